@@ -1,0 +1,36 @@
+#pragma once
+
+#include "box_id.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// What a calculation run needs of the window, and nothing more. The window implements it on its
+// controls; the headless runner and the tests implement it on a plain FormState (StateForm).
+class Form {
+public:
+    virtual ~Form() = default;
+
+    // The text of an input box (any box but Text6).
+    virtual std::u16string text(BoxId box) const = 0;
+    // Sets the text of a Text1 box (the run writes the trial gear there).
+    virtual void setText(BoxId box, std::u16string_view text) = 0;
+    // Sets the whole text of the report box Text6 to `report`; its first `unchangedPrefix` code
+    // units are what the box holds already, so a window may keep them instead of copying them.
+    // The box then shows its text from the first line.
+    virtual void setReport(std::u16string_view report, std::size_t unchangedPrefix) = 0;
+    // Whether Check1 is checked.
+    virtual bool isChecked() const = 0;
+    // Sets the caption of the calculate button Command1.
+    virtual void setCalculateCaption(std::u16string_view caption) = 0;
+    // Lets the window process its pending events once. Returns false when the run must stop at
+    // once (the application is ending): the run then touches the form no more.
+    virtual bool processEvents() = 0;
+    // Shows a modal message box with `text` and an OK button; returns when it is closed.
+    virtual void showMessage(std::u16string_view text) = 0;
+};
+
+} // namespace calc

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "form.h"
+
+namespace calc {
+
+// One calculation run, started by the calculate button: writes the report into Text6 and, when
+// the entered gears give no train, tries one new gear of 12 to 200 teeth in the first free
+// change-gear box. Returns when the run has ended, or at once when a yield says to stop.
+void Command1_Click(Form& form);
+
+} // namespace calc

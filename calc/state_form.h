@@ -1,0 +1,43 @@
+#pragma once
+
+#include "form.h"
+#include "form_state.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// A Form without a window: the boxes are a FormState. Records what a window would show beyond
+// the boxes (captions, messages), so the headless runner and the tests can report it.
+class StateForm final : public Form {
+public:
+    // Called at each yield; returns false to stop the run there, as quitting the window would.
+    using YieldHook = std::function<bool(StateForm&)>;
+
+    explicit StateForm(FormState state = {}, YieldHook onYield = {});
+
+    std::u16string text(BoxId box) const override;
+    void setText(BoxId box, std::u16string_view text) override;
+    void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
+    bool isChecked() const override;
+    void setCalculateCaption(std::u16string_view caption) override;
+    bool processEvents() override;
+    void showMessage(std::u16string_view text) override;
+
+    FormState& state() { return m_state; }
+    const FormState& state() const { return m_state; }
+    const std::u16string& caption() const { return m_caption; }
+    const std::vector<std::u16string>& messages() const { return m_messages; }
+    int yieldCount() const { return m_yieldCount; }
+
+private:
+    FormState m_state;
+    YieldHook m_onYield;
+    std::u16string m_caption;
+    std::vector<std::u16string> m_messages;
+    int m_yieldCount = 0;
+};
+
+} // namespace calc
