@@ -1,0 +1,64 @@
+#include "form_reader.h"
+
+#include "calc/box_id.h"
+#include "calc/utf.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kCheckName = "Check1";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+std::optional<std::string> applyAssignment(calc::FormState& state, std::string_view assignment) {
+    // Validating the whole assignment first makes every quoted piece below safe to print.
+    if (!calc::utf8ToUtf16(assignment))
+        return "not valid UTF-8";
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos)
+        return "no \"=\" in " + quoted(assignment) + ", expected NAME=TEXT";
+    const std::string_view name = assignment.substr(0, equals);
+    const std::string_view text = assignment.substr(equals + 1);
+
+    if (name == kCheckName) {
+        if (text != "0" && text != "1")
+            return "Check1 takes 0 or 1, not " + quoted(text);
+        state.check1 = text == "1";
+        return std::nullopt;
+    }
+    const std::optional<calc::BoxId> box = calc::parseControlName(name);
+    if (!box)
+        return "unknown control name " + quoted(name);
+    if (*box == calc::Text6)
+        return "Text6 is the report, not an input";
+    state.text(*box) = *calc::utf8ToUtf16(text);
+    return std::nullopt;
+}
+
+std::optional<std::string> readForm(calc::FormState& state, std::string_view content) {
+    if (content.starts_with(kByteOrderMark))
+        content.remove_prefix(kByteOrderMark.size());
+    for (int lineNumber = 1; !content.empty(); ++lineNumber) {
+        const std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (isBlank(line) || line.starts_with('#'))
+            continue;
+        if (std::optional<std::string> error = applyAssignment(state, line))
+            return "line " + std::to_string(lineNumber) + ": " + *error;
+    }
+    return std::nullopt;
+}
+
+} // namespace cli

@@ -1,0 +1,25 @@
+// changegear-cli: runs the change-gear calculation without a window, on boxes filled from a
+// form file and the command line, and prints the report.
+
+#include "command_line.h"
+#include "exit_status.h"
+#include "headless_run.h"
+#include "usage.h"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const cli::CommandLine commandLine = cli::parseCommandLine(args, std::cin);
+    if (!commandLine.error.empty()) {
+        std::cerr << "changegear-cli: " << commandLine.error << '\n';
+        return cli::kExitBadInput;
+    }
+    if (commandLine.showHelp) {
+        std::cout << cli::usageText();
+        return cli::kExitCompleted;
+    }
+    return cli::runHeadless(commandLine.state, std::cout, std::cerr);
+}

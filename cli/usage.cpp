@@ -1,0 +1,62 @@
+#include "usage.h"
+
+namespace cli {
+
+std::string_view usageText() {
+    return R"(Usage: changegear-cli [--form FILE]... [--set NAME=TEXT]... [OPTION]...
+
+Runs the change-gear calculation as the window's calculate button would and
+writes the report, exactly as the report box would hold it (UTF-8, CR LF line
+ends), to standard output. Every box starts with the window's design values;
+the options below change them.
+
+Boxes:
+  --form FILE          read NAME=TEXT lines from FILE ("-" for standard input,
+                       which can be given once); may be given more than once
+  --set NAME=TEXT      set the box NAME to TEXT exactly as typed
+  --pitch TEXT         the pitch to cut (Text3)
+  --tolerance TEXT     the tolerance on the pitch (Text4)
+  --existing S,L       the gears the lathe carries now: spindle side S and
+                       lead-screw side L (Text1(0), Text1(1)); S may be empty
+  --gears LIST         the change gears on hand (Text1(2) to Text1(25), up to
+                       24 entries; the calculation reads the first 22)
+  --settings LIST      the pitches of the lathe's settings (Text2(0) to
+                       Text2(8), up to 9 entries)
+  --spindle LIST       candidate spindle-side gears (Text5(0) to Text5(2), up
+                       to 3 entries)
+  --fixed              keep the existing lead-screw-side gear (Check1 = 1)
+  --free               let a change gear drive the lead screw (Check1 = 0)
+  -h, --help           show this text and exit
+
+A LIST is comma-separated; it fills its boxes in order and empties the ones it
+does not reach, so an empty LIST empties them all, and an empty entry leaves
+its box empty (which ends the list the calculation reads). The named options
+drop blanks around each entry; --set and form files keep the text as typed.
+Any option taking a value may also be written --option=VALUE.
+
+Order: the --form files are read first, in the order given; then --set, the
+named options, --fixed and --free apply in command-line order, so a later one
+overrides an earlier one and all of them override the files.
+
+Form files: UTF-8 text, one NAME=TEXT per line. NAME is a control name exactly
+as in the window: Text1(0) to Text1(25), Text2(0) to Text2(8), Text3, Text4,
+Text5(0) to Text5(2), or Check1 with TEXT 0 or 1. TEXT is everything after the
+first "=", blanks included; a trailing CR is dropped. Blank lines and lines
+starting with "#" are skipped, and so is a byte order mark at the start.
+Text6 is the report and cannot be set.
+
+Exit status:
+  0   the run completed, whether or not gear trains were found
+  2   the existing spindle-side gear box Text1(0) is empty: the report header
+      goes to standard output, the message to standard error
+  64  bad input (unknown option or control name, a line without "=", Check1
+      other than 0 or 1, invalid UTF-8, an unreadable file, a LIST too long):
+      one line on standard error names the option or the file line; no run
+  74  the report could not be written to standard output
+
+Example:
+  changegear-cli --pitch 31.7 --tolerance 0.0005 --gears 127,120,100,60,56
+)";
+}
+
+} // namespace cli

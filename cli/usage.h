@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace cli {
+
+// The text of --help: every option, the form file format and the exit statuses.
+std::string_view usageText();
+
+} // namespace cli
