@@ -20,9 +20,15 @@ inline constexpr int kText1Count = 26;
 inline constexpr int kText2Count = 9;
 inline constexpr int kText5Count = 3;
 
-inline constexpr BoxId Text1(int index) { return {BoxKind::Text1, index}; }
-inline constexpr BoxId Text2(int index) { return {BoxKind::Text2, index}; }
-inline constexpr BoxId Text5(int index) { return {BoxKind::Text5, index}; }
+inline constexpr BoxId Text1(int index) {
+    return {BoxKind::Text1, index};
+}
+inline constexpr BoxId Text2(int index) {
+    return {BoxKind::Text2, index};
+}
+inline constexpr BoxId Text5(int index) {
+    return {BoxKind::Text5, index};
+}
 inline constexpr BoxId Text3{BoxKind::Text3, 0};
 inline constexpr BoxId Text4{BoxKind::Text4, 0};
 inline constexpr BoxId Text6{BoxKind::Text6, 0};

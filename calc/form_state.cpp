@@ -3,10 +3,9 @@
 namespace calc {
 
 FormState::FormState()
-    : text1{u"38", u"84", u"140", u"136", u"132", u"127", u"120", u"110", u"108",
-            u"100", u"96", u"84", u"60",  u"56",  u"38"},
-      text2{u"20", u"16", u"12", u"10", u"8"}, text5{u"38", u"58"}, text3(u"27"),
-      text4(u"0.01") {}
+    : text1{u"38",  u"84",  u"140", u"136", u"132", u"127", u"120", u"110",
+            u"108", u"100", u"96",  u"84",  u"60",  u"56",  u"38"},
+      text2{u"20", u"16", u"12", u"10", u"8"}, text5{u"38", u"58"}, text3(u"27"), text4(u"0.01") {}
 
 std::u16string& FormState::text(BoxId box) {
     switch (box.kind) {

@@ -3,11 +3,12 @@
 #include "form.h"
 
 #include <array>
+#include <cstddef>
 
 namespace calc {
 
 // Numbers read from a run of boxes; slots after `last` are empty (0).
-template <int Slots> struct NumberList {
+template <std::size_t Slots> struct NumberList {
     std::array<double, Slots> slot{};
     int last = -1; // index of the last filled slot, -1 when empty
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "form.h"
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The report a run writes into Text6. Lines are appended to a buffer of the run's own (appending
+// never copies the report); publish() hands the text to the window, which only shows it when it
+// processes events, so publishing before each yield, message and the end of the run shows
+// exactly what writing the box line by line would show.
+class Report {
+public:
+    void append(std::u16string_view text) { m_text += text; }
+    // Appends `text` and a CR LF line end.
+    void appendLine(std::u16string_view text);
+    // Replaces the last progress line with `line` when it is still the last line of the report;
+    // otherwise appends it below the trains listed since.
+    void putProgressLine(std::u16string_view line);
+
+    const std::u16string& text() const { return m_text; }
+    void publish(Form& form);
+
+private:
+    std::u16string m_text;
+    std::size_t m_unchangedPrefix = 0; // code units the window already holds
+};
+
+} // namespace calc

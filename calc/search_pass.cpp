@@ -1,0 +1,208 @@
+#include "search_pass.h"
+
+#include "number_text.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace calc {
+namespace {
+
+constexpr std::size_t kTrainWidth = 22;
+constexpr std::size_t kPitchWidth = 10;
+constexpr std::size_t kSettingWidth = 5;
+
+// A train as the walk meets it: S drives G[m], G[k] rides with G[m] and drives G[q]
+// (q is 1, the existing lead-screw-side gear, in fixed mode).
+struct Train {
+    int k;
+    int m;
+    int q;
+    bool uses(int slot) const { return k == slot || m == slot || q == slot; }
+};
+
+// The trains of one spindle-side gear and setting, in walk order; with `onlySlot` >= 0 only
+// those that use the gear in that slot.
+std::vector<Train> walkTrains(int last, bool fixed, int onlySlot) {
+    std::vector<Train> trains;
+    for (int k = 2; k <= last; ++k)
+        for (int m = last; m >= 2; --m) {
+            if (fixed) {
+                Train train{k, m, 1};
+                if (onlySlot < 0 || train.uses(onlySlot))
+                    trains.push_back(train);
+                continue;
+            }
+            for (int q = last; q >= m; --q) {
+                Train train{k, m, q};
+                if (onlySlot < 0 || train.uses(onlySlot))
+                    trains.push_back(train);
+            }
+        }
+    return trains;
+}
+
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Values in this range keep every intermediate of a train far from overflow and subnormals, so
+// the rounding error of a computed pitch is a few units in the last place.
+bool wellScaled(double value) {
+    return value >= 1e-30 && value <= 1e30;
+}
+
+// Appends `text` padded with blanks, or cut, to `width` code units.
+void appendFixed(std::u16string& out, std::u16string& scratch, std::size_t width) {
+    scratch.resize(width, u' ');
+    out += scratch;
+}
+
+class LineWriter {
+public:
+    LineWriter(const GearList& gears, const PitchList& pitches) {
+        for (std::size_t slot = 1; slot < gears.slot.size(); ++slot)
+            AppendNumber(m_gearText[slot], gears.slot[slot]);
+        for (std::size_t j = 0; j < pitches.slot.size(); ++j) {
+            AppendNumber(m_settingText[j], pitches.slot[j]);
+            m_settingText[j].resize(kSettingWidth, u' ');
+        }
+    }
+
+    // The report line of a fitting train, with its CR LF.
+    const std::u16string& line(const std::u16string& spindleText, const Train& train,
+                               std::size_t setting, double pitch, double error) {
+        std::u16string& out = m_line;
+        out.clear();
+        m_scratch = spindleText;
+        m_scratch += u'/';
+        m_scratch += gearText(train.m);
+        m_scratch += u" x";
+        m_scratch += gearText(train.k);
+        m_scratch += u"/ ";
+        m_scratch += gearText(train.q);
+        appendFixed(out, m_scratch, kTrainWidth);
+        m_scratch.clear();
+        AppendNumber(m_scratch, RoundTo4(pitch));
+        appendFixed(out, m_scratch, kPitchWidth);
+        out += u"/ ";
+        out += m_settingText[setting];
+        out += u"/   ";
+        AppendNumber(out, RoundTo4(error));
+        out += u"\r\n";
+        return out;
+    }
+
+private:
+    const std::u16string& gearText(int slot) const {
+        return m_gearText[static_cast<std::size_t>(slot)];
+    }
+
+    std::array<std::u16string, 27> m_gearText;
+    std::array<std::u16string, 9> m_settingText;
+    std::u16string m_scratch;
+    std::u16string m_line;
+};
+
+} // namespace
+
+bool PassInputs::sameNumbers(const PassInputs& other) const {
+    if (spindleCount != other.spindleCount || fixed != other.fixed)
+        return false;
+    for (int i = 0; i < spindleCount; ++i)
+        if (!sameBits(spindle[static_cast<std::size_t>(i)],
+                      other.spindle[static_cast<std::size_t>(i)]))
+            return false;
+    return sameBits(leadScrew, other.leadScrew) &&
+           sameBits(existingSpindle, other.existingSpindle) && sameBits(pitch, other.pitch) &&
+           sameBits(tolerance, other.tolerance);
+}
+
+PassInputs ReadPassInputs(const Form& form) {
+    PassInputs inputs;
+    for (int i = 0; i < kText5Count; ++i) {
+        std::u16string text = form.text(Text5(i));
+        if (text.empty())
+            break; // later boxes are not looked at
+        auto slot = static_cast<std::size_t>(i);
+        inputs.spindle[slot] = ParseNumber(text);
+        inputs.spindleText[slot] = std::move(text);
+        inputs.spindleCount = i + 1;
+    }
+    inputs.leadScrew = ParseNumber(form.text(Text1(1)));
+    inputs.existingSpindle = ParseNumber(form.text(Text1(0)));
+    inputs.pitch = ParseNumber(form.text(Text3));
+    inputs.tolerance = ParseNumber(form.text(Text4));
+    inputs.fixed = form.isChecked();
+    return inputs;
+}
+
+PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
+                      int trialSlot, bool onlyTrialTrains, Report& report) {
+    PassResult result;
+    const std::vector<Train> trains =
+        walkTrains(gears.last, inputs.fixed, onlyTrialTrains ? trialSlot : -1);
+    if (trains.empty() || pitches.last < 0 || inputs.spindleCount == 0)
+        return result;
+
+    auto gear = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
+    const double L = inputs.leadScrew;
+    const double F0 = inputs.existingSpindle;
+    const double T = inputs.pitch;
+    const double tol = inputs.tolerance;
+
+    // A train's pitch is S * P * L / F0 times its ratio G[k] / (G[m] * G[q]), up to rounding.
+    // Where every value is well scaled, trains whose ratio lies clearly outside the band that
+    // the tolerance allows cannot fit and need no exact evaluation.
+    bool prefilter = wellScaled(L) && wellScaled(F0) && std::isfinite(T) && std::isfinite(tol);
+    std::vector<double> ratio(trains.size());
+    for (std::size_t t = 0; t < trains.size(); ++t) {
+        const Train& train = trains[t];
+        prefilter = prefilter && wellScaled(gear(train.k)) && wellScaled(gear(train.m)) &&
+                    wellScaled(gear(train.q));
+        ratio[t] = gear(train.k) / (gear(train.m) * gear(train.q));
+    }
+    // The computed pitch differs from the product above by far less than this share of it.
+    const double margin = 1e-12 * (std::fabs(T) + std::fabs(tol));
+
+    LineWriter writer(gears, pitches);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(inputs.spindleCount); ++i) {
+        const double S = inputs.spindle[i];
+        for (std::size_t j = 0; j <= static_cast<std::size_t>(pitches.last); ++j) {
+            const double P = pitches.slot[j];
+            bool filtered = prefilter && wellScaled(S);
+            double low = 0;
+            double high = 0;
+            if (filtered) {
+                const double scale = S * P * L / F0;
+                low = (T - tol - margin) / scale;
+                high = (T + tol + margin) / scale;
+                low -= std::fabs(low) * 1e-12;
+                high += std::fabs(high) * 1e-12;
+                filtered = !std::isnan(low) && !std::isnan(high);
+            }
+            for (std::size_t t = 0; t < trains.size(); ++t) {
+                if (filtered && !(ratio[t] >= low && ratio[t] <= high))
+                    continue;
+                const Train& train = trains[t];
+                double A = S * P;
+                A = A * gear(train.k);
+                A = A * L;
+                A = A / gear(train.m);
+                A = A / gear(train.q);
+                A = A / F0;
+                const double error = A - T;
+                if (!(std::fabs(error) <= tol))
+                    continue;
+                report.append(writer.line(inputs.spindleText[i], train, j, A, error));
+                ++result.matchCount;
+                result.enteredGearsFit = result.enteredGearsFit || !train.uses(trialSlot);
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace calc
