@@ -239,7 +239,9 @@ if ! wait_for 90 copy_report; then
 fi
 echo "report matches ($(wc -l <"$work/expected.norm") lines)"
 
-# A plain click drops the selection, so that the screenshot shows the report as a user sees it.
+# A plain click drops the selection, so that the screenshot shows the report as a user sees it;
+# the pause keeps it from making a double click with the last one.
+sleep 1
 xdotool mousemove --window "$wid" "$report_x" "$report_y" click 1
 sleep 0.5
 timeout 20 import -window "$wid" "$artifacts/e2e-window.png" || fail "cannot take a screenshot of the window"
@@ -248,7 +250,7 @@ timeout 20 import -window "$wid" "$artifacts/e2e-window.png" || fail "cannot tak
 # Pixels whose colour lies near COLOUR: prints "COUNT WxH+X+Y" with the bounding box of them.
 colour_pixels() {
     convert "$1" -alpha off -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" \
-        -format '%[fx:round(mean*w*h)] %@' info:
+        -format '%[fx:round(mean*w*h)] %@\n' info:
 }
 # The light yellow boxes of the gear and pitch grids, on screen, are the reference for the print.
 read -r screen_yellow screen_box < <(colour_pixels "$artifacts/e2e-window.png" '#FFFFC0')
