@@ -1,0 +1,97 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+cli::CommandLine parse(std::vector<std::string_view> args, std::string_view standardInput = {}) {
+    std::istringstream input{std::string(standardInput)};
+    return cli::parseCommandLine(args, input);
+}
+
+// The state `args` give; fails the test if they are rejected.
+calc::FormState parseAccepted(std::vector<std::string_view> args,
+                              std::string_view standardInput = {}) {
+    cli::CommandLine commandLine = parse(std::move(args), standardInput);
+    EXPECT_EQ(commandLine.error, "");
+    EXPECT_FALSE(commandLine.showHelp);
+    return commandLine.state;
+}
+
+TEST(CommandLine, NamedOptionsFillTheirBoxesAndEmptyTheRest) {
+    const calc::FormState state =
+        parseAccepted({"--existing", " 40 , 90 ", "--gears", "127,,60", "--settings=1.5,2",
+                       "--spindle", ",58", "--pitch", " 3.5 ", "--tolerance="});
+    EXPECT_EQ(state.text1[0], u"40");
+    EXPECT_EQ(state.text1[1], u"90");
+    EXPECT_EQ(state.text1[2], u"127");
+    EXPECT_EQ(state.text1[3], u"");
+    EXPECT_EQ(state.text1[4], u"60");
+    for (std::size_t i = 5; i < state.text1.size(); ++i)
+        EXPECT_EQ(state.text1[i], u"") << "Text1(" << i << ")";
+    EXPECT_EQ(state.text2[0], u"1.5");
+    EXPECT_EQ(state.text2[1], u"2");
+    for (std::size_t i = 2; i < state.text2.size(); ++i)
+        EXPECT_EQ(state.text2[i], u"") << "Text2(" << i << ")";
+    EXPECT_EQ(state.text5[0], u"");
+    EXPECT_EQ(state.text5[1], u"58");
+    EXPECT_EQ(state.text5[2], u"");
+    EXPECT_EQ(state.text3, u"3.5");
+    EXPECT_EQ(state.text4, u"");
+}
+
+TEST(CommandLine, GearListReachesTheLastBoxAndNoFurther) {
+    std::string gears = "12";
+    for (int teeth = 13; teeth < 36; ++teeth)
+        gears += "," + std::to_string(teeth);
+    EXPECT_EQ(parseAccepted({"--gears", gears}).text1[25], u"35");
+    EXPECT_EQ(parse({"--gears", gears + ",36"}).error,
+              "option --gears: takes at most 24 comma-separated entries, got 25");
+}
+
+TEST(CommandLine, FilesApplyFirstThenTheOptionsInTheirOrder) {
+    const std::filesystem::path second =
+        std::filesystem::path(testing::TempDir()) / "changegear_second.form";
+    std::ofstream(second) << "Text1(0)=40\nText1(1)=90\n";
+
+    const calc::FormState state =
+        parseAccepted({"--set", "Text3=1", "--form", "-", "--set", "Text4=x", "--tolerance", "y",
+                       "--form", second.string(), "--existing", "41,91", "--set", "Text1(1)=92",
+                       "--fixed", "--free", "--set", "Check1=1"},
+                      "Text3=0\nText4=0\nText1(0)=39\nText2(0)=21\n");
+    EXPECT_EQ(state.text3, u"1");
+    EXPECT_EQ(state.text4, u"y");
+    EXPECT_EQ(state.text2[0], u"21");
+    EXPECT_EQ(state.text1[0], u"41");
+    EXPECT_EQ(state.text1[1], u"92");
+    EXPECT_TRUE(state.check1);
+    std::filesystem::remove(second);
+}
+
+TEST(CommandLine, SetTakesNameAndTextFromOneArgument) {
+    EXPECT_EQ(parseAccepted({"--set=Text3=a=b"}).text3, u"a=b");
+    EXPECT_EQ(parseAccepted({"--set", "Text5(2)= 60"}).text5[2], u" 60");
+}
+
+TEST(CommandLine, HelpEndsTheReading) {
+    for (std::string_view help : {"--help", "-h"}) {
+        const cli::CommandLine commandLine = parse({"--form", "/nonexistent", help, "--bogus"});
+        EXPECT_TRUE(commandLine.showHelp) << help;
+        EXPECT_EQ(commandLine.error, "") << help;
+    }
+}
+
+TEST(CommandLine, RejectsValuesThatAreNotUtf8) {
+    EXPECT_EQ(parse({"--pitch", "3\xFF"}).error, "option --pitch: not valid UTF-8");
+    EXPECT_EQ(parse({"--gears", "60,\xC3"}).error, "option --gears: not valid UTF-8");
+    EXPECT_EQ(parse({"--set", "Text3=\xFF"}).error, "option --set: not valid UTF-8");
+}
+
+} // namespace
