@@ -1,0 +1,49 @@
+#include "calc/gear_lists.h"
+#include "calc/state_form.h"
+
+#include <gtest/gtest.h>
+
+namespace calc {
+namespace {
+
+TEST(GearList, DesignValues) {
+    StateForm form;
+    GearList gears = ReadGearList(form);
+    EXPECT_EQ(gears.last, 14);
+    EXPECT_EQ(gears.slot[0], 38);
+    EXPECT_EQ(gears.slot[14], 38);
+    EXPECT_EQ(gears.slot[15], 0);
+    PitchList pitches = ReadPitchList(form);
+    EXPECT_EQ(pitches.last, 4);
+    EXPECT_EQ(pitches.slot[4], 8);
+}
+
+TEST(GearList, EndsBeforeTheFirstBoxThatIsNotPositive) {
+    const std::u16string stoppers[] = {u"0", u"", u"-5", u"abc", u"-0", u"1e-400"};
+    for (const std::u16string& stopper : stoppers) {
+        FormState state;
+        state.text1[3] = stopper;
+        state.text1[20] = u"50";
+        StateForm form(state);
+        EXPECT_EQ(ReadGearList(form).last, 2) << testing::PrintToString(stopper.size());
+    }
+    FormState letters;
+    letters.text1[0] = u"abc";
+    EXPECT_EQ(ReadGearList(StateForm(letters)).last, -1);
+}
+
+TEST(GearList, ReadsAtMostBoxes0To23AndPitchBoxes0To8) {
+    FormState state;
+    for (auto& text : state.text1)
+        text = u"40";
+    for (auto& text : state.text2)
+        text = u"2.5";
+    StateForm form(state);
+    GearList gears = ReadGearList(form);
+    EXPECT_EQ(gears.last, 23);
+    EXPECT_EQ(gears.slot[24], 0);
+    EXPECT_EQ(ReadPitchList(form).last, 8);
+}
+
+} // namespace
+} // namespace calc

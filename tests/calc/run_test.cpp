@@ -1,0 +1,201 @@
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "calc/texts.h"
+#include "calc/utf.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace calc {
+namespace {
+
+std::u16string golden(const std::string& name) {
+    std::ifstream file(std::string(CHANGEGEAR_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return utf8ToUtf16(bytes.str()).value();
+}
+
+using Edits = std::vector<std::pair<BoxId, std::u16string>>;
+
+FormState withEdits(const Edits& edits, bool fixed = false) {
+    FormState state;
+    for (const auto& [box, text] : edits)
+        state.text(box) = text;
+    state.check1 = fixed;
+    return state;
+}
+
+StateForm run(FormState state, StateForm::YieldHook onYield = {}) {
+    StateForm form(std::move(state), std::move(onYield));
+    Command1_Click(form);
+    return form;
+}
+
+std::size_t countOf(const std::u16string& text, std::u16string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::u16string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+struct GoldenCase {
+    const char* file;
+    Edits edits;
+    bool fixed;
+    int yields;
+};
+
+TEST(Run, WritesTheGoldenReports) {
+    const GoldenCase cases[] = {
+        {"default.txt", {}, false, 1},
+        {"fixed.txt", {}, true, 1},
+        {"tolerance_zero.txt", {{Text4, u"0"}}, false, 1},
+        {"new_gear_examples.txt", {{Text3, u"31.7"}, {Text4, u"0.0005"}}, false, 146},
+        {"no_setting.txt", {{Text2(0), u""}}, false, 190},
+        {"no_change_gears.txt", {{Text1(2), u""}}, false, 190},
+    };
+    for (const GoldenCase& c : cases) {
+        StateForm form = run(withEdits(c.edits, c.fixed));
+        EXPECT_EQ(utf16ToUtf8(form.state().text6), utf16ToUtf8(golden(c.file))) << c.file;
+        EXPECT_EQ(form.yieldCount(), c.yields) << c.file;
+        EXPECT_EQ(form.caption(), kCalculateCaption) << c.file;
+        EXPECT_TRUE(form.messages().empty()) << c.file;
+        EXPECT_EQ(form.state().text1, FormState(withEdits(c.edits)).text1) << c.file;
+    }
+}
+
+TEST(Run, ReportLineLayout) {
+    const std::u16string report = run(FormState()).state().text6;
+    EXPECT_EQ(report.substr(0, report.find(u"38/")),
+              u"加工ピッチ:27  誤差:0.01\r\n"
+              u"歯車組み合わせ          実ピッチ   既存ピッチ  誤差\r\n");
+    EXPECT_NE(report.find(u"\r\n38/ 120 x 108/  56     27       /  20  /    0\r\n"),
+              std::u16string::npos);
+    // A piece longer than its column is cut, never widened.
+    FormState longSpindle;
+    longSpindle.text5[0] = u"38 (existing spindle gear)";
+    longSpindle.text5[1] = u"";
+    EXPECT_NE(run(longSpindle)
+                  .state()
+                  .text6.find(u"\r\n38 (existing spindle g 27       /  20  /    0\r\n"),
+              std::u16string::npos);
+}
+
+TEST(Run, EmptyExistingSpindleGearShowsTheMessageAfterTheHeader) {
+    StateForm form = run(withEdits({{Text1(0), u""}}));
+    EXPECT_EQ(form.state().text6, golden("no_spindle_gear.txt"));
+    ASSERT_EQ(form.messages().size(), 1u);
+    EXPECT_EQ(form.messages()[0], kNoSpindleGearMessage);
+    EXPECT_EQ(form.yieldCount(), 0);
+    EXPECT_EQ(form.caption(), kCalculateCaption);
+}
+
+TEST(Run, TrialGearBoxShowsEachTrialAndGetsItsTextBack) {
+    const std::u16string typed[] = {u"", u"0", u"abc"};
+    for (const std::u16string& text : typed) {
+        std::vector<std::u16string> seen;
+        StateForm form = run(withEdits({{Text3, u"31.7"}, {Text4, u"0.0005"}, {Text1(15), text}}),
+                             [&seen](StateForm& at) {
+                                 seen.push_back(at.state().text1[15]);
+                                 return true;
+                             });
+        ASSERT_EQ(seen.size(), 146u);
+        EXPECT_EQ(seen[1], u" 12");
+        EXPECT_EQ(seen.back(), u" 156");
+        EXPECT_EQ(form.state().text1[15], text);
+    }
+}
+
+TEST(Run, ExistingSpindleGearZeroRunsTrialPassesInItsBox) {
+    StateForm form = run(withEdits({{Text1(0), u"0"}}));
+    EXPECT_EQ(form.yieldCount(), 190);
+    EXPECT_EQ(form.state().text1[0], u"0");
+    EXPECT_NE(form.state().text6.find(u"ひとつ増やして実行してみてください。\r\n"),
+              std::u16string::npos);
+}
+
+TEST(Run, EachYieldShowsTheReportSoFar) {
+    std::vector<std::u16string> reports;
+    run(withEdits({{Text3, u"31.7"}, {Text4, u"0.0005"}}), [&reports](StateForm& at) {
+        reports.push_back(at.state().text6);
+        return true;
+    });
+    ASSERT_EQ(reports.size(), 146u);
+    EXPECT_EQ(reports[0], u"加工ピッチ:31.7  誤差:0.0005\r\n"
+                          u"歯車組み合わせ          実ピッチ   既存ピッチ  誤差\r\n");
+    EXPECT_TRUE(reports[1].ends_with(u"ありません。\r\n新規のギヤ作成例: 1  歯数: 12\r\n"));
+    EXPECT_TRUE(reports[2].ends_with(u"\r\n新規のギヤ作成例: 1  歯数: 13           \r\n"));
+    // Between two examples only one progress line stands below the last train.
+    for (const std::u16string& report : reports) {
+        std::size_t lastTrain = report.rfind(u"  /");
+        std::size_t tail = lastTrain == std::u16string::npos ? 0 : lastTrain;
+        EXPECT_LE(countOf(report.substr(tail), u"新規のギヤ"), 1u);
+    }
+}
+
+TEST(Run, StopsAtOnceWhenAYieldSaysSo) {
+    FormState atStop;
+    StateForm form = run(withEdits({{Text3, u"31.7"}, {Text4, u"0.0005"}}), [&](StateForm& at) {
+        if (at.yieldCount() < 50)
+            return true;
+        atStop = at.state();
+        return false;
+    });
+    EXPECT_EQ(form.yieldCount(), 50);
+    EXPECT_EQ(form.state().text6, atStop.text6);
+    EXPECT_EQ(form.state().text1, atStop.text1);
+    EXPECT_EQ(form.caption(), kCalculatingCaption);
+}
+
+// Edits at a yield take effect from the next pass, and trains of the entered gears that the
+// edited values make fit are listed, although the first pass found none.
+TEST(Run, EditsAtAYieldTakeEffectFromTheNextPass) {
+    StateForm form = run(withEdits({{Text3, u"31.7"}, {Text4, u"0.0005"}}), [](StateForm& at) {
+        if (at.yieldCount() == 3) { // before the pass with 13 teeth
+            at.state().text3 = u"27";
+            at.state().text4 = u"0.01";
+        }
+        if (at.yieldCount() == 5) {
+            at.state().text3 = u"31.7";
+            at.state().text4 = u"0.0005";
+        }
+        return true;
+    });
+    const std::u16string& report = form.state().text6;
+    const std::u16string defaultReport = golden("default.txt");
+    for (std::size_t line = defaultReport.find(u"38/"); line < defaultReport.find(kAllFound);
+         line = defaultReport.find(u"\r\n", line) + 2) {
+        std::u16string train = defaultReport.substr(line, defaultReport.find(u"\r\n", line) - line);
+        EXPECT_EQ(countOf(report, train), 2u) << utf16ToUtf8(train);
+    }
+    EXPECT_NE(report.find(u"新規のギヤ作成例: 1  歯数: 13"), std::u16string::npos);
+    EXPECT_NE(report.find(u"新規のギヤ作成例: 2  歯数: 14"), std::u16string::npos);
+    EXPECT_NE(report.find(u"新規のギヤ作成例: 3  歯数: 52           \r\n"
+                          u"58/ 56 x 60/  52       31.7004  /  12  /    .0004\r\n"),
+              std::u16string::npos);
+    EXPECT_NE(report.find(u"新規のギヤ作成例: 5  歯数: 91"), std::u16string::npos);
+    EXPECT_TRUE(report.ends_with(u"新規歯車作成5例までです\r\n"));
+    EXPECT_EQ(form.yieldCount(), 1 + 91 - 11);
+}
+
+TEST(Run, AllFitReportListsEveryTrainOnce) {
+    FormState state;
+    for (int i = 2; i <= 23; ++i)
+        state.text1[static_cast<std::size_t>(i)] = u"40";
+    for (auto& text : state.text2)
+        text = u"2";
+    state.text5 = {u"30", u"40", u"50"};
+    state.text4 = u"1e9";
+    const std::u16string report = run(state).state().text6;
+    EXPECT_EQ(countOf(report, u"\r\n"), 2u + 3 * 9 * 22 * (22 * 23 / 2) + 1);
+    EXPECT_TRUE(report.ends_with(u"50/ 40 x 40/  40       5.5263   /  2   /   -21.4737\r\n"
+                                 u"これで全部です\r\n"));
+}
+
+} // namespace
+} // namespace calc

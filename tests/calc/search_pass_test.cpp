@@ -1,0 +1,133 @@
+#include "calc/number_text.h"
+#include "calc/search_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace calc {
+namespace {
+
+// The walk as plainly as it can be written: every train evaluated, one after the other.
+std::u16string literalWalk(const PassInputs& in, const GearList& gears, const PitchList& pitches) {
+    std::u16string out;
+    auto g = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
+    auto fixedWidth = [](std::u16string text, std::size_t width) {
+        text.resize(width, u' ');
+        return text;
+    };
+    for (int i = 0; i < in.spindleCount; ++i)
+        for (int j = 0; j <= pitches.last; ++j)
+            for (int k = 2; k <= gears.last; ++k)
+                for (int m = gears.last; m >= 2; --m)
+                    for (int q = in.fixed ? 1 : gears.last; in.fixed ? q == 1 : q >= m; --q) {
+                        const double S = in.spindle[static_cast<std::size_t>(i)];
+                        const double P = pitches.slot[static_cast<std::size_t>(j)];
+                        double A = S * P * g(k) * in.leadScrew / g(m) / g(q) / in.existingSpindle;
+                        if (!(std::fabs(A - in.pitch) <= in.tolerance))
+                            continue;
+                        out += fixedWidth(in.spindleText[static_cast<std::size_t>(i)] + u"/" +
+                                              FormatNumber(g(m)) + u" x" + FormatNumber(g(k)) +
+                                              u"/ " + FormatNumber(g(q)),
+                                          22) +
+                               fixedWidth(FormatNumber(RoundTo4(A)), 10) + u"/ " +
+                               fixedWidth(FormatNumber(P), 5) + u"/   " +
+                               FormatNumber(RoundTo4(A - in.pitch)) + u"\r\n";
+                    }
+    return out;
+}
+
+// Mostly the tooth counts and pitches a machinist enters, now and then an absurd value.
+class FormGenerator {
+public:
+    double value(double typicalLow, double typicalHigh) {
+        static const double odd[] = {0,      -38,    0.5,
+                                     1e-300, 1e-31,  1e31,
+                                     1e300,  4e-320, std::numeric_limits<double>::infinity()};
+        if (pick(10) == 0)
+            return odd[pick(std::size(odd))];
+        return std::round(std::uniform_real_distribution(typicalLow, typicalHigh)(m_random) * 4) /
+               4;
+    }
+    std::size_t pick(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
+    }
+
+    // Fills gears (slots 0 to `last`, change gears positive) and pitches, and inputs whose
+    // pitch to cut is near a train's pitch, so that some trains fit.
+    void fill(GearList& gears, PitchList& pitches, PassInputs& in) {
+        gears.last = static_cast<int>(pick(10)) + 1;
+        for (int s = 1; s <= gears.last; ++s) {
+            double v = value(12, 200);
+            gears.slot[static_cast<std::size_t>(s)] = v > 0 ? v : 40;
+        }
+        pitches.last = static_cast<int>(pick(4));
+        for (int j = 0; j <= pitches.last; ++j) {
+            double v = value(0.5, 30);
+            pitches.slot[static_cast<std::size_t>(j)] = v > 0 ? v : 2;
+        }
+        in.spindleCount = static_cast<int>(pick(3)) + 1;
+        for (std::size_t i = 0; i < 3; ++i) {
+            in.spindle[i] = value(12, 200);
+            in.spindleText[i] = FormatNumber(in.spindle[i]).substr(1);
+        }
+        in.leadScrew = value(12, 200);
+        in.existingSpindle = value(12, 200);
+        in.fixed = pick(4) == 0;
+        const double near = in.spindle[0] * pitches.slot[0] * gears.slot[2] * in.leadScrew /
+                            gears.slot[static_cast<std::size_t>(gears.last)] / gears.slot[2] /
+                            in.existingSpindle;
+        static const double tolerances[] = {
+            0, 1e-4, 0.01, 0.5, 1e9, -1, std::numeric_limits<double>::infinity()};
+        in.pitch = pick(5) == 0 ? value(0.5, 30) : RoundTo4(near);
+        in.tolerance = tolerances[pick(std::size(tolerances))];
+    }
+
+private:
+    std::mt19937_64 m_random{20261213};
+};
+
+TEST(SearchPass, ListsWhatTheLiteralWalkLists) {
+    FormGenerator generate;
+    int withTrains = 0;
+    for (int round = 0; round < 2000; ++round) {
+        GearList gears;
+        PitchList pitches;
+        PassInputs in;
+        generate.fill(gears, pitches, in);
+        Report report;
+        const PassResult result = SearchPass(in, gears, pitches, -1, false, report);
+        const std::u16string expected = literalWalk(in, gears, pitches);
+        ASSERT_EQ(report.text(), expected) << "round " << round;
+        withTrains += result.matchCount > 0;
+    }
+    EXPECT_GT(withTrains, 600); // the generator does make fitting trains
+}
+
+// When the entered gears alone fit nothing, the trains that use the trial gear are all there is.
+TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
+    FormGenerator generate;
+    int compared = 0;
+    for (int round = 0; round < 2000; ++round) {
+        GearList gears;
+        PitchList pitches;
+        PassInputs in;
+        generate.fill(gears, pitches, in);
+        GearList entered = gears;
+        --entered.last;
+        entered.slot[static_cast<std::size_t>(gears.last)] = 0;
+        if (gears.last < 2 || !literalWalk(in, entered, pitches).empty())
+            continue;
+        Report report;
+        const PassResult result = SearchPass(in, gears, pitches, gears.last, true, report);
+        ASSERT_EQ(report.text(), literalWalk(in, gears, pitches)) << "round " << round;
+        EXPECT_FALSE(result.enteredGearsFit);
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+} // namespace
+} // namespace calc

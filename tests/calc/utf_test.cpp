@@ -1,0 +1,31 @@
+#include "calc/utf.h"
+
+#include <gtest/gtest.h>
+
+namespace calc {
+namespace {
+
+TEST(Utf, RoundTripsJapaneseAndAstralText) {
+    const std::string text = "加工ピッチ:27 ｹﾙｻﾞ \xF0\x9F\x94\xA9 \r\n";
+    auto utf16 = utf8ToUtf16(text);
+    ASSERT_TRUE(utf16);
+    EXPECT_EQ(utf16->size(), 19u); // the bolt emoji takes two code units
+    EXPECT_EQ(utf16ToUtf8(*utf16), text);
+}
+
+TEST(Utf, RefusesInvalidUtf8) {
+    const std::string invalid[] = {"\x80",         "\xC0\xAF",         "\xE0\x80\xAF",
+                                   "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81",
+                                   "a\xFF"};
+    for (const std::string& text : invalid)
+        EXPECT_FALSE(utf8ToUtf16(text)) << testing::PrintToString(text);
+}
+
+TEST(Utf, LoneSurrogatesBecomeReplacementCharacters) {
+    const std::u16string text{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)};
+    EXPECT_EQ(utf16ToUtf8(text), "a\xEF\xBF\xBD"
+                                 "b\xEF\xBF\xBD");
+}
+
+} // namespace
+} // namespace calc
