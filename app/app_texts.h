@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The window's own texts, word for word (the calculation's texts live in calc/texts.h).
+
+// The window caption, with its one trailing blank.
+inline const QString kWindowCaption = QStringLiteral("ケルザ 換え歯車計算プロクラム ");
+// The application's title, which message boxes carry as their caption.
+inline const QString kApplicationTitle = kWindowCaption;
+
+inline const QString kNoDefaultPrinterMessage =
+    QStringLiteral("既定のプリンターが設定されていません。印刷できません。");
+inline const QString kPrintFailedMessage = QStringLiteral("印刷できませんでした。");
+
+inline const QString kCopyAction = QStringLiteral("コピー(&C)");
+inline const QString kSelectAllAction = QStringLiteral("すべて選択(&A)");

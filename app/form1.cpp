@@ -1,0 +1,228 @@
+#include "form1.h"
+
+#include <limits>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app_fonts.h"
+#include "app_texts.h"
+#include "calc/run.h"
+#include "form1_design.h"
+#include "report_view.h"
+#include "text_conversion.h"
+#include "window_icon.h"
+#include "window_printer.h"
+
+namespace {
+
+// 9.75 and 12 points at 96 dots per inch.
+constexpr int kControlFontPixels = 13;
+constexpr int kTitleFontPixels = 16;
+
+const QColor kLightYellow(0xFF, 0xFF, 0xC0);
+const QColor kLightCyan(0xC0, 0xFF, 0xFF);
+
+int pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+// Position of a box in Form1::m_boxes.
+std::size_t boxIndex(calc::BoxId box) {
+    int index = box.index;
+    switch (box.kind) {
+    case calc::BoxKind::Text1:
+        break;
+    case calc::BoxKind::Text2:
+        index += calc::kText1Count;
+        break;
+    case calc::BoxKind::Text5:
+        index += calc::kText1Count + calc::kText2Count;
+        break;
+    case calc::BoxKind::Text3:
+        index = calc::kText1Count + calc::kText2Count + calc::kText5Count;
+        break;
+    case calc::BoxKind::Text4:
+    case calc::BoxKind::Text6: // not a single-line box; callers never ask for it
+        index = calc::kText1Count + calc::kText2Count + calc::kText5Count + 1;
+        break;
+    }
+    return static_cast<std::size_t>(index);
+}
+
+QLabel* createLabel(const ControlDesign& design, QWidget* parent) {
+    auto* label = new QLabel(toQString(design.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* createBox(const ControlDesign& design, const QColor& fill, QWidget* parent) {
+    auto* box = new QLineEdit(toQString(design.text), parent);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAlignment((design.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, fill);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* createButton(const ControlDesign& design, QWidget* parent) {
+    auto* button = new QPushButton(toQString(design.text), parent);
+    // Neither Enter nor Esc presses a button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kWindowCaption);
+    setWindowIcon(windowIcon());
+    setFont(proportionalFont(kControlFontPixels));
+    resize(pixels(kClientWidth), pixels(kClientHeight));
+    createControls();
+
+    calc::forEachInputBox([this](calc::BoxId box) {
+        m_boxes[boxIndex(box)] =
+            findChild<QLineEdit*>(QString::fromStdString(calc::controlName(box)));
+    });
+    m_text6 = findChild<ReportView*>(QStringLiteral("Text6"));
+    m_check1 = findChild<QCheckBox*>(QStringLiteral("Check1"));
+    m_command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &Form1::Command2_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            &Form1::Command3_Click);
+}
+
+void Form1::Form_Load() {
+    show();
+    lineEdit(calc::Text3)->setFocus();
+}
+
+std::u16string Form1::text(calc::BoxId box) const {
+    return toU16String(lineEdit(box)->text());
+}
+
+void Form1::setText(calc::BoxId box, std::u16string_view text) {
+    lineEdit(box)->setText(toQString(text));
+}
+
+void Form1::setReport(std::u16string_view report, std::size_t unchangedPrefix) {
+    m_text6->setReport(toQStringView(report), static_cast<qsizetype>(unchangedPrefix));
+}
+
+bool Form1::isChecked() const {
+    return m_check1->isChecked();
+}
+
+void Form1::setCalculateCaption(std::u16string_view caption) {
+    m_command1->setText(toQString(caption));
+}
+
+bool Form1::processEvents() {
+    QCoreApplication::processEvents();
+    return !m_ending;
+}
+
+void Form1::showMessage(std::u16string_view text) {
+    message(toQString(text));
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the window at a yield ends the application as the quit button does.
+    if (m_calculating)
+        m_ending = true;
+    QWidget::closeEvent(event);
+}
+
+void Form1::createControls() {
+    QWidget* previousInFocusOrder = nullptr;
+    for (const ControlDesign& design : form1Design()) {
+        QWidget* control = nullptr;
+        switch (design.kind) {
+        case ControlKind::Label:
+            control = createLabel(design, this);
+            break;
+        case ControlKind::Title:
+            control = createLabel(design, this);
+            control->setFont(proportionalFont(kTitleFontPixels));
+            break;
+        case ControlKind::YellowBox:
+            control = createBox(design, kLightYellow, this);
+            break;
+        case ControlKind::CyanBox:
+            control = createBox(design, kLightCyan, this);
+            break;
+        case ControlKind::CheckBox:
+            control = new QCheckBox(this);
+            break;
+        case ControlKind::Button:
+            control = createButton(design, this);
+            break;
+        case ControlKind::ReportBox:
+            control = new ReportView(this);
+            control->setFont(fixedPitchFont(kControlFontPixels));
+            break;
+        }
+        control->setObjectName(
+            QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
+        control->setGeometry(pixels(design.left), pixels(design.top), pixels(design.width),
+                             pixels(design.height));
+        // The design lists the controls that take the focus in focus order.
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previousInFocusOrder)
+            setTabOrder(previousInFocusOrder, control);
+        previousInFocusOrder = control;
+    }
+}
+
+QLineEdit* Form1::lineEdit(calc::BoxId box) const {
+    return m_boxes[boxIndex(box)];
+}
+
+void Form1::message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::Command1_Click() {
+    // A click at a yield of the run in progress is ignored rather than starting a nested run.
+    if (m_calculating)
+        return;
+    m_calculating = true;
+    calc::Command1_Click(*this);
+    m_calculating = false;
+}
+
+void Form1::Command2_Click() {
+    switch (printOnDefaultPrinter(grab().toImage())) {
+    case PrintOutcome::Printed:
+        break;
+    case PrintOutcome::NoDefaultPrinter:
+        message(kNoDefaultPrinterMessage);
+        break;
+    case PrintOutcome::Failed:
+        message(kPrintFailedMessage);
+        break;
+    }
+}
+
+void Form1::Command3_Click() {
+    // Ends the application at once, also at a yield of a run: no closing question, and a run in
+    // progress touches the window no more.
+    m_ending = true;
+    hide();
+    QCoreApplication::exit(0);
+}

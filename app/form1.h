@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+#include "calc/form.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class ReportView;
+
+// The application's only window: every input of the calculation, the report box, the calculate,
+// print and quit buttons and the title line, in a fixed layout. Its boxes are the form that a
+// calculation run reads and writes.
+class Form1 final : public QWidget, public calc::Form {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // Start-up: shows the window, then puts the keyboard focus into the pitch-to-cut box.
+    void Form_Load();
+
+    std::u16string text(calc::BoxId box) const override;
+    void setText(calc::BoxId box, std::u16string_view text) override;
+    void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
+    bool isChecked() const override;
+    void setCalculateCaption(std::u16string_view caption) override;
+    bool processEvents() override;
+    void showMessage(std::u16string_view text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    QLineEdit* lineEdit(calc::BoxId box) const;
+    void message(const QString& text);
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    // Text1(0..25), Text2(0..8), Text5(0..2), Text3, Text4.
+    std::array<QLineEdit*, calc::kText1Count + calc::kText2Count + calc::kText5Count + 2> m_boxes{};
+    ReportView* m_text6 = nullptr;
+    QCheckBox* m_check1 = nullptr;
+    QPushButton* m_command1 = nullptr;
+
+    bool m_calculating = false; // a run is in progress (and yielding, when events arrive)
+    bool m_ending = false;      // the application is ending: a yielding run must stop at once
+};

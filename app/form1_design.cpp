@@ -1,0 +1,90 @@
+#include "form1_design.h"
+
+#include <array>
+
+#include "calc/texts.h"
+
+namespace {
+
+constexpr int kBoxWidth = 495;
+constexpr int kBoxHeight = 375;
+
+constexpr ControlDesign label(std::string_view name, int left, int top, int width, int height,
+                              std::u16string_view text) {
+    return {name, ControlKind::Label, left, top, width, height, text};
+}
+
+constexpr ControlDesign box(std::string_view name, int left, int top, std::u16string_view text) {
+    return {name, ControlKind::YellowBox, left, top, kBoxWidth, kBoxHeight, text};
+}
+
+constexpr std::array kDesign = {
+    label("Label1(0)", 240, 240, 1575, 375, u"既設主軸側歯車"),
+    label("Label1(1)", 240, 600, 1695, 375, u"既設送りネジ側歯車"),
+    label("Label7", 2520, 480, 1215, 495, u"既設送りネジ側歯車固定"),
+    label("Label5", 240, 1080, 1935, 255, u"主軸側歯車"),
+    label("Label1(2)", 240, 1680, 855, 255, u"換え歯車"),
+    label("Label2", 240, 4920, 855, 375, u"既存ﾋﾟｯﾁ"),
+    label("Label3", 240, 6360, 1215, 375, u"加工ピッチ"),
+    label("Label4", 240, 6720, 1095, 375, u"誤差"),
+    ControlDesign{"Label6", ControlKind::Title, 4560, 120, 4815, 255,
+                  u"有限会社ケルザ 換え歯車計算プロクラム "},
+
+    ControlDesign{"Text1(0)", ControlKind::YellowBox, 1920, 120, kBoxWidth, kBoxHeight, u"38",
+                  true},
+    ControlDesign{"Text1(1)", ControlKind::YellowBox, 1920, 495, kBoxWidth, kBoxHeight, u"84",
+                  true},
+    box("Text1(2)", 1920, 1710, u"140"),
+    box("Text1(3)", 1920, 2085, u"136"),
+    box("Text1(4)", 1920, 2460, u"132"),
+    box("Text1(5)", 1920, 2835, u"127"),
+    box("Text1(6)", 1920, 3210, u"120"),
+    box("Text1(7)", 1920, 3585, u"110"),
+    box("Text1(8)", 1920, 3960, u"108"),
+    box("Text1(9)", 1920, 4335, u"100"),
+    box("Text1(10)", 2640, 1680, u"96"),
+    box("Text1(11)", 2640, 2085, u"84"),
+    box("Text1(12)", 2640, 2460, u"60"),
+    box("Text1(13)", 2640, 2835, u"56"),
+    box("Text1(14)", 2640, 3210, u"38"),
+    box("Text1(15)", 2640, 3585, u""),
+    box("Text1(16)", 2640, 3960, u""),
+    box("Text1(17)", 2640, 4320, u""),
+    box("Text1(18)", 3360, 1710, u""),
+    box("Text1(19)", 3360, 2085, u""),
+    box("Text1(20)", 3360, 2460, u""),
+    box("Text1(21)", 3360, 2835, u""),
+    box("Text1(22)", 3360, 3210, u""),
+    box("Text1(23)", 3360, 3585, u""),
+    box("Text1(24)", 3360, 3960, u""),
+    box("Text1(25)", 3360, 4335, u""),
+
+    box("Text2(0)", 1920, 4920, u"20"),
+    box("Text2(1)", 1920, 5295, u"16"),
+    box("Text2(2)", 1920, 5670, u"12"),
+    box("Text2(3)", 2640, 4920, u"10"),
+    box("Text2(4)", 2640, 5280, u"8"),
+    box("Text2(5)", 2640, 5670, u""),
+    box("Text2(6)", 3360, 4920, u""),
+    box("Text2(7)", 3360, 5295, u""),
+    box("Text2(8)", 3360, 5670, u""),
+
+    box("Text5(0)", 1920, 1080, u"38"),
+    box("Text5(1)", 2640, 1080, u"58"),
+    box("Text5(2)", 3360, 1080, u""),
+
+    ControlDesign{"Text3", ControlKind::CyanBox, 1680, 6240, 735, 375, u"27"},
+    ControlDesign{"Text4", ControlKind::CyanBox, 1680, 6600, 735, 375, u"0.01"},
+
+    ControlDesign{"Command1", ControlKind::Button, 2640, 6240, 1455, 375, calc::kCalculateCaption},
+    ControlDesign{"Command2", ControlKind::Button, 2640, 6720, 735, 375, u"印刷&P"},
+    ControlDesign{"Command3", ControlKind::Button, 3360, 6720, 735, 375, u"終了&Q"},
+    ControlDesign{"Check1", ControlKind::CheckBox, 3840, 480, 255, 375, u""},
+    ControlDesign{"Text6", ControlKind::ReportBox, 4560, 480, 5655, 6615, u""},
+};
+
+} // namespace
+
+std::span<const ControlDesign> form1Design() {
+    return kDesign;
+}
