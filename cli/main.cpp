@@ -11,7 +11,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     const cli::CommandLine commandLine = cli::parseCommandLine(args, std::cin);
     if (!commandLine.error.empty()) {
         std::cerr << "changegear-cli: " << commandLine.error << '\n';

@@ -1,4 +1,4 @@
-#include "form_reader.h"
+#include "cli/form_reader.h"
 
 #include <gtest/gtest.h>
 
