@@ -170,9 +170,11 @@ cupsd_pid=$!
 export CUPS_SERVER="$work/cups/cups.sock" CUPS_SERVERROOT="$work/cups/client"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 unset PRINTER LPDEST
-wait_for 20 eval 'timeout 5 lpstat -r >/dev/null 2>&1' || fail "cupsd did not start"
-timeout 60 lpadmin -p PDF -E -v "cups-pdf:/$instance" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
-    fail "cannot create the CUPS-PDF queue"
+# lpstat -r exits 0 also when nothing listens yet: only its words tell.
+cupsd_ready() { [[ $(timeout 5 lpstat -r 2>/dev/null) == "scheduler is running" ]]; }
+wait_for 20 cupsd_ready || fail "cupsd did not start"
+timeout 60 lpadmin -p PDF -E -v "cups-pdf:/$instance" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>"$work/lpadmin.err" ||
+    fail "cannot create the CUPS-PDF queue: $(cat "$work/lpadmin.err")"
 timeout 20 lpadmin -d PDF || fail "cannot make the PDF queue the default"
 [[ $(timeout 10 lpstat -d) == *": PDF" ]] || fail "PDF is not the default printer: $(lpstat -d)"
 
