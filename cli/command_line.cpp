@@ -3,6 +3,7 @@
 #include "form_file.h"
 #include "form_reader.h"
 #include "named_options.h"
+#include "quoted.h"
 
 #include <algorithm>
 #include <optional>
@@ -54,8 +55,8 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
             continue;
         }
         if (!takesValue(option))
-            return (option.starts_with('-') ? "unknown option \"" : "unexpected argument \"") +
-                   std::string(option) + "\"";
+            return (option.starts_with('-') ? "unknown option " : "unexpected argument ") +
+                   quoted(option);
         if (!value) {
             if (i + 1 == args.size())
                 return "option " + std::string(option) + " needs a value";

@@ -1,6 +1,7 @@
 #include "form_file.h"
 
 #include "form_reader.h"
+#include "quoted.h"
 
 #include <array>
 #include <cerrno>
@@ -28,7 +29,7 @@ std::optional<std::string> readAll(std::istream& stream) {
 std::optional<std::string> applyFormFile(calc::FormState& state, std::string_view path,
                                          std::istream& standardInput) {
     const bool fromStandardInput = path == kStandardInputPath;
-    const std::string name = fromStandardInput ? "standard input" : "\"" + std::string(path) + "\"";
+    const std::string name = fromStandardInput ? std::string("standard input") : quoted(path);
     errno = 0;
     std::ifstream file;
     if (!fromStandardInput)

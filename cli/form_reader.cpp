@@ -1,5 +1,7 @@
 #include "form_reader.h"
 
+#include "quoted.h"
+
 #include "calc/box_id.h"
 #include "calc/utf.h"
 
@@ -11,10 +13,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 } // namespace

@@ -8,13 +8,14 @@
 
 #include <iostream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    const cli::CommandLine commandLine = cli::parseCommandLine(args, std::cin);
+    cli::CommandLine commandLine = cli::parseCommandLine(args, std::cin);
     if (!commandLine.error.empty()) {
         std::cerr << "changegear-cli: " << commandLine.error << '\n';
         return cli::kExitBadInput;
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
         std::cout << cli::usageText();
         return cli::kExitCompleted;
     }
-    return cli::runHeadless(commandLine.state, std::cout, std::cerr);
+    return cli::runHeadless(std::move(commandLine.state), std::cout, std::cerr);
 }
