@@ -42,6 +42,12 @@ void NoFitWorstCase(benchmark::State& bench) {
     runCalculation(bench, fullForm(u"1000000", u"0.0001"));
 }
 
+// Nothing fits either, but the pitch to cut lies among the pitches the trains give, so no
+// setting can be ruled out as a whole.
+void NoFitAmongTrains(benchmark::State& bench) {
+    runCalculation(bench, fullForm(u"27.123456789", u"0"));
+}
+
 // Every train fits: about 150,000 report lines in one pass.
 void AllFitReport(benchmark::State& bench) {
     runCalculation(bench, fullForm(u"27", u"1e9"));
@@ -54,5 +60,6 @@ void DesignValues(benchmark::State& bench) {
 } // namespace
 
 BENCHMARK(NoFitWorstCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(NoFitAmongTrains)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllFitReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignValues)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,8 @@ namespace calc {
 class Report {
 public:
     void append(std::u16string_view text) { m_text += text; }
+    // Makes room for `extra` more code units, so that appending them copies nothing.
+    void reserve(std::size_t extra) { m_text.reserve(m_text.size() + extra); }
     // Appends `text` and a CR LF line end.
     void appendLine(std::u16string_view text);
     // Replaces the last progress line with `line` when it is still the last line of the report;

@@ -2,9 +2,11 @@
 
 #include "number_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace calc {
@@ -13,6 +15,8 @@ namespace {
 constexpr std::size_t kTrainWidth = 22;
 constexpr std::size_t kPitchWidth = 10;
 constexpr std::size_t kSettingWidth = 5;
+// Columns, separators, the longest number FormatNumber writes (" 1.23456789012345E-308") and CR LF.
+constexpr std::size_t kLongestLine = kTrainWidth + kPitchWidth + 2 + kSettingWidth + 4 + 22 + 2;
 
 // A train as the walk meets it: S drives G[m], G[k] rides with G[m] and drives G[q]
 // (q is 1, the existing lead-screw-side gear, in fixed mode).
@@ -30,15 +34,13 @@ std::vector<Train> walkTrains(int last, bool fixed, int onlySlot) {
     for (int k = 2; k <= last; ++k)
         for (int m = last; m >= 2; --m) {
             if (fixed) {
-                Train train{k, m, 1};
-                if (onlySlot < 0 || train.uses(onlySlot))
-                    trains.push_back(train);
-                continue;
-            }
-            for (int q = last; q >= m; --q) {
-                Train train{k, m, q};
-                if (onlySlot < 0 || train.uses(onlySlot))
-                    trains.push_back(train);
+                if (onlySlot < 0 || k == onlySlot || m == onlySlot)
+                    trains.push_back({k, m, 1});
+            } else if (onlySlot < 0 || k == onlySlot || m == onlySlot) {
+                for (int q = last; q >= m; --q)
+                    trains.push_back({k, m, q});
+            } else if (onlySlot >= m && onlySlot <= last) {
+                trains.push_back({k, m, onlySlot}); // the only q of this k and m with the slot
             }
         }
     return trains;
@@ -154,8 +156,9 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
     const double tol = inputs.tolerance;
 
     // A train's pitch is S * P * L / F0 times its ratio G[k] / (G[m] * G[q]), up to rounding.
-    // Where every value is well scaled, trains whose ratio lies clearly outside the band that
-    // the tolerance allows cannot fit and need no exact evaluation.
+    // Where every value is well scaled, only the trains whose ratio lies in the band that the
+    // tolerance allows (widened far beyond any rounding) can fit; the others need no exact
+    // evaluation, and a band beside all ratios rules out the whole setting at once.
     bool prefilter = wellScaled(L) && wellScaled(F0) && std::isfinite(T) && std::isfinite(tol);
     std::vector<double> ratio(trains.size());
     for (std::size_t t = 0; t < trains.size(); ++t) {
@@ -164,44 +167,73 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
                     wellScaled(gear(train.q));
         ratio[t] = gear(train.k) / (gear(train.m) * gear(train.q));
     }
-    // The computed pitch differs from the product above by far less than this share of it.
+    const auto [lowest, highest] = std::minmax_element(ratio.begin(), ratio.end());
     const double margin = 1e-12 * (std::fabs(T) + std::fabs(tol));
+    std::vector<std::uint32_t> candidates;
+    candidates.reserve(trains.size());
 
-    LineWriter writer(gears, pitches);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(inputs.spindleCount); ++i) {
-        const double S = inputs.spindle[i];
-        for (std::size_t j = 0; j <= static_cast<std::size_t>(pitches.last); ++j) {
-            const double P = pitches.slot[j];
-            bool filtered = prefilter && wellScaled(S);
-            double low = 0;
-            double high = 0;
-            if (filtered) {
-                const double scale = S * P * L / F0;
-                low = (T - tol - margin) / scale;
-                high = (T + tol + margin) / scale;
-                low -= std::fabs(low) * 1e-12;
-                high += std::fabs(high) * 1e-12;
-                filtered = !std::isnan(low) && !std::isnan(high);
-            }
-            for (std::size_t t = 0; t < trains.size(); ++t) {
-                if (filtered && !(ratio[t] >= low && ratio[t] <= high))
-                    continue;
-                const Train& train = trains[t];
-                double A = S * P;
-                A = A * gear(train.k);
-                A = A * L;
-                A = A / gear(train.m);
-                A = A / gear(train.q);
-                A = A / F0;
-                const double error = A - T;
-                if (!(std::fabs(error) <= tol))
-                    continue;
-                report.append(writer.line(inputs.spindleText[i], train, j, A, error));
-                ++result.matchCount;
-                result.enteredGearsFit = result.enteredGearsFit || !train.uses(trialSlot);
+    // Collects the trains of spindle-side gear S and setting P that may fit, in walk order.
+    auto findCandidates = [&](double S, double P) {
+        candidates.clear();
+        double low = -std::numeric_limits<double>::infinity();
+        double high = std::numeric_limits<double>::infinity();
+        if (prefilter && wellScaled(S)) {
+            const double scale = S * P * L / F0;
+            low = (T - tol - margin) / scale;
+            high = (T + tol + margin) / scale;
+            low -= std::fabs(low) * 1e-12;
+            high += std::fabs(high) * 1e-12;
+            if (high < *lowest || low > *highest)
+                return;
+        }
+        if (std::isnan(low) || std::isnan(high) || (low <= *lowest && high >= *highest)) {
+            for (std::size_t t = 0; t < trains.size(); ++t)
+                candidates.push_back(static_cast<std::uint32_t>(t));
+            return;
+        }
+        for (std::size_t t = 0; t < trains.size(); ++t)
+            if (ratio[t] >= low && ratio[t] <= high)
+                candidates.push_back(static_cast<std::uint32_t>(t));
+    };
+
+    // Calls fit(i, j, train, A, A - T) for every fitting train, in walk order.
+    auto forEachFit = [&](auto&& fit) {
+        auto evaluate = [&](std::size_t i, std::size_t j, double S, double P, std::size_t t) {
+            const Train& train = trains[t];
+            double A = S * P;
+            A = A * gear(train.k);
+            A = A * L;
+            A = A / gear(train.m);
+            A = A / gear(train.q);
+            A = A / F0;
+            const double error = A - T;
+            if (std::fabs(error) <= tol)
+                fit(i, j, train, A, error);
+        };
+        for (std::size_t i = 0; i < static_cast<std::size_t>(inputs.spindleCount); ++i) {
+            const double S = inputs.spindle[i];
+            for (std::size_t j = 0; j <= static_cast<std::size_t>(pitches.last); ++j) {
+                const double P = pitches.slot[j];
+                findCandidates(S, P);
+                for (std::uint32_t t : candidates)
+                    evaluate(i, j, S, P, t);
             }
         }
-    }
+    };
+
+    // Counting first lets the report grow once, to its final size, instead of by doubling: a
+    // pass can write 150,000 lines, and copying and touching fresh memory is what costs then.
+    std::size_t fits = 0;
+    forEachFit([&fits](std::size_t, std::size_t, const Train&, double, double) { ++fits; });
+    if (fits == 0)
+        return result;
+    report.reserve(fits * kLongestLine);
+    LineWriter writer(gears, pitches);
+    forEachFit([&](std::size_t i, std::size_t j, const Train& train, double A, double error) {
+        report.append(writer.line(inputs.spindleText[i], train, j, A, error));
+        result.enteredGearsFit = result.enteredGearsFit || !train.uses(trialSlot);
+    });
+    result.matchCount = static_cast<int>(fits);
     return result;
 }
 
