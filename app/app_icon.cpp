@@ -1,4 +1,4 @@
-#include "window_icon.h"
+#include "app_icon.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -34,7 +34,7 @@ QPixmap windowPicture(int size) {
 
 } // namespace
 
-QIcon windowIcon() {
+QIcon applicationIcon() {
     QIcon icon;
     icon.addPixmap(windowPicture(32));
     icon.addPixmap(windowPicture(16));

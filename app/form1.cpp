@@ -11,12 +11,12 @@
 #include <QPushButton>
 
 #include "app_fonts.h"
+#include "app_icon.h"
 #include "app_texts.h"
 #include "calc/run.h"
 #include "form1_design.h"
 #include "report_view.h"
 #include "text_conversion.h"
-#include "window_icon.h"
 #include "window_printer.h"
 
 namespace {
@@ -86,7 +86,7 @@ QPushButton* createButton(const ControlDesign& design, QWidget* parent) {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
-    setWindowIcon(windowIcon());
+    setWindowIcon(applicationIcon());
     setFont(proportionalFont(kControlFontPixels));
     resize(pixels(kClientWidth), pixels(kClientHeight));
     createControls();

@@ -1,11 +1,11 @@
 #include <QApplication>
 
+#include "app_icon.h"
 #include "form1.h"
-#include "window_icon.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(windowIcon());
+    QApplication::setWindowIcon(applicationIcon());
     Form1 form;
     form.Form_Load();
     return QApplication::exec();

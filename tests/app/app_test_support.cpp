@@ -1,0 +1,57 @@
+#include "app_test_support.h"
+
+#include <utility>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "text_conversion.h"
+
+QString headlessReport(const calc::FormState& state) {
+    calc::StateForm form(state);
+    calc::Command1_Click(form);
+    return toQString(form.state().text6);
+}
+
+QString goldenReport(const QString& fileName) {
+    QFile file(QStringLiteral(CHANGEGEAR_TEST_DATA "/") + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(missing golden report %1)").arg(fileName);
+    return QString::fromUtf8(file.readAll());
+}
+
+ShownMessage messageShownBy(const std::function<void()>& action) {
+    ShownMessage shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    // The box may open later, as it does after a button's animated click.
+    static_cast<void>(QTest::qWaitFor([&] { return !shown.text.isEmpty(); }, 2000));
+    return shown;
+}
+
+YieldProbe::YieldProbe(std::function<bool()> atYield) : m_atYield(std::move(atYield)) {
+    arm();
+}
+
+void YieldProbe::arm() {
+    // A zero timer is a posted call: it runs at the next processing of pending events.
+    QTimer::singleShot(0, this, [this] {
+        if (m_atYield())
+            arm();
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+#include "calc/form_state.h"
+
+// The report that the headless calculation writes for `state`, as the window's report box holds
+// it.
+QString headlessReport(const calc::FormState& state);
+
+// A golden report of tests/data, exact bytes decoded from UTF-8.
+QString goldenReport(const QString& fileName);
+
+// What a message box showed.
+struct ShownMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Runs `action`, which is expected to open a modal message box; records the box and closes it
+// with OK. Returns what it showed (an empty title and text when no box appeared).
+ShownMessage messageShownBy(const std::function<void()>& action);
+
+// Calls `atYield` at each processing of pending events from now on (in a run: at each of its
+// yields) until it returns false or the probe is destroyed.
+class YieldProbe : public QObject {
+public:
+    explicit YieldProbe(std::function<bool()> atYield);
+
+private:
+    void arm();
+
+    std::function<bool()> m_atYield;
+};
