@@ -48,9 +48,8 @@ TEST(CommandLine, NamedOptionsFillTheirBoxesAndEmptyTheRest) {
 }
 
 TEST(CommandLine, GearListReachesTheLastBoxAndNoFurther) {
-    std::string gears = "12";
-    for (int teeth = 13; teeth < 36; ++teeth)
-        gears += "," + std::to_string(teeth);
+    const std::string gears =
+        "12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35";
     EXPECT_EQ(parseAccepted({"--gears", gears}).text1[25], u"35");
     EXPECT_EQ(parse({"--gears", gears + ",36"}).error,
               "option --gears: takes at most 24 comma-separated entries, got 25");
