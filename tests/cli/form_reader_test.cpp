@@ -67,6 +67,8 @@ TEST(FormReader, RejectsTheFirstBadLineByNumber) {
         {"check box 2", "Check1=2", "line 1: Check1 takes 0 or 1, not \"2\""},
         {"check box with blank", "Check1= 1", "line 1: Check1 takes 0 or 1, not \" 1\""},
         {"check box empty", "Check1=", "line 1: Check1 takes 0 or 1, not \"\""},
+        {"control character shown escaped", "Check1=1\t\r\r\n",
+         "line 1: Check1 takes 0 or 1, not \"1\\x09\\x0D\""},
         {"report box", "Text3=1\nText6=x", "line 2: Text6 is the report, not an input"},
         {"cut UTF-8 sequence", "Text3=1\nText4=\xE8\xAA\n", "line 2: not valid UTF-8"},
         {"bad byte in the name", "Text\xFF=1", "line 1: not valid UTF-8"},
