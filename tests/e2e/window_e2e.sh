@@ -251,7 +251,7 @@ timeout 20 import -window "$wid" "$artifacts/e2e-window.png" || fail "cannot tak
 # ---------------------------------------------------------------------------------------------
 # Pixels whose colour lies near COLOUR: prints "COUNT WxH+X+Y" with the bounding box of them.
 colour_pixels() {
-    convert "$1" -alpha off -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" \
+    timeout 60 convert "$1" -alpha off -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" \
         -format '%[fx:round(mean*w*h)] %@\n' info:
 }
 # The light yellow boxes of the gear and pitch grids, on screen, are the reference for the print.
