@@ -29,8 +29,11 @@ const KindName& kindName(BoxKind kind) {
 std::string controlName(BoxId box) {
     const KindName& entry = kindName(box.kind);
     std::string name(entry.name);
-    if (entry.count > 0)
-        name += "(" + std::to_string(box.index) + ")";
+    if (entry.count > 0) {
+        name += '(';
+        name += std::to_string(box.index);
+        name += ')';
+    }
     return name;
 }
 
