@@ -224,5 +224,5 @@ void Form1::Command3_Click() {
     // progress touches the window no more.
     m_ending = true;
     hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::quit();
 }

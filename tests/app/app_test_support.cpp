@@ -10,12 +10,11 @@
 
 #include "calc/run.h"
 #include "calc/state_form.h"
-#include "text_conversion.h"
 
-QString headlessReport(const calc::FormState& state) {
-    calc::StateForm form(state);
+calc::FormState headlessRun(calc::FormState state) {
+    calc::StateForm form(std::move(state));
     calc::Command1_Click(form);
-    return toQString(form.state().text6);
+    return form.state();
 }
 
 QString goldenReport(const QString& fileName) {

@@ -8,9 +8,8 @@
 
 #include "calc/form_state.h"
 
-// The report that the headless calculation writes for `state`, as the window's report box holds
-// it.
-QString headlessReport(const calc::FormState& state);
+// The boxes as the headless calculation leaves them after a run on `state`.
+calc::FormState headlessRun(calc::FormState state);
 
 // A golden report of tests/data, exact bytes decoded from UTF-8.
 QString goldenReport(const QString& fileName);
