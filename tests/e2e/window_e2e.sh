@@ -204,7 +204,7 @@ wid=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$app_pid" --na
 [[ -n $wid ]] || fail "no visible window of the program appeared within 30 s"
 name=$(xdotool getwindowname "$wid")
 [[ $name == "$caption" ]] || fail "window caption is '$name', expected '$caption'"
-# No window manager runs here, so give the window the keyboard focus the way one would.
+# No window manager runs here to give the new window the keyboard focus; do what one would do.
 timeout 10 xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
 xdotool mousemove --window "$wid" 10 470
 
@@ -283,7 +283,6 @@ echo "print: $print_yellow yellow pixels in $print_box, $print_cyan cyan pixels"
 ((print_yellow > 2000)) || fail "the print shows no yellow boxes ($print_yellow pixels)"
 ((print_cyan > 200)) || fail "the print shows no cyan boxes ($print_cyan pixels)"
 awk -v s="$screen_box" -v p="$print_box" -v sy="$screen_yellow" -v py="$print_yellow" '
-    function dims(box, d) { split(box, d, /[x+]/); return d[1] " " d[2] }
     BEGIN {
         split(s, a, /[x+]/); split(p, b, /[x+]/)
         shape = (b[1] / b[2]) / (a[1] / a[2])
