@@ -7,6 +7,7 @@
 #include "texts.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace calc {
@@ -19,23 +20,24 @@ constexpr std::size_t kProgressWidth = 30;
 
 class CalculationRun {
 public:
-    explicit CalculationRun(Form& form) : m_form(form) {}
+    CalculationRun(Form& form, RunListener* listener) : m_form(form), m_listener(listener) {}
 
-    // Returns false when a yield stopped the run; it then has left the form as it was.
-    bool execute();
+    // Returns how the run ended; when a yield stopped it, it has left the form as it was.
+    RunOutcome execute();
 
 private:
     enum class Next { Pass, Done };
 
     void writeHeader();
     // Decides after each pass whether the run ends or tries the next trial gear.
-    Next afterPass(int matchCount);
+    Next afterPass(int matchCount, RunOutcome& outcome);
     void putProgressNotice();
     void putTrialGear();
     void removeTrialGear();
     void search();
 
     Form& m_form;
+    RunListener* m_listener;
     Report m_report;
     GearList m_gears;
     PitchList m_pitches;
@@ -49,26 +51,27 @@ private:
     int m_matchCount = 0;
 };
 
-bool CalculationRun::execute() {
+RunOutcome CalculationRun::execute() {
     m_gears = ReadGearList(m_form);
     m_pitches = ReadPitchList(m_form);
     writeHeader();
     if (m_form.text(Text1(0)).empty()) {
         m_report.publish(m_form);
         m_form.showMessage(kNoSpindleGearMessage);
-        return true;
+        return RunOutcome::NoSpindleGear;
     }
     // The trial gear always takes the slot after the entered gears, and the box of that index.
     m_trialBox = Text1(m_gears.last + 1);
     m_trialBoxText = m_form.text(m_trialBox);
+    RunOutcome outcome = RunOutcome::AllFound;
     do {
         m_report.publish(m_form);
         if (!m_form.processEvents())
-            return false;
+            return RunOutcome::Stopped;
         search();
-    } while (afterPass(m_matchCount) == Next::Pass);
+    } while (afterPass(m_matchCount, outcome) == Next::Pass);
     m_report.publish(m_form);
-    return true;
+    return outcome;
 }
 
 void CalculationRun::writeHeader() {
@@ -88,8 +91,15 @@ void CalculationRun::search() {
     // no number they depend on was changed at a yield; then only the trial gear's trains count.
     const bool onlyTrialTrains = withTrial && trialSlot >= 2 && m_enteredGearsFitNothing &&
                                  m_enteredGearsFitNothing->sameNumbers(inputs);
+    std::function<void(const ListedTrain&)> listed;
+    if (m_listener)
+        listed = [this, withTrial](ListedTrain train) {
+            train.trialTeeth = withTrial ? m_trialTeeth : 0;
+            train.example = withTrial ? m_exampleCount + 1 : 0;
+            m_listener->trainListed(train);
+        };
     const PassResult result =
-        SearchPass(inputs, m_gears, m_pitches, trialSlot, onlyTrialTrains, m_report);
+        SearchPass(inputs, m_gears, m_pitches, trialSlot, onlyTrialTrains, m_report, listed);
     if (!onlyTrialTrains) {
         if (result.enteredGearsFit)
             m_enteredGearsFitNothing.reset();
@@ -99,13 +109,15 @@ void CalculationRun::search() {
     m_matchCount = result.matchCount;
 }
 
-CalculationRun::Next CalculationRun::afterPass(int matchCount) {
+CalculationRun::Next CalculationRun::afterPass(int matchCount, RunOutcome& outcome) {
     if (matchCount > 0) {
         if (m_trialTeeth == kNoTrialGear) {
             m_report.appendLine(kAllFound);
+            outcome = RunOutcome::AllFound;
             return Next::Done;
         }
         if (++m_exampleCount >= kMaxExamples) {
+            outcome = RunOutcome::FiveExamples;
             m_report.appendLine(kFiveExamples);
             removeTrialGear();
             m_gears.slot[static_cast<std::size_t>(m_gears.last)] = 0;
@@ -117,6 +129,7 @@ CalculationRun::Next CalculationRun::afterPass(int matchCount) {
         --m_gears.last; // the trial gear of the pass just made leaves the list
     ++m_trialTeeth;
     if (m_trialTeeth > kLastTrialTeeth) {
+        outcome = RunOutcome::TriedUpTo200;
         removeTrialGear();
         m_gears.slot[static_cast<std::size_t>(m_gears.last + 1)] = 0;
         if (m_exampleCount == 0) {
@@ -161,10 +174,13 @@ void CalculationRun::removeTrialGear() {
 
 } // namespace
 
-void Command1_Click(Form& form) {
+void Command1_Click(Form& form, RunListener* listener) {
     form.setCalculateCaption(kCalculatingCaption);
-    if (CalculationRun(form).execute())
+    const RunOutcome outcome = CalculationRun(form, listener).execute();
+    if (outcome != RunOutcome::Stopped)
         form.setCalculateCaption(kCalculateCaption);
+    if (listener)
+        listener->runEnded(outcome);
 }
 
 } // namespace calc

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "form.h"
+#include "run_listener.h"
 
 namespace calc {
 
 // One calculation run, started by the calculate button: writes the report into Text6 and, when
 // the entered gears give no train, tries one new gear of 12 to 200 teeth in the first free
 // change-gear box. Returns when the run has ended, or at once when a yield says to stop.
-void Command1_Click(Form& form);
+// A listener, when given, hears of every listed train and of how the run ended.
+void Command1_Click(Form& form, RunListener* listener = nullptr);
 
 } // namespace calc

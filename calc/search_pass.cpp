@@ -142,7 +142,8 @@ PassInputs ReadPassInputs(const Form& form) {
 }
 
 PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
-                      int trialSlot, bool onlyTrialTrains, Report& report) {
+                      int trialSlot, bool onlyTrialTrains, Report& report,
+                      const std::function<void(const ListedTrain&)>& listed) {
     PassResult result;
     const std::vector<Train> trains =
         walkTrains(gears.last, inputs.fixed, onlyTrialTrains ? trialSlot : -1);
@@ -231,6 +232,19 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
     LineWriter writer(gears, pitches);
     forEachFit([&](std::size_t i, std::size_t j, const Train& train, double A, double error) {
         report.append(writer.line(inputs.spindleText[i], train, j, A, error));
+        if (listed) {
+            ListedTrain numbers;
+            numbers.spindleText = inputs.spindleText[i];
+            numbers.spindle = inputs.spindle[i];
+            numbers.drivenGear = gear(train.m);
+            numbers.driverGear = gear(train.k);
+            numbers.leadScrewGear = gear(train.q);
+            numbers.fixed = inputs.fixed;
+            numbers.setting = pitches.slot[j];
+            numbers.pitch = RoundTo4(A);
+            numbers.error = RoundTo4(error);
+            listed(numbers);
+        }
         result.enteredGearsFit = result.enteredGearsFit || !train.uses(trialSlot);
     });
     result.matchCount = static_cast<int>(fits);

@@ -3,8 +3,10 @@
 #include "form.h"
 #include "gear_lists.h"
 #include "report.h"
+#include "run_listener.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace calc {
@@ -36,7 +38,9 @@ struct PassResult {
 // the walk over spindle-side gear, setting, then change gears k (ascending), m and q
 // (descending). With `onlyTrialTrains` the pass skips the trains that do not use the gear in
 // `trialSlot`; the caller knows those give nothing.
+// `listed`, when given, receives each listed train as numbers, in report order.
 PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
-                      int trialSlot, bool onlyTrialTrains, Report& report);
+                      int trialSlot, bool onlyTrialTrains, Report& report,
+                      const std::function<void(const ListedTrain&)>& listed = {});
 
 } // namespace calc

@@ -197,5 +197,59 @@ TEST(Run, AllFitReportListsEveryTrainOnce) {
                                  u"これで全部です\r\n"));
 }
 
+
+struct RecordingListener final : RunListener {
+    std::vector<ListedTrain> trains;
+    std::vector<RunOutcome> outcomes;
+    void trainListed(const ListedTrain& train) override { trains.push_back(train); }
+    void runEnded(RunOutcome outcome) override { outcomes.push_back(outcome); }
+};
+
+TEST(RunListener, HearsEveryListedTrainAndTheOutcome) {
+    RecordingListener examples;
+    StateForm fiveExamples(withEdits({{Text3, u"31.7"}, {Text4, u"0.0005"}}));
+    Command1_Click(fiveExamples, &examples);
+    ASSERT_EQ(examples.trains.size(), 7u);
+    const int teeth[] = {52, 52, 78, 91, 104, 104, 156};
+    const int example[] = {1, 1, 2, 3, 4, 4, 5};
+    for (std::size_t t = 0; t < 7; ++t) {
+        EXPECT_EQ(examples.trains[t].trialTeeth, teeth[t]);
+        EXPECT_EQ(examples.trains[t].example, example[t]);
+        EXPECT_EQ(examples.trains[t].leadScrewGear, teeth[t]);
+        EXPECT_EQ(examples.trains[t].pitch, 31.7004);
+        EXPECT_EQ(examples.trains[t].error, 0.0004);
+    }
+    EXPECT_EQ(examples.trains[0].spindleText, u"58");
+    EXPECT_EQ(examples.trains[0].drivenGear, 56);
+    EXPECT_EQ(examples.trains[0].driverGear, 60);
+    EXPECT_EQ(examples.trains[0].setting, 12);
+    EXPECT_EQ(examples.outcomes, std::vector{RunOutcome::FiveExamples});
+
+    RecordingListener fixed;
+    StateForm fixedForm(withEdits({}, true));
+    Command1_Click(fixedForm, &fixed);
+    ASSERT_EQ(fixed.trains.size(), 2u);
+    EXPECT_TRUE(fixed.trains[0].fixed);
+    EXPECT_EQ(fixed.trains[0].leadScrewGear, 84);
+    EXPECT_EQ(fixed.trains[0].trialTeeth, 0);
+    EXPECT_EQ(fixed.outcomes, std::vector{RunOutcome::AllFound});
+
+    const std::pair<FormState, RunOutcome> others[] = {
+        {withEdits({{Text2(0), u""}}), RunOutcome::TriedUpTo200},
+        {withEdits({{Text1(0), u""}}), RunOutcome::NoSpindleGear},
+    };
+    for (const auto& [state, outcome] : others) {
+        RecordingListener listener;
+        StateForm form(state);
+        Command1_Click(form, &listener);
+        EXPECT_TRUE(listener.trains.empty());
+        EXPECT_EQ(listener.outcomes, std::vector{outcome});
+    }
+    RecordingListener stopped;
+    StateForm stopping(FormState(), [](StateForm&) { return false; });
+    Command1_Click(stopping, &stopped);
+    EXPECT_EQ(stopped.outcomes, std::vector{RunOutcome::Stopped});
+}
+
 } // namespace
 } // namespace calc

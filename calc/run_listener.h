@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace calc {
+
+// A train the run listed in the report, as numbers.
+struct ListedTrain {
+    std::u16string spindleText; // the Text5 box as typed
+    double spindle = 0;         // S
+    double drivenGear = 0;      // G[m], driven by the spindle-side gear
+    double driverGear = 0;      // G[k], riding with G[m]
+    double leadScrewGear = 0;   // G[q], or the existing lead-screw-side gear in fixed mode
+    bool fixed = false;
+    double setting = 0; // the pitch of the setting used
+    double pitch = 0;   // the pitch the train cuts, rounded to four decimals
+    double error = 0;   // pitch minus the pitch to cut, rounded to four decimals
+    int trialTeeth = 0; // the new gear this train needs; 0 when it needs none
+    int example = 0;    // the number of that new-gear example; 0 when none
+};
+
+enum class RunOutcome {
+    AllFound,      // the entered gears gave trains
+    FiveExamples,  // five new-gear examples were listed
+    TriedUpTo200,  // every trial gear up to 200 teeth was tried
+    NoSpindleGear, // Text1(0) was empty: the message was shown
+    Stopped,       // a yield stopped the run
+};
+
+// Follows a run as data, besides the report the run writes (for machine-readable output).
+class RunListener {
+public:
+    virtual ~RunListener() = default;
+    virtual void trainListed(const ListedTrain& train) = 0;
+    virtual void runEnded(RunOutcome outcome) = 0;
+};
+
+} // namespace calc
