@@ -6,7 +6,8 @@ set -euo pipefail
 build_packages=(g++ make cmake pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-ipafont-gothic)
 test_packages=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd printer-driver-cups-pdf
-    poppler-utils imagemagick locales)
+    poppler-utils imagemagick locales clang libclang-rt-14-dev desktop-file-utils appstream lintian
+    dpkg-dev file)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
