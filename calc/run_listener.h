@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace calc {
 
 // A train the run listed in the report, as numbers.
 struct ListedTrain {
-    std::u16string spindleText; // the Text5 box as typed
-    double spindle = 0;         // S
-    double drivenGear = 0;      // G[m], driven by the spindle-side gear
-    double driverGear = 0;      // G[k], riding with G[m]
-    double leadScrewGear = 0;   // G[q], or the existing lead-screw-side gear in fixed mode
+    std::u16string_view spindleText; // the Text5 box as typed; valid during the call only
+    double spindle = 0;              // S
+    double drivenGear = 0;           // G[m], driven by the spindle-side gear
+    double driverGear = 0;           // G[k], riding with G[m]
+    double leadScrewGear = 0;        // G[q], or the existing lead-screw-side gear in fixed mode
     bool fixed = false;
     double setting = 0; // the pitch of the setting used
     double pitch = 0;   // the pitch the train cuts, rounded to four decimals

@@ -78,7 +78,8 @@ public:
                                std::size_t setting, double pitch, double error) {
         std::u16string& out = m_line;
         out.clear();
-        m_scratch = spindleText;
+        // The piece is cut to its width anyway; a box may hold a megabyte of text.
+        m_scratch.assign(spindleText, 0, kTrainWidth);
         m_scratch += u'/';
         m_scratch += gearText(train.m);
         m_scratch += u" x";

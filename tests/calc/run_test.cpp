@@ -200,8 +200,12 @@ TEST(Run, AllFitReportListsEveryTrainOnce) {
 
 struct RecordingListener final : RunListener {
     std::vector<ListedTrain> trains;
+    std::vector<std::u16string> spindleTexts; // the views in `trains` end with each call
     std::vector<RunOutcome> outcomes;
-    void trainListed(const ListedTrain& train) override { trains.push_back(train); }
+    void trainListed(const ListedTrain& train) override {
+        trains.push_back(train);
+        spindleTexts.emplace_back(train.spindleText);
+    }
     void runEnded(RunOutcome outcome) override { outcomes.push_back(outcome); }
 };
 
@@ -219,7 +223,7 @@ TEST(RunListener, HearsEveryListedTrainAndTheOutcome) {
         EXPECT_EQ(examples.trains[t].pitch, 31.7004);
         EXPECT_EQ(examples.trains[t].error, 0.0004);
     }
-    EXPECT_EQ(examples.trains[0].spindleText, u"58");
+    EXPECT_EQ(examples.spindleTexts[0], u"58");
     EXPECT_EQ(examples.trains[0].drivenGear, 56);
     EXPECT_EQ(examples.trains[0].driverGear, 60);
     EXPECT_EQ(examples.trains[0].setting, 12);
