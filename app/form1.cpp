@@ -32,8 +32,11 @@ int pixels(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-// Position of a box in Form1::m_boxes.
+// Position of a single-line box (any box but Text6) in Form1::m_boxes.
 std::size_t boxIndex(calc::BoxId box) {
+    Q_ASSERT(box.kind != calc::BoxKind::Text6);
+    constexpr int kText5Start = calc::kText1Count + calc::kText2Count;
+    constexpr int kText3 = kText5Start + calc::kText5Count;
     int index = box.index;
     switch (box.kind) {
     case calc::BoxKind::Text1:
@@ -42,14 +45,14 @@ std::size_t boxIndex(calc::BoxId box) {
         index += calc::kText1Count;
         break;
     case calc::BoxKind::Text5:
-        index += calc::kText1Count + calc::kText2Count;
+        index += kText5Start;
         break;
     case calc::BoxKind::Text3:
-        index = calc::kText1Count + calc::kText2Count + calc::kText5Count;
+        index = kText3;
         break;
     case calc::BoxKind::Text4:
-    case calc::BoxKind::Text6: // not a single-line box; callers never ask for it
-        index = calc::kText1Count + calc::kText2Count + calc::kText5Count + 1;
+    case calc::BoxKind::Text6:
+        index = kText3 + 1;
         break;
     }
     return static_cast<std::size_t>(index);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
@@ -151,6 +152,15 @@ private slots:
         QVERIFY(reportAtEnd.contains(QStringLiteral("歯数: 15")));
         QCOMPARE(box->text(), boxAtEnd);
         QCOMPARE(command1()->text(), kCalculating);
+    }
+
+    // The application's only window closes without a question, and its closing ends the
+    // application's event loop.
+    void closingWhileIdleEndsTheApplication() {
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(m_form->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(m_form->close());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void secondClickDuringARunIsIgnored_data() {
