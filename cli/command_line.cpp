@@ -22,19 +22,22 @@ struct Setting {
 struct Plan {
     std::vector<std::string_view> formFiles;
     std::vector<Setting> settings;
+    OutputFormat format = OutputFormat::Text;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 bool takesValue(std::string_view option) {
-    return option == "--form" || option == "--set" || isNamedOption(option);
+    return option == "--form" || option == "--set" || option == "--format" || isNamedOption(option);
 }
 
 bool isFlag(std::string_view option) {
-    return option == "--fixed" || option == "--free" || option == "--help" || option == "-h";
+    return option == "--fixed" || option == "--free" || option == "--help" || option == "-h" ||
+           option == "--version";
 }
 
 // Splits "--name=value" and "--name value" apart and sorts the options into `plan`; stops at
-// --help. Returns the first argument error.
+// --help or --version. Returns the first argument error.
 std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan& plan) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view option = args[i];
@@ -47,8 +50,9 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
         if (isFlag(option)) {
             if (value)
                 return "option " + std::string(option) + " takes no value";
-            if (option == "--help" || option == "-h") {
-                plan.showHelp = true;
+            if (option == "--help" || option == "-h" || option == "--version") {
+                plan.showHelp = option != "--version";
+                plan.showVersion = option == "--version";
                 return std::nullopt;
             }
             plan.settings.push_back({option, {}});
@@ -61,6 +65,13 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
             if (i + 1 == args.size())
                 return "option " + std::string(option) + " needs a value";
             value = args[++i];
+        }
+        if (option == "--format") {
+            const std::optional<OutputFormat> format = parseOutputFormat(*value);
+            if (!format)
+                return "option --format: takes text, json or csv, not " + quoted(*value);
+            plan.format = *format;
+            continue;
         }
         if (option != "--form") {
             plan.settings.push_back({option, *value});
@@ -93,8 +104,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
         result.error = *error;
         return result;
     }
+    result.format = plan.format;
     result.showHelp = plan.showHelp;
-    if (plan.showHelp)
+    result.showVersion = plan.showVersion;
+    if (plan.showHelp || plan.showVersion)
         return result;
     for (std::string_view path : plan.formFiles) {
         if (std::optional<std::string> error = applyFormFile(result.state, path, standardInput)) {

@@ -1,10 +1,12 @@
 // changegear-cli: runs the change-gear calculation without a window, on boxes filled from a
-// form file and the command line, and prints the report.
+// form file and the command line, and prints the report, or its trains as JSON or CSV.
 
 #include "command_line.h"
 #include "exit_status.h"
 #include "headless_run.h"
 #include "usage.h"
+
+#include "cli/version.h"
 
 #include <iostream>
 #include <string_view>
@@ -24,5 +26,9 @@ int main(int argc, char** argv) {
         std::cout << cli::usageText();
         return cli::kExitCompleted;
     }
-    return cli::runHeadless(std::move(commandLine.state), std::cout, std::cerr);
+    if (commandLine.showVersion) {
+        std::cout << "changegear-cli " << cli::kVersion << '\n';
+        return cli::kExitCompleted;
+    }
+    return cli::runHeadless(std::move(commandLine.state), commandLine.format, std::cout, std::cerr);
 }

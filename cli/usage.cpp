@@ -7,8 +7,8 @@ std::string_view usageText() {
 
 Runs the change-gear calculation as the window's calculate button would and
 writes the report, exactly as the report box would hold it (UTF-8, CR LF line
-ends), to standard output. Every box starts with the window's design values;
-the options below change them.
+ends), to standard output, or the trains it lists as JSON or CSV. Every box
+starts with the window's design values; the options below change them.
 
 Boxes:
   --form FILE          read NAME=TEXT lines from FILE ("-" for standard input,
@@ -26,7 +26,13 @@ Boxes:
                        to 3 entries)
   --fixed              keep the existing lead-screw-side gear (Check1 = 1)
   --free               let a change gear drive the lead screw (Check1 = 0)
+
+Output:
+  --format FORMAT      text (the default): the report as the report box holds
+                       it; json or csv: the listed trains and the outcome, see
+                       below; the last --format given counts
   -h, --help           show this text and exit
+  --version            show the version and exit
 
 A LIST is comma-separated; it fills its boxes in order and empties the ones it
 does not reach, so an empty LIST empties them all, and an empty entry leaves
@@ -45,17 +51,54 @@ first "=", blanks included; a trailing CR is dropped. Blank lines and lines
 starting with "#" are skipped, and so is a byte order mark at the start.
 Text6 is the report and cannot be set.
 
+JSON output: one object, ended by a line feed, one train per line:
+  {"pitch_to_cut":"27","tolerance":"0.01","outcome":"all_found","messages":[],
+   "trains":[
+   {"spindle_text":"38","spindle":38,"driven_gear":120,"driver_gear":108,
+    "lead_screw_gear":56,"fixed":false,"setting":20,"pitch":27,"error":0,
+    "trial_teeth":null,"example":null}, ...]}
+  pitch_to_cut, tolerance  Text3 and Text4 as typed (strings)
+  outcome          all_found (the entered gears gave trains), five_examples
+                   (five new-gear examples listed), tried_up_to_200 (every new
+                   gear up to 200 teeth tried), no_spindle_gear (Text1(0) empty,
+                   no search; exit status 2)
+  messages         the message boxes the run showed, as text
+  spindle_text     the spindle-side gear box (Text5) as typed
+  spindle          the spindle-side gear S it reads as
+  driven_gear      the change gear driven by the spindle-side gear
+  driver_gear      the change gear riding with it, driving the next one
+  lead_screw_gear  the lead-screw-side gear; with "fixed":true the existing
+                   lead-screw-side gear (--fixed), else a change gear
+  setting          the pitch of the setting used
+  pitch, error     the pitch the train cuts and its difference from the pitch
+                   to cut, both rounded to four decimals as in the report
+  trial_teeth, example  for a new-gear example the new gear's tooth count and
+                   the example's number (1 to 5); null otherwise
+  Numbers read back as the same double; one that is not finite (a box may hold
+  1e400) is the string "Infinity", "-Infinity" or "NaN".
+
+CSV output (RFC 4180, CR LF line ends): the header row
+  spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,fixed,setting,
+  pitch,error,trial_teeth,example,outcome
+then one row per train with the fields above, fixed as true or false,
+trial_teeth and example empty when they do not apply, and the outcome on every
+row; a run that lists no train gives one row with only the outcome.
+
 Exit status:
   0   the run completed, whether or not gear trains were found
   2   the existing spindle-side gear box Text1(0) is empty: the report header
-      goes to standard output, the message to standard error
+      (or the JSON or CSV with no train) goes to standard output, the message
+      to standard error
   64  bad input (unknown option or control name, a line without "=", Check1
-      other than 0 or 1, invalid UTF-8, an unreadable file, a LIST too long):
+      other than 0 or 1, invalid UTF-8, an unreadable file, a LIST too long,
+      an unknown FORMAT):
       one line on standard error names the option or the file line; no run
   74  the report could not be written to standard output
 
-Example:
+Examples:
   changegear-cli --pitch 31.7 --tolerance 0.0005 --gears 127,120,100,60,56
+  changegear-cli --pitch 31.7 --tolerance 0.0005 --format json |
+      jq '.trains[] | select(.example == 1)'
 )";
 }
 

@@ -4,7 +4,8 @@
 
 namespace cli {
 
-// The text of --help: every option, the form file format and the exit statuses.
+// The text of --help: every option, the form file format, the JSON and CSV output and the exit
+// statuses.
 std::string_view usageText();
 
 } // namespace cli
