@@ -87,6 +87,26 @@ TEST(CommandLine, HelpEndsTheReading) {
     }
 }
 
+TEST(CommandLine, VersionEndsTheReadingLikeHelp) {
+    const cli::CommandLine version = parse({"--form", "/nonexistent", "--version", "--help"});
+    EXPECT_TRUE(version.showVersion);
+    EXPECT_FALSE(version.showHelp);
+    EXPECT_EQ(version.error, "");
+    EXPECT_FALSE(parse({"--help", "--version"}).showVersion);
+    EXPECT_EQ(parse({"--version=1"}).error, "option --version takes no value");
+}
+
+TEST(CommandLine, FormatDefaultsToTextAndTheLastOneCounts) {
+    EXPECT_EQ(parse({}).format, cli::OutputFormat::Text);
+    EXPECT_EQ(parse({"--format", "csv"}).format, cli::OutputFormat::Csv);
+    EXPECT_EQ(parse({"--format=csv", "--pitch", "5", "--format", "json"}).format,
+              cli::OutputFormat::Json);
+    EXPECT_EQ(parse({"--format", "json", "--format=text"}).format, cli::OutputFormat::Text);
+    EXPECT_EQ(parse({"--format", "JSON"}).error,
+              "option --format: takes text, json or csv, not \"JSON\"");
+    EXPECT_EQ(parse({"--format"}).error, "option --format needs a value");
+}
+
 TEST(CommandLine, RejectsValuesThatAreNotUtf8) {
     EXPECT_EQ(parse({"--pitch", "3\xFF"}).error, "option --pitch: not valid UTF-8");
     EXPECT_EQ(parse({"--gears", "60,\xC3"}).error, "option --gears: not valid UTF-8");
