@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,6 @@
+#include <memory>
+#include <optional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPageLayout>

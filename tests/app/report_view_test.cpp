@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
