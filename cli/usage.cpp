@@ -27,13 +27,6 @@ Boxes:
   --fixed              keep the existing lead-screw-side gear (Check1 = 1)
   --free               let a change gear drive the lead screw (Check1 = 0)
 
-Output:
-  --format FORMAT      text (the default): the report as the report box holds
-                       it; json or csv: the listed trains and the outcome, see
-                       below; the last --format given counts
-  -h, --help           show this text and exit
-  --version            show the version and exit
-
 A LIST is comma-separated; it fills its boxes in order and empties the ones it
 does not reach, so an empty LIST empties them all, and an empty entry leaves
 its box empty (which ends the list the calculation reads). The named options
@@ -43,6 +36,13 @@ Any option taking a value may also be written --option=VALUE.
 Order: the --form files are read first, in the order given; then --set, the
 named options, --fixed and --free apply in command-line order, so a later one
 overrides an earlier one and all of them override the files.
+
+Output:
+  --format FORMAT      text (the default): the report as the report box holds
+                       it; json or csv: the listed trains and the outcome, see
+                       below; the last --format given counts
+  -h, --help           show this text and exit
+  --version            show the version and exit
 
 Form files: UTF-8 text, one NAME=TEXT per line. NAME is a control name exactly
 as in the window: Text1(0) to Text1(25), Text2(0) to Text2(8), Text3, Text4,
@@ -60,8 +60,8 @@ JSON output: one object, ended by a line feed, one train per line:
   pitch_to_cut, tolerance  Text3 and Text4 as typed (strings)
   outcome          all_found (the entered gears gave trains), five_examples
                    (five new-gear examples listed), tried_up_to_200 (every new
-                   gear up to 200 teeth tried), no_spindle_gear (Text1(0) empty,
-                   no search; exit status 2)
+                   gear up to 200 teeth tried), no_spindle_gear (Text1(0)
+                   empty, no search; exit status 2)
   messages         the message boxes the run showed, as text
   spindle_text     the spindle-side gear box (Text5) as typed
   spindle          the spindle-side gear S it reads as
