@@ -146,6 +146,21 @@ TEST(HostileRun, TwentyFourIdenticalGearsAreSeparateGears) {
     EXPECT_EQ(result.listener.trains, 2 * 5 * 22 * 253);
 }
 
+// A setting far outside the usual range, balanced by a tiny gear: the train's pitch is finite
+// (1E+270) and fits, although S * P * L / F0 alone overflows. The search skips trains whose
+// ratio lies outside the band around the pitch to cut, and this band comes out empty here; a
+// literal walk lists the train. Disabled until the search rules such a setting out of its
+// shortcut.
+TEST(HostileRun, DISABLED_HugeSettingBalancedByATinyGearStillFits) {
+    Edits edits{{Text1(0), u"1e30"}, {Text1(1), u"1e30"},  {Text1(2), u"1e-30"}, {Text1(3), u"1"},
+                {Text1(4), u""},     {Text2(0), u"1e300"}, {Text2(1), u""},      {Text5(0), u"1"},
+                {Text5(1), u""},     {Text3, u"1e270"},    {Text4, u"1e260"}};
+    Result result = run(edits);
+    EXPECT_EQ(result.listener.outcome, RunOutcome::AllFound);
+    EXPECT_EQ(result.listener.trains, 1);
+    EXPECT_TRUE(contains(result.state.text6, u"\r\n1/ 1 x 1E-30/  1       1E+270   /  1E+3/    "));
+}
+
 struct YieldCase {
     const char* name;
     Edits atYield3;
