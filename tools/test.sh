@@ -32,7 +32,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 fuzz_work=build/fuzz/work
 rm -rf "$fuzz_work" && mkdir -p "$fuzz_work" build/fuzz/artifacts
-for target in parse_number format_number form_reader calculation; do
+for target in parse_number format_number form_reader calculation search_pass; do
     mkdir -p "$fuzz_work/$target"
     cp fuzz/corpus/$target/* "$fuzz_work/$target/"
     if [ -d fuzz/regressions/$target ]; then

@@ -1,0 +1,149 @@
+// One search pass on arbitrary numbers against the walk written as plainly as it can be: every
+// train evaluated in order, nothing skipped. The pass may rule trains out without evaluating
+// them; it must list exactly the trains the plain walk lists, with the same lines, for whole
+// passes and for passes that only look at the trains with the trial gear.
+
+#include "fuzz_check.h"
+
+#include "calc/number_text.h"
+#include "calc/search_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Takes values from the fuzzer's bytes; zeros once they run out.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+
+    std::uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
+
+    // Mostly the numbers a machinist types, now and then any double at all (no NaN: no box
+    // reads as NaN).
+    double number() {
+        const std::uint8_t kind = byte();
+        if (kind < 0xC0)
+            return kind;
+        double value = 0;
+        for (std::size_t i = 0; i < sizeof value; ++i) {
+            const std::uint8_t b = byte();
+            std::memcpy(reinterpret_cast<unsigned char*>(&value) + i, &b, 1);
+        }
+        return std::isnan(value) ? 0 : value;
+    }
+
+    double positive() {
+        const double value = std::fabs(number());
+        return value > 0 ? value : 1;
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
+
+struct Walk {
+    std::u16string lines;
+    bool enteredGearsFit = false;
+};
+
+// The pass as the walk over i, j, k, m and q describes it; with `onlyTrial` only the trains that
+// use the gear in `trialSlot`.
+Walk plainWalk(const calc::PassInputs& in, const calc::GearList& gears,
+               const calc::PitchList& pitches, int trialSlot, bool onlyTrial) {
+    Walk walk;
+    auto gear = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
+    auto fixedWidth = [](std::u16string text, std::size_t width) {
+        text.resize(width, u' ');
+        return text;
+    };
+    for (int i = 0; i < in.spindleCount; ++i)
+        for (int j = 0; j <= pitches.last; ++j)
+            for (int k = 2; k <= gears.last; ++k)
+                for (int m = gears.last; m >= 2; --m)
+                    for (int q = in.fixed ? 1 : gears.last; in.fixed ? q == 1 : q >= m; --q) {
+                        const bool usesTrial = k == trialSlot || m == trialSlot || q == trialSlot;
+                        if (onlyTrial && !usesTrial)
+                            continue;
+                        const double S = in.spindle[static_cast<std::size_t>(i)];
+                        const double P = pitches.slot[static_cast<std::size_t>(j)];
+                        double A = S * P;
+                        A = A * gear(k);
+                        A = A * in.leadScrew;
+                        A = A / gear(m);
+                        A = A / gear(q);
+                        A = A / in.existingSpindle;
+                        if (!(std::fabs(A - in.pitch) <= in.tolerance))
+                            continue;
+                        walk.enteredGearsFit = walk.enteredGearsFit || !usesTrial;
+                        walk.lines += fixedWidth(in.spindleText[static_cast<std::size_t>(i)] +
+                                                     u"/" + calc::FormatNumber(gear(m)) + u" x" +
+                                                     calc::FormatNumber(gear(k)) + u"/ " +
+                                                     calc::FormatNumber(gear(q)),
+                                                 22) +
+                                      fixedWidth(calc::FormatNumber(calc::RoundTo4(A)), 10) +
+                                      u"/ " + fixedWidth(calc::FormatNumber(P), 5) + u"/   " +
+                                      calc::FormatNumber(calc::RoundTo4(A - in.pitch)) + u"\r\n";
+                    }
+    return walk;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes(data, size);
+    calc::GearList gears;
+    gears.last = 2 + bytes.byte() % 8;
+    for (int slot = 1; slot <= gears.last; ++slot)
+        gears.slot[static_cast<std::size_t>(slot)] = bytes.positive();
+    calc::PitchList pitches;
+    pitches.last = bytes.byte() % 4;
+    for (int j = 0; j <= pitches.last; ++j)
+        pitches.slot[static_cast<std::size_t>(j)] = bytes.positive();
+    calc::PassInputs in;
+    in.spindleCount = 1 + bytes.byte() % 3;
+    for (std::size_t i = 0; i < calc::kText5Count; ++i) {
+        in.spindle[i] = bytes.number();
+        in.spindleText[i] = calc::FormatNumber(in.spindle[i]).substr(1);
+    }
+    in.leadScrew = bytes.number();
+    in.existingSpindle = bytes.number();
+    in.fixed = bytes.byte() % 2 == 1;
+    const int trialSlot = 2 + bytes.byte() % (gears.last - 1);
+    // The pitch to cut near that of one train, so that trains fit.
+    const auto gear = [&gears, &bytes] {
+        return gears.slot[static_cast<std::size_t>(2 + bytes.byte() % (gears.last - 1))];
+    };
+    double near = in.spindle[0] * pitches.slot[0];
+    near = near * gear();
+    near = near * in.leadScrew;
+    near = near / gear();
+    near = near / gear();
+    near = near / in.existingSpindle;
+    in.pitch = bytes.byte() % 2 == 0 ? near : bytes.number();
+    in.tolerance = bytes.byte() % 2 == 0 ? std::fabs(bytes.number()) * 1e-6 : bytes.number();
+    if (std::isnan(in.pitch))
+        in.pitch = 0;
+
+    for (const bool onlyTrial : {false, true}) {
+        calc::Report report;
+        const calc::PassResult result =
+            calc::SearchPass(in, gears, pitches, trialSlot, onlyTrial, report);
+        const Walk walk = plainWalk(in, gears, pitches, trialSlot, onlyTrial);
+        fuzzCheck(report.text() == walk.lines, "the pass lists what the plain walk lists");
+        fuzzCheck(
+            static_cast<std::size_t>(result.matchCount) ==
+                static_cast<std::size_t>(std::count(walk.lines.begin(), walk.lines.end(), u'\n')),
+            "the match count is the number of lines");
+        if (!onlyTrial)
+            fuzzCheck(result.enteredGearsFit == walk.enteredGearsFit,
+                      "the pass tells whether a train without the trial gear fitted");
+    }
+    return 0;
+}
