@@ -32,21 +32,27 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 fuzz_work=build/fuzz/work
 rm -rf "$fuzz_work" && mkdir -p "$fuzz_work" build/fuzz/artifacts
+failed=()
 for target in parse_number format_number form_reader calculation search_pass; do
     mkdir -p "$fuzz_work/$target"
     cp fuzz/corpus/$target/* "$fuzz_work/$target/"
     if [ -d fuzz/regressions/$target ]; then
         cp fuzz/regressions/$target/* "$fuzz_work/$target/"
     fi
+    options=()
+    case $target in form_reader | calculation) options=(-dict=fuzz/forms.dict) ;; esac
     echo "--- $target"
     status=0
     build/fuzz/fuzz/${target}_fuzz -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$target-" \
+        "${options[@]}" -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$target-" \
         "$fuzz_work/$target" >"$fuzz_work/$target.log" 2>&1 || status=$?
     grep -E "^stat::(number_of_executed_units|average_exec_per_sec)" "$fuzz_work/$target.log" || true
     if [ "$status" -ne 0 ]; then
         tail -n 60 "$fuzz_work/$target.log"
-        echo "fuzz target $target failed (exit status $status)" >&2
-        exit 1
+        failed+=("$target")
     fi
 done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzz targets failed: ${failed[*]}" >&2
+    exit 1
+fi

@@ -102,6 +102,19 @@ private slots:
         QVERIFY(driver.closedMessages >= prints);
     }
 
+    // A megabyte pasted into the pitch box goes whole into the report's first line. (One pass
+    // only: Qt repaints a box holding a megabyte in about a tenth of a second, at every yield.)
+    void megabyteInThePitchBox() {
+        const QString pasted = QStringLiteral("27") + QString(1 << 20, u'x');
+        box("Text3")->setText(pasted);
+        box("Text4")->setText(QStringLiteral("0.01"));
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        const QString golden = goldenReport("default.txt");
+        QCOMPARE(report(), golden.left(golden.indexOf(u':') + 1) + pasted +
+                               golden.mid(golden.indexOf(QStringLiteral("  誤差:"))));
+        QCOMPARE(box("Text3")->text(), pasted);
+    }
+
     void endingAtARandomYield_data() {
         QTest::addColumn<bool>("byClosing");
         QTest::newRow("Alt+Q") << false;
