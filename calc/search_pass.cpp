@@ -179,7 +179,7 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
         candidates.clear();
         double low = -std::numeric_limits<double>::infinity();
         double high = std::numeric_limits<double>::infinity();
-        if (prefilter && wellScaled(S)) {
+        if (prefilter && wellScaled(S) && wellScaled(P)) {
             const double scale = S * P * L / F0;
             low = (T - tol - margin) / scale;
             high = (T + tol + margin) / scale;
