@@ -148,10 +148,8 @@ TEST(HostileRun, TwentyFourIdenticalGearsAreSeparateGears) {
 
 // A setting far outside the usual range, balanced by a tiny gear: the train's pitch is finite
 // (1E+270) and fits, although S * P * L / F0 alone overflows. The search skips trains whose
-// ratio lies outside the band around the pitch to cut, and this band comes out empty here; a
-// literal walk lists the train. Disabled until the search rules such a setting out of its
-// shortcut.
-TEST(HostileRun, DISABLED_HugeSettingBalancedByATinyGearStillFits) {
+// ratio lies outside the band around the pitch to cut; that band must not come out empty here.
+TEST(HostileRun, HugeSettingBalancedByATinyGearStillFits) {
     Edits edits{{Text1(0), u"1e30"}, {Text1(1), u"1e30"},  {Text1(2), u"1e-30"}, {Text1(3), u"1"},
                 {Text1(4), u""},     {Text2(0), u"1e300"}, {Text2(1), u""},      {Text5(0), u"1"},
                 {Text5(1), u""},     {Text3, u"1e270"},    {Text4, u"1e260"}};
