@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs every test: the Release build with warnings as
 # errors (calculation, runner, window, end-to-end), then the AddressSanitizer +
 # UndefinedBehaviorSanitizer build of all but the end-to-end test (the window on the offscreen
-# platform), then a short run of each fuzz target.
+# platform), then a short run (15 seconds) of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,17 +33,20 @@ cmake --build --preset fuzz -j"$jobs"
 fuzz_work=build/fuzz/work
 rm -rf "$fuzz_work" && mkdir -p "$fuzz_work" build/fuzz/artifacts
 failed=()
-for target in parse_number format_number form_reader calculation search_pass; do
+for target in parse_number format_number form_reader command_line calculation search_pass; do
     mkdir -p "$fuzz_work/$target"
     cp fuzz/corpus/$target/* "$fuzz_work/$target/"
     if [ -d fuzz/regressions/$target ]; then
         cp fuzz/regressions/$target/* "$fuzz_work/$target/"
     fi
     options=()
-    case $target in form_reader | calculation) options=(-dict=fuzz/forms.dict) ;; esac
+    case $target in
+    form_reader | calculation) options=(-dict=fuzz/forms.dict) ;;
+    command_line) options=(-dict=fuzz/command_line.dict) ;;
+    esac
     echo "--- $target"
     status=0
-    build/fuzz/fuzz/${target}_fuzz -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
+    build/fuzz/fuzz/${target}_fuzz -max_total_time=15 -timeout=10 -rss_limit_mb=2048 \
         "${options[@]}" -print_final_stats=1 -artifact_prefix="build/fuzz/artifacts/$target-" \
         "$fuzz_work/$target" >"$fuzz_work/$target.log" 2>&1 || status=$?
     grep -E "^stat::(number_of_executed_units|average_exec_per_sec)" "$fuzz_work/$target.log" || true

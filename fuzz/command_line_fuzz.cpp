@@ -1,0 +1,45 @@
+// The runner's arguments: any list of them (the input cut at each NUL, as argv cannot hold one)
+// either sets the boxes, asks for help or the version, or gets one line of error naming the
+// option at fault, as the runner prints before exiting with 64. Form files are the form reader
+// target's business: arguments naming --form are left out, so no file is ever read.
+
+#include "fuzz_check.h"
+
+#include "calc/utf.h"
+#include "cli/command_line.h"
+
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (input.find("--form") != std::string_view::npos)
+        return -1;
+    std::vector<std::string_view> args;
+    for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find('\0', start), input.size());
+        args.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    std::istringstream standardInput;
+    const cli::CommandLine commandLine = cli::parseCommandLine(args, standardInput);
+
+    if (!commandLine.error.empty()) {
+        fuzzCheck(commandLine.error.starts_with("option ") ||
+                      commandLine.error.starts_with("unknown option ") ||
+                      commandLine.error.starts_with("unexpected argument "),
+                  "the error names the option or the argument");
+        for (const char c : commandLine.error)
+            fuzzCheck(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
+                      "the error is one line without control characters");
+        return 0;
+    }
+    calc::forEachInputBox([&](calc::BoxId box) {
+        const std::u16string& text = commandLine.state.text(box);
+        fuzzCheck(calc::utf8ToUtf16(calc::utf16ToUtf8(text)) == text,
+                  "boxes hold well-formed text");
+    });
+    return 0;
+}
