@@ -8,6 +8,7 @@
 #include "calc/utf.h"
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string_view>
