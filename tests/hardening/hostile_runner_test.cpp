@@ -125,10 +125,9 @@ TEST(HostileRunner, RejectsWhatIsNotUtf8OrNotAControl) {
     }
 }
 
-// An option or a path that is not UTF-8 is quoted as it came, so the error line is not UTF-8
-// either; escaping such bytes as control characters are ("\xFF") would keep it readable.
-// Disabled until the runner quotes them so.
-TEST(HostileRunner, DISABLED_ErrorLinesStayUtf8) {
+// An option or a path that is not UTF-8 is shown with such bytes escaped, so the error line
+// stays UTF-8.
+TEST(HostileRunner, ErrorLinesStayUtf8) {
     expectOneLineError(runRunner({"--\xFF"}), "unknown option");
     expectOneLineError(runRunner({"--form", "/nonexistent/\xFF.form"}), "cannot read");
 }
