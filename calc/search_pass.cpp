@@ -169,7 +169,9 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
                     wellScaled(gear(train.q));
         ratio[t] = gear(train.k) / (gear(train.m) * gear(train.q));
     }
-    const auto [lowest, highest] = std::minmax_element(ratio.begin(), ratio.end());
+    const auto bounds = std::minmax_element(ratio.begin(), ratio.end());
+    const double lowest = *bounds.first;
+    const double highest = *bounds.second;
     const double margin = 1e-12 * (std::fabs(T) + std::fabs(tol));
     std::vector<std::uint32_t> candidates;
     candidates.reserve(trains.size());
@@ -185,10 +187,10 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
             high = (T + tol + margin) / scale;
             low -= std::fabs(low) * 1e-12;
             high += std::fabs(high) * 1e-12;
-            if (high < *lowest || low > *highest)
+            if (high < lowest || low > highest)
                 return;
         }
-        if (std::isnan(low) || std::isnan(high) || (low <= *lowest && high >= *highest)) {
+        if (std::isnan(low) || std::isnan(high) || (low <= lowest && high >= highest)) {
             for (std::size_t t = 0; t < trains.size(); ++t)
                 candidates.push_back(static_cast<std::uint32_t>(t));
             return;
