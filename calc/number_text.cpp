@@ -9,49 +9,61 @@
 namespace calc {
 namespace {
 
-bool isDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 bool isDropped(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// Reads the number prefix of `chars` (blanks already dropped) into `ascii`; returns whether the
-// mantissa had at least one digit. `ascii` never starts with "+", which from_chars refuses.
-bool takeNumberPrefix(const std::u16string& chars, std::string& ascii, bool& negative) {
-    std::size_t pos = 0;
-    negative = false;
-    if (pos < chars.size() && (chars[pos] == u'+' || chars[pos] == u'-'))
-        negative = chars[pos++] == u'-';
+// Reads the characters of `text` one by one, skipping blanks, tabs and line feeds wherever
+// they stand, so that a huge text costs only as much as its number prefix.
+class NumberScanner {
+public:
+    explicit NumberScanner(std::u16string_view text) : m_text(text) {}
+
+    // The next character that counts, or -1 at the end.
+    int peek() {
+        while (m_pos < m_text.size() && isDropped(m_text[m_pos]))
+            ++m_pos;
+        return m_pos < m_text.size() ? m_text[m_pos] : -1;
+    }
+    void take(std::string& ascii) { ascii.push_back(static_cast<char>(m_text[m_pos++])); }
+
+private:
+    std::u16string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the number prefix of `text` into `ascii`, without its sign; returns whether the
+// mantissa had at least one digit. from_chars refuses a leading "+", hence the separate sign.
+bool takeNumberPrefix(std::u16string_view text, std::string& ascii, bool& negative) {
+    NumberScanner scanner(text);
+    std::string sign;
+    if (scanner.peek() == '+' || scanner.peek() == '-')
+        scanner.take(sign);
+    negative = sign == "-";
     bool digits = false;
     bool point = false;
-    for (; pos < chars.size(); ++pos) {
-        char16_t c = chars[pos];
-        if (isDigit(c)) {
-            digits = true;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ascii.push_back(static_cast<char>(c));
+    for (int c = scanner.peek(); isDigit(c) || (c == '.' && !point); c = scanner.peek()) {
+        digits = digits || isDigit(c);
+        point = point || c == '.';
+        scanner.take(ascii);
     }
     if (!digits)
         return false;
-    if (pos < chars.size() && (chars[pos] == u'E' || chars[pos] == u'e')) {
-        std::size_t exponentStart = pos + 1;
-        if (exponentStart < chars.size() &&
-            (chars[exponentStart] == u'+' || chars[exponentStart] == u'-'))
-            ++exponentStart;
-        std::size_t exponentEnd = exponentStart;
-        while (exponentEnd < chars.size() && isDigit(chars[exponentEnd]))
-            ++exponentEnd;
-        if (exponentEnd > exponentStart) {
-            ascii.push_back('e');
-            for (std::size_t i = pos + 1; i < exponentEnd; ++i)
-                ascii.push_back(static_cast<char>(chars[i]));
-        }
+    if (scanner.peek() == 'E' || scanner.peek() == 'e') {
+        const std::size_t mantissaEnd = ascii.size();
+        scanner.take(ascii);
+        ascii.back() = 'e'; // one case for from_chars and the range check below
+        if (scanner.peek() == '+' || scanner.peek() == '-')
+            scanner.take(ascii);
+        bool exponentDigits = false;
+        for (; isDigit(scanner.peek()); exponentDigits = true)
+            scanner.take(ascii);
+        if (!exponentDigits)
+            ascii.resize(mantissaEnd); // "12E" and "12E+" read as 12
     }
     return true;
 }
@@ -89,15 +101,9 @@ double outOfRangeValue(std::string_view ascii) {
 } // namespace
 
 double ParseNumber(std::u16string_view text) {
-    std::u16string chars;
-    chars.reserve(text.size());
-    for (char16_t c : text)
-        if (!isDropped(c))
-            chars.push_back(c);
-
     std::string ascii;
     bool negative = false;
-    if (!takeNumberPrefix(chars, ascii, negative))
+    if (!takeNumberPrefix(text, ascii, negative))
         return 0.0;
     double value = 0.0;
     auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
