@@ -71,8 +71,9 @@ void ReportView::paintEvent(QPaintEvent*) {
     const int first = firstVisibleLine();
     const int last = std::min(m_text.lineCount(), first + visibleLineCount() + 1);
     for (int line = first; line < last; ++line) {
-        const qsizetype start = m_text.lineStart(line);
-        const qsizetype end = m_text.lineEnd(line);
+        const LineSlice slice = visibleSlice(line);
+        const qsizetype start = m_text.lineStart(line) + slice.start;
+        const qsizetype end = m_text.lineStart(line) + slice.end;
         QList<QTextLayout::FormatRange> selection;
         if (selectionStart < selectionEnd && selectionStart <= end && selectionEnd > start) {
             QTextLayout::FormatRange range;
@@ -83,10 +84,11 @@ void ReportView::paintEvent(QPaintEvent*) {
             selection.append(range);
         }
         QTextLayout layout;
-        layoutLine(layout, line);
-        layout.draw(&painter, lineOrigin(line), selection);
+        layoutSlice(layout, line, slice);
+        const QPointF origin = lineOrigin(line) + QPointF(slice.x, 0);
+        layout.draw(&painter, origin, selection);
         if (hasFocus() && m_caret >= start && m_caret <= end)
-            layout.drawCursor(&painter, lineOrigin(line), static_cast<int>(m_caret - start));
+            layout.drawCursor(&painter, origin, static_cast<int>(m_caret - start));
     }
 }
 
@@ -231,16 +233,16 @@ qsizetype ReportView::movedPosition(qsizetype position, Motion motion) const {
 }
 
 qsizetype ReportView::positionOnLine(int line, qreal x) const {
+    // Only called for points in the viewport, which its visible slice covers.
+    const LineSlice slice = visibleSlice(line);
     QTextLayout layout;
-    layoutLine(layout, line);
-    return m_text.lineStart(line) + layout.lineAt(0).xToCursor(x);
+    layoutSlice(layout, line, slice);
+    return m_text.lineStart(line) + slice.start + layout.lineAt(0).xToCursor(x - slice.x);
 }
 
 qreal ReportView::caretX(qsizetype position) const {
-    const int line = m_text.lineAt(position);
-    QTextLayout layout;
-    layoutLine(layout, line);
-    return layout.lineAt(0).cursorToX(static_cast<int>(position - m_text.lineStart(line)));
+    const qsizetype start = m_text.lineStart(m_text.lineAt(position));
+    return measuredWidth(QStringView(m_text.text()).mid(start, position - start));
 }
 
 void ReportView::moveCaret(qsizetype position, bool extendSelection) {
@@ -274,8 +276,31 @@ qsizetype ReportView::positionAt(QPoint viewportPoint) const {
     return positionOnLine(line, viewportPoint.x() - lineOrigin(line).x());
 }
 
-void ReportView::layoutLine(QTextLayout& layout, int line) const {
-    layout.setText(m_text.line(line).toString());
+ReportView::LineSlice ReportView::visibleSlice(int line) const {
+    // A few characters beyond each edge keep the shaping of the edge characters as in the
+    // whole line; lines far wider than the box (a megabyte typed into a box shows in the header)
+    // are then laid out only where they show.
+    constexpr int kContext = 8;
+    const QStringView text = m_text.line(line);
+    const qreal left = horizontalScrollBar()->value();
+    const qreal right = left + viewport()->width();
+    LineSlice slice{0, 0, 0};
+    while (slice.start < text.size() && slice.x + advance(text[slice.start]) < left)
+        slice.x += advance(text[slice.start++]);
+    for (int back = 0; slice.start > 0 && (back < kContext || text[slice.start].isLowSurrogate());
+         ++back)
+        slice.x -= advance(text[--slice.start]);
+    slice.end = slice.start;
+    for (qreal x = slice.x; slice.end < text.size() && x <= right; ++slice.end)
+        x += advance(text[slice.end]);
+    for (int ahead = 0;
+         slice.end < text.size() && (ahead < kContext || text[slice.end].isLowSurrogate()); ++ahead)
+        ++slice.end;
+    return slice;
+}
+
+void ReportView::layoutSlice(QTextLayout& layout, int line, const LineSlice& slice) const {
+    layout.setText(m_text.line(line).mid(slice.start, slice.end - slice.start).toString());
     layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -329,14 +354,17 @@ void ReportView::measureFrom(int line) {
 }
 
 qreal ReportView::measuredWidth(QStringView line) const {
-    // Sums cached advances of the code units: the face has no kerning, so this is the line's
-    // width without laying it out.
+    // The face has no kerning, so a line's width is the sum of its characters' advances, found
+    // without laying the line out.
     qreal width = 0;
-    for (const QChar c : line) {
-        qreal& advance = m_advances[c.unicode()];
-        if (advance < 0)
-            advance = QFontMetricsF(font()).horizontalAdvance(c);
-        width += advance;
-    }
+    for (const QChar c : line)
+        width += advance(c);
     return width;
+}
+
+qreal ReportView::advance(QChar c) const {
+    qreal& cached = m_advances[c.unicode()];
+    if (cached < 0)
+        cached = QFontMetricsF(font()).horizontalAdvance(c);
+    return cached;
 }

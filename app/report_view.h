@@ -61,19 +61,29 @@ private:
         EndOfDocument,
     };
 
+    // The part of a line that shows in the viewport: code units [start, end) of the line,
+    // starting at `x` in the line's own coordinates.
+    struct LineSlice {
+        qsizetype start;
+        qsizetype end;
+        qreal x;
+    };
+
     qsizetype movedPosition(qsizetype position, Motion motion) const;
     qsizetype positionOnLine(int line, qreal x) const;
     qreal caretX(qsizetype position) const;
     void moveCaret(qsizetype position, bool extendSelection);
     void ensureCaretVisible();
     qsizetype positionAt(QPoint viewportPoint) const;
-    void layoutLine(QTextLayout& layout, int line) const;
+    LineSlice visibleSlice(int line) const;
+    void layoutSlice(QTextLayout& layout, int line, const LineSlice& slice) const;
     QPointF lineOrigin(int line) const;
     int lineHeight() const;
     int visibleLineCount() const;
     void updateScrollBars();
     void measureFrom(int line);
     qreal measuredWidth(QStringView line) const;
+    qreal advance(QChar c) const;
 
     ReportText m_text;
     QList<qreal> m_lineWidths;

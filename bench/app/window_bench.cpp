@@ -29,10 +29,11 @@ void fillEveryBox(Form1& form, std::u16string_view pitch, std::u16string_view to
 }
 
 // From the click on Command1 to the final report painted in the window.
-void clickToFinalReport(benchmark::State& state, std::u16string_view tolerance) {
+void clickToFinalReport(benchmark::State& state, std::u16string_view tolerance,
+                        std::u16string_view pitch = u"1000000") {
     Form1 form;
     form.show();
-    fillEveryBox(form, u"1000000", tolerance);
+    fillEveryBox(form, pitch, tolerance);
     auto* command1 = form.findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* report = form.findChild<ReportView*>(QStringLiteral("Text6"));
     QCoreApplication::processEvents();
@@ -51,8 +52,16 @@ void BM_AllFitReport(benchmark::State& state) {
     clickToFinalReport(state, u"1e9");
 }
 
+// A megabyte pasted after the pitch: every pass reads the box again.
+void BM_MegabyteInPitchBox(benchmark::State& state) {
+    std::u16string pitch = u"1000000";
+    pitch.append(1'000'000, u'x');
+    clickToFinalReport(state, u"0", pitch);
+}
+
 BENCHMARK(BM_NoFit190Passes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllFitReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MegabyteInPitchBox)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
