@@ -7,6 +7,7 @@
 
 #include "calc/number_text.h"
 #include "calc/search_pass.h"
+#include "tests/support/plain_walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,52 +48,6 @@ private:
     std::size_t m_size;
     std::size_t m_pos = 0;
 };
-
-struct Walk {
-    std::u16string lines;
-    bool enteredGearsFit = false;
-};
-
-// The pass as the walk over i, j, k, m and q describes it; with `onlyTrial` only the trains that
-// use the gear in `trialSlot`.
-Walk plainWalk(const calc::PassInputs& in, const calc::GearList& gears,
-               const calc::PitchList& pitches, int trialSlot, bool onlyTrial) {
-    Walk walk;
-    auto gear = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
-    auto fixedWidth = [](std::u16string text, std::size_t width) {
-        text.resize(width, u' ');
-        return text;
-    };
-    for (int i = 0; i < in.spindleCount; ++i)
-        for (int j = 0; j <= pitches.last; ++j)
-            for (int k = 2; k <= gears.last; ++k)
-                for (int m = gears.last; m >= 2; --m)
-                    for (int q = in.fixed ? 1 : gears.last; in.fixed ? q == 1 : q >= m; --q) {
-                        const bool usesTrial = k == trialSlot || m == trialSlot || q == trialSlot;
-                        if (onlyTrial && !usesTrial)
-                            continue;
-                        const double S = in.spindle[static_cast<std::size_t>(i)];
-                        const double P = pitches.slot[static_cast<std::size_t>(j)];
-                        double A = S * P;
-                        A = A * gear(k);
-                        A = A * in.leadScrew;
-                        A = A / gear(m);
-                        A = A / gear(q);
-                        A = A / in.existingSpindle;
-                        if (!(std::fabs(A - in.pitch) <= in.tolerance))
-                            continue;
-                        walk.enteredGearsFit = walk.enteredGearsFit || !usesTrial;
-                        walk.lines += fixedWidth(in.spindleText[static_cast<std::size_t>(i)] +
-                                                     u"/" + calc::FormatNumber(gear(m)) + u" x" +
-                                                     calc::FormatNumber(gear(k)) + u"/ " +
-                                                     calc::FormatNumber(gear(q)),
-                                                 22) +
-                                      fixedWidth(calc::FormatNumber(calc::RoundTo4(A)), 10) +
-                                      u"/ " + fixedWidth(calc::FormatNumber(P), 5) + u"/   " +
-                                      calc::FormatNumber(calc::RoundTo4(A - in.pitch)) + u"\r\n";
-                    }
-    return walk;
-}
 
 } // namespace
 
@@ -135,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         calc::Report report;
         const calc::PassResult result =
             calc::SearchPass(in, gears, pitches, trialSlot, onlyTrial, report);
-        const Walk walk = plainWalk(in, gears, pitches, trialSlot, onlyTrial);
+        const calc::test::Walk walk =
+            calc::test::plainWalk(in, gears, pitches, trialSlot, onlyTrial);
         fuzzCheck(report.text() == walk.lines, "the pass lists what the plain walk lists");
         fuzzCheck(
             static_cast<std::size_t>(result.matchCount) ==

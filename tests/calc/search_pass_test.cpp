@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "calc/search_pass.h"
+#include "tests/support/plain_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,35 +10,6 @@
 
 namespace calc {
 namespace {
-
-// The walk as plainly as it can be written: every train evaluated, one after the other.
-std::u16string literalWalk(const PassInputs& in, const GearList& gears, const PitchList& pitches) {
-    std::u16string out;
-    auto g = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
-    auto fixedWidth = [](std::u16string text, std::size_t width) {
-        text.resize(width, u' ');
-        return text;
-    };
-    for (int i = 0; i < in.spindleCount; ++i)
-        for (int j = 0; j <= pitches.last; ++j)
-            for (int k = 2; k <= gears.last; ++k)
-                for (int m = gears.last; m >= 2; --m)
-                    for (int q = in.fixed ? 1 : gears.last; in.fixed ? q == 1 : q >= m; --q) {
-                        const double S = in.spindle[static_cast<std::size_t>(i)];
-                        const double P = pitches.slot[static_cast<std::size_t>(j)];
-                        double A = S * P * g(k) * in.leadScrew / g(m) / g(q) / in.existingSpindle;
-                        if (!(std::fabs(A - in.pitch) <= in.tolerance))
-                            continue;
-                        out += fixedWidth(in.spindleText[static_cast<std::size_t>(i)] + u"/" +
-                                              FormatNumber(g(m)) + u" x" + FormatNumber(g(k)) +
-                                              u"/ " + FormatNumber(g(q)),
-                                          22) +
-                               fixedWidth(FormatNumber(RoundTo4(A)), 10) + u"/ " +
-                               fixedWidth(FormatNumber(P), 5) + u"/   " +
-                               FormatNumber(RoundTo4(A - in.pitch)) + u"\r\n";
-                    }
-    return out;
-}
 
 // Mostly the tooth counts and pitches a machinist enters, now and then an absurd value.
 class FormGenerator {
@@ -99,7 +71,7 @@ TEST(SearchPass, ListsWhatTheLiteralWalkLists) {
         generate.fill(gears, pitches, in);
         Report report;
         const PassResult result = SearchPass(in, gears, pitches, -1, false, report);
-        const std::u16string expected = literalWalk(in, gears, pitches);
+        const std::u16string expected = test::plainWalk(in, gears, pitches, -1, false).lines;
         ASSERT_EQ(report.text(), expected) << "round " << round;
         withTrains += result.matchCount > 0;
     }
@@ -118,11 +90,12 @@ TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
         GearList entered = gears;
         --entered.last;
         entered.slot[static_cast<std::size_t>(gears.last)] = 0;
-        if (gears.last < 2 || !literalWalk(in, entered, pitches).empty())
+        if (gears.last < 2 || !test::plainWalk(in, entered, pitches, -1, false).lines.empty())
             continue;
         Report report;
         const PassResult result = SearchPass(in, gears, pitches, gears.last, true, report);
-        ASSERT_EQ(report.text(), literalWalk(in, gears, pitches)) << "round " << round;
+        ASSERT_EQ(report.text(), test::plainWalk(in, gears, pitches, -1, false).lines)
+            << "round " << round;
         EXPECT_FALSE(result.enteredGearsFit);
         ++compared;
     }
