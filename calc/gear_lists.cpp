@@ -7,14 +7,15 @@ namespace {
 
 // Reads boxes 0 to `count` - 1 of one control array; the list ends before the first box whose
 // number is not positive, whatever the boxes after it hold.
-template <typename List> List readList(const Form& form, BoxId (*box)(int), int count) {
+template <typename List>
+List readList(const Form& form, BoxId (*box)(int), int count, int List::*last) {
     List list;
     for (int i = 0; i < count; ++i) {
         double value = ParseNumber(form.text(box(i)));
         if (!(value > 0))
             break;
         list.slot[static_cast<std::size_t>(i)] = value;
-        list.last = i;
+        list.*last = i;
     }
     return list;
 }
@@ -22,11 +23,11 @@ template <typename List> List readList(const Form& form, BoxId (*box)(int), int 
 } // namespace
 
 GearList ReadGearList(const Form& form) {
-    return readList<GearList>(form, Text1, 24);
+    return readList(form, Text1, 24, &GearList::lastGear);
 }
 
 PitchList ReadPitchList(const Form& form) {
-    return readList<PitchList>(form, Text2, kText2Count);
+    return readList(form, Text2, kText2Count, &PitchList::lastPitch);
 }
 
 } // namespace calc

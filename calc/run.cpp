@@ -61,7 +61,7 @@ RunOutcome CalculationRun::execute() {
         return RunOutcome::NoSpindleGear;
     }
     // The trial gear always takes the slot after the entered gears, and the box of that index.
-    m_trialBox = Text1(m_gears.last + 1);
+    m_trialBox = Text1(m_gears.lastGear + 1);
     m_trialBoxText = m_form.text(m_trialBox);
     RunOutcome outcome = RunOutcome::AllFound;
     do {
@@ -86,7 +86,7 @@ void CalculationRun::writeHeader() {
 void CalculationRun::search() {
     const PassInputs inputs = ReadPassInputs(m_form);
     const bool withTrial = m_trialTeeth > kNoTrialGear;
-    const int trialSlot = withTrial ? m_gears.last : -1;
+    const int trialSlot = withTrial ? m_gears.lastGear : -1;
     // Trains without the trial gear are those of a pass that already found nothing, as long as
     // no number they depend on was changed at a yield; then only the trial gear's trains count.
     const bool onlyTrialTrains = withTrial && trialSlot >= 2 && m_enteredGearsFitNothing &&
@@ -120,18 +120,18 @@ CalculationRun::Next CalculationRun::afterPass(int matchCount, RunOutcome& outco
             outcome = RunOutcome::FiveExamples;
             m_report.appendLine(kFiveExamples);
             removeTrialGear();
-            m_gears.slot[static_cast<std::size_t>(m_gears.last)] = 0;
-            --m_gears.last;
+            m_gears.slot[static_cast<std::size_t>(m_gears.lastGear)] = 0;
+            --m_gears.lastGear;
             return Next::Done;
         }
     }
     if (m_trialTeeth > kNoTrialGear)
-        --m_gears.last; // the trial gear of the pass just made leaves the list
+        --m_gears.lastGear; // the trial gear of the pass just made leaves the list
     ++m_trialTeeth;
     if (m_trialTeeth > kLastTrialTeeth) {
         outcome = RunOutcome::TriedUpTo200;
         removeTrialGear();
-        m_gears.slot[static_cast<std::size_t>(m_gears.last + 1)] = 0;
+        m_gears.slot[static_cast<std::size_t>(m_gears.lastGear + 1)] = 0;
         if (m_exampleCount == 0) {
             for (std::u16string_view line : kNothingUpTo200)
                 m_report.appendLine(line);
@@ -163,8 +163,8 @@ void CalculationRun::putProgressNotice() {
 
 void CalculationRun::putTrialGear() {
     m_form.setText(m_trialBox, FormatNumber(m_trialTeeth));
-    ++m_gears.last;
-    m_gears.slot[static_cast<std::size_t>(m_gears.last)] = m_trialTeeth;
+    ++m_gears.lastGear;
+    m_gears.slot[static_cast<std::size_t>(m_gears.lastGear)] = m_trialTeeth;
 }
 
 // The trial gear's box gets back what the user had typed there before the run.

@@ -147,8 +147,8 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
                       const std::function<void(const ListedTrain&)>& listed) {
     PassResult result;
     const std::vector<Train> trains =
-        walkTrains(gears.last, inputs.fixed, onlyTrialTrains ? trialSlot : -1);
-    if (trains.empty() || pitches.last < 0 || inputs.spindleCount == 0)
+        walkTrains(gears.lastGear, inputs.fixed, onlyTrialTrains ? trialSlot : -1);
+    if (trains.empty() || pitches.lastPitch < 0 || inputs.spindleCount == 0)
         return result;
 
     auto gear = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
@@ -216,7 +216,7 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
         };
         for (std::size_t i = 0; i < static_cast<std::size_t>(inputs.spindleCount); ++i) {
             const double S = inputs.spindle[i];
-            for (std::size_t j = 0; j <= static_cast<std::size_t>(pitches.last); ++j) {
+            for (std::size_t j = 0; j <= static_cast<std::size_t>(pitches.lastPitch); ++j) {
                 const double P = pitches.slot[j];
                 findCandidates(S, P);
                 for (std::uint32_t t : candidates)

@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The trial gear's box is the one after the gears entered before the run.
-    const calc::BoxId trialBox = calc::Text1(calc::ReadGearList(calc::StateForm(before)).last + 1);
+    const calc::BoxId trialBox =
+        calc::Text1(calc::ReadGearList(calc::StateForm(before)).lastGear + 1);
     fuzzCheck(sameInputBoxes(after, atLastYield, trialBox), "the run writes no other box");
     fuzzCheck(after.text(trialBox) == before.text(trialBox),
               "the trial gear's box gets back its text");

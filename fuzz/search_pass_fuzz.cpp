@@ -54,12 +54,12 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
     calc::GearList gears;
-    gears.last = 2 + bytes.byte() % 8;
-    for (int slot = 1; slot <= gears.last; ++slot)
+    gears.lastGear = 2 + bytes.byte() % 8;
+    for (int slot = 1; slot <= gears.lastGear; ++slot)
         gears.slot[static_cast<std::size_t>(slot)] = bytes.positive();
     calc::PitchList pitches;
-    pitches.last = bytes.byte() % 4;
-    for (int j = 0; j <= pitches.last; ++j)
+    pitches.lastPitch = bytes.byte() % 4;
+    for (int j = 0; j <= pitches.lastPitch; ++j)
         pitches.slot[static_cast<std::size_t>(j)] = bytes.positive();
     calc::PassInputs in;
     in.spindleCount = 1 + bytes.byte() % 3;
@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.leadScrew = bytes.number();
     in.existingSpindle = bytes.number();
     in.fixed = bytes.byte() % 2 == 1;
-    const int trialSlot = 2 + bytes.byte() % (gears.last - 1);
+    const int trialSlot = 2 + bytes.byte() % (gears.lastGear - 1);
     // The pitch to cut near that of one train, so that trains fit.
     const auto gear = [&gears, &bytes] {
-        return gears.slot[static_cast<std::size_t>(2 + bytes.byte() % (gears.last - 1))];
+        return gears.slot[static_cast<std::size_t>(2 + bytes.byte() % (gears.lastGear - 1))];
     };
     double near = in.spindle[0] * pitches.slot[0];
     near = near * gear();

@@ -197,7 +197,6 @@ TEST(Run, AllFitReportListsEveryTrainOnce) {
                                  u"これで全部です\r\n"));
 }
 
-
 struct RecordingListener final : RunListener {
     std::vector<ListedTrain> trains;
     std::vector<std::u16string> spindleTexts; // the views in `trains` end with each call

@@ -30,13 +30,13 @@ public:
     // Fills gears (slots 0 to `last`, change gears positive) and pitches, and inputs whose
     // pitch to cut is near a train's pitch, so that some trains fit.
     void fill(GearList& gears, PitchList& pitches, PassInputs& in) {
-        gears.last = static_cast<int>(pick(10)) + 1;
-        for (int s = 1; s <= gears.last; ++s) {
+        gears.lastGear = static_cast<int>(pick(10)) + 1;
+        for (int s = 1; s <= gears.lastGear; ++s) {
             double v = value(12, 200);
             gears.slot[static_cast<std::size_t>(s)] = v > 0 ? v : 40;
         }
-        pitches.last = static_cast<int>(pick(4));
-        for (int j = 0; j <= pitches.last; ++j) {
+        pitches.lastPitch = static_cast<int>(pick(4));
+        for (int j = 0; j <= pitches.lastPitch; ++j) {
             double v = value(0.5, 30);
             pitches.slot[static_cast<std::size_t>(j)] = v > 0 ? v : 2;
         }
@@ -49,7 +49,7 @@ public:
         in.existingSpindle = value(12, 200);
         in.fixed = pick(4) == 0;
         const double near = in.spindle[0] * pitches.slot[0] * gears.slot[2] * in.leadScrew /
-                            gears.slot[static_cast<std::size_t>(gears.last)] / gears.slot[2] /
+                            gears.slot[static_cast<std::size_t>(gears.lastGear)] / gears.slot[2] /
                             in.existingSpindle;
         static const double tolerances[] = {
             0, 1e-4, 0.01, 0.5, 1e9, -1, std::numeric_limits<double>::infinity()};
@@ -88,12 +88,12 @@ TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
         PassInputs in;
         generate.fill(gears, pitches, in);
         GearList entered = gears;
-        --entered.last;
-        entered.slot[static_cast<std::size_t>(gears.last)] = 0;
-        if (gears.last < 2 || !test::plainWalk(in, entered, pitches, -1, false).lines.empty())
+        --entered.lastGear;
+        entered.slot[static_cast<std::size_t>(gears.lastGear)] = 0;
+        if (gears.lastGear < 2 || !test::plainWalk(in, entered, pitches, -1, false).lines.empty())
             continue;
         Report report;
-        const PassResult result = SearchPass(in, gears, pitches, gears.last, true, report);
+        const PassResult result = SearchPass(in, gears, pitches, gears.lastGear, true, report);
         ASSERT_EQ(report.text(), test::plainWalk(in, gears, pitches, -1, false).lines)
             << "round " << round;
         EXPECT_FALSE(result.enteredGearsFit);

@@ -28,10 +28,10 @@ inline Walk plainWalk(const PassInputs& in, const GearList& gears, const PitchLi
         return text;
     };
     for (int i = 0; i < in.spindleCount; ++i)
-        for (int j = 0; j <= pitches.last; ++j)
-            for (int k = 2; k <= gears.last; ++k)
-                for (int m = gears.last; m >= 2; --m)
-                    for (int q = in.fixed ? 1 : gears.last; in.fixed ? q == 1 : q >= m; --q) {
+        for (int j = 0; j <= pitches.lastPitch; ++j)
+            for (int k = 2; k <= gears.lastGear; ++k)
+                for (int m = gears.lastGear; m >= 2; --m)
+                    for (int q = in.fixed ? 1 : gears.lastGear; in.fixed ? q == 1 : q >= m; --q) {
                         const bool usesTrial = k == trialSlot || m == trialSlot || q == trialSlot;
                         if (onlyTrial && !usesTrial)
                             continue;
