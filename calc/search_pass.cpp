@@ -179,25 +179,24 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
     // Collects the trains of spindle-side gear S and setting P that may fit, in walk order.
     auto findCandidates = [&](double S, double P) {
         candidates.clear();
-        double low = -std::numeric_limits<double>::infinity();
-        double high = std::numeric_limits<double>::infinity();
         if (prefilter && wellScaled(S) && wellScaled(P)) {
             const double scale = S * P * L / F0;
-            low = (T - tol - margin) / scale;
-            high = (T + tol + margin) / scale;
+            double low = (T - tol - margin) / scale;
+            double high = (T + tol + margin) / scale;
             low -= std::fabs(low) * 1e-12;
             high += std::fabs(high) * 1e-12;
             if (high < lowest || low > highest)
                 return;
+            if (low > lowest || high < highest) {
+                for (std::size_t t = 0; t < trains.size(); ++t)
+                    if (ratio[t] >= low && ratio[t] <= high)
+                        candidates.push_back(static_cast<std::uint32_t>(t));
+                return;
+            }
         }
-        if (std::isnan(low) || std::isnan(high) || (low <= lowest && high >= highest)) {
-            for (std::size_t t = 0; t < trains.size(); ++t)
-                candidates.push_back(static_cast<std::uint32_t>(t));
-            return;
-        }
+        // No band (or a band that only a NaN escapes, when the tolerance is huge): every train.
         for (std::size_t t = 0; t < trains.size(); ++t)
-            if (ratio[t] >= low && ratio[t] <= high)
-                candidates.push_back(static_cast<std::uint32_t>(t));
+            candidates.push_back(static_cast<std::uint32_t>(t));
     };
 
     // Calls fit(i, j, train, A, A - T) for every fitting train, in walk order.

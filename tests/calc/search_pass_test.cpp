@@ -102,5 +102,30 @@ TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
     EXPECT_GT(compared, 300);
 }
 
+// Absurd gears give ratios of infinity over infinity; with an infinite tolerance the trains still
+// fit (their pitch is infinite), and the pass must list them as the walk does.
+TEST(SearchPass, InfiniteGearsAndToleranceListWhatTheWalkLists) {
+    const double inf = std::numeric_limits<double>::infinity();
+    GearList gears;
+    gears.slot = {38, 84, inf, 1e200};
+    gears.lastGear = 3;
+    PitchList pitches;
+    pitches.slot = {20};
+    pitches.lastPitch = 0;
+    PassInputs in;
+    in.spindleText[0] = u"38";
+    in.spindle[0] = 38;
+    in.spindleCount = 1;
+    in.leadScrew = 84;
+    in.existingSpindle = 38;
+    in.pitch = 27;
+    in.tolerance = inf;
+    Report report;
+    SearchPass(in, gears, pitches, -1, false, report);
+    const std::u16string expected = test::plainWalk(in, gears, pitches, -1, false).lines;
+    EXPECT_NE(expected.find(u" INF"), std::u16string::npos);
+    EXPECT_EQ(report.text(), expected);
+}
+
 } // namespace
 } // namespace calc
