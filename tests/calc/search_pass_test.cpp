@@ -27,8 +27,21 @@ public:
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
     }
 
-    // Fills gears (slots 0 to `last`, change gears positive) and pitches, and inputs whose
-    // pitch to cut is near a train's pitch, so that some trains fit.
+    struct Pass {
+        GearList gears;
+        PitchList pitches;
+        PassInputs in;
+    };
+
+    // Gears (change gears positive), pitches, and inputs whose pitch to cut is near a train's
+    // pitch, so that some trains fit.
+    Pass next() {
+        Pass pass;
+        fill(pass.gears, pass.pitches, pass.in);
+        return pass;
+    }
+
+private:
     void fill(GearList& gears, PitchList& pitches, PassInputs& in) {
         gears.lastGear = static_cast<int>(pick(10)) + 1;
         for (int s = 1; s <= gears.lastGear; ++s) {
@@ -57,7 +70,6 @@ public:
         in.tolerance = tolerances[pick(std::size(tolerances))];
     }
 
-private:
     std::mt19937_64 m_random{20261213};
 };
 
@@ -65,10 +77,7 @@ TEST(SearchPass, ListsWhatTheLiteralWalkLists) {
     FormGenerator generate;
     int withTrains = 0;
     for (int round = 0; round < 2000; ++round) {
-        GearList gears;
-        PitchList pitches;
-        PassInputs in;
-        generate.fill(gears, pitches, in);
+        const auto [gears, pitches, in] = generate.next();
         Report report;
         const PassResult result = SearchPass(in, gears, pitches, -1, false, report);
         const std::u16string expected = test::plainWalk(in, gears, pitches, -1, false).lines;
@@ -83,10 +92,7 @@ TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
     FormGenerator generate;
     int compared = 0;
     for (int round = 0; round < 2000; ++round) {
-        GearList gears;
-        PitchList pitches;
-        PassInputs in;
-        generate.fill(gears, pitches, in);
+        const auto [gears, pitches, in] = generate.next();
         GearList entered = gears;
         --entered.lastGear;
         entered.slot[static_cast<std::size_t>(gears.lastGear)] = 0;
