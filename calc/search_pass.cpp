@@ -244,6 +244,7 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
             numbers.fixed = inputs.fixed;
             numbers.setting = pitches.slot[j];
             numbers.pitch = RoundTo4(A);
+            numbers.unroundedPitch = A;
             numbers.error = RoundTo4(error);
             listed(numbers);
         }
