@@ -20,6 +20,10 @@ struct CommandLine {
     std::string error; // one line naming the option or the file line at fault; empty when valid
 };
 
+// Whether `option` is one of the options that set boxes and takes a value ("--form", "--set",
+// "--gears", ...), so that a subcommand can pass the box options on with their values.
+bool isBoxOptionWithValue(std::string_view option);
+
 // Reads the arguments after the program name. Every --form file is applied first, in the order
 // given ("-" reads `standardInput`, at most once); then --set, the named options and
 // --fixed/--free apply in command-line order; the last --format counts. --help and --version end
