@@ -1,8 +1,8 @@
-#include "csv_report.h"
-
-#include "shortest_number.h"
+#include "cli/csv_report.h"
 
 #include <string_view>
+
+#include "cli/shortest_number.h"
 
 namespace cli {
 namespace {

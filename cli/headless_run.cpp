@@ -1,16 +1,15 @@
-#include "headless_run.h"
+#include "cli/headless_run.h"
 
-#include "csv_report.h"
-#include "exit_status.h"
-#include "json_report.h"
-#include "run_record.h"
+#include <string>
+#include <utility>
 
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/utf.h"
-
-#include <string>
-#include <utility>
+#include "cli/csv_report.h"
+#include "cli/exit_status.h"
+#include "cli/json_report.h"
+#include "cli/run_record.h"
 
 namespace cli {
 

@@ -1,9 +1,9 @@
-#include "json_report.h"
-
-#include "shortest_number.h"
+#include "cli/json_report.h"
 
 #include <cmath>
 #include <string_view>
+
+#include "cli/shortest_number.h"
 
 namespace cli {
 namespace {

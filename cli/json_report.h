@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run_record.h"
-
 #include <string>
+
+#include "cli/run_record.h"
 
 namespace cli {
 

@@ -1,17 +1,16 @@
 // changegear-cli: runs the change-gear calculation without a window, on boxes filled from a
 // form file and the command line, and prints the report, or its trains as JSON or CSV.
 
-#include "command_line.h"
-#include "exit_status.h"
-#include "headless_run.h"
-#include "usage.h"
-
-#include "cli/version.h"
-
 #include <iostream>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/headless_run.h"
+#include "cli/usage.h"
+#include "cli/version.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args;

@@ -1,4 +1,4 @@
-#include "shortest_number.h"
+#include "cli/shortest_number.h"
 
 #include <array>
 #include <charconv>

@@ -1,15 +1,15 @@
-#include "cli/csv_report.h"
-#include "cli/json_report.h"
-#include "cli/run_record.h"
-#include "cli/shortest_number.h"
-
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "cli/csv_report.h"
+#include "cli/json_report.h"
+#include "cli/run_record.h"
+#include "cli/shortest_number.h"
 
 namespace {
 

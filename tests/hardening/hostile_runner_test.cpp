@@ -1,18 +1,17 @@
 // Absurd and hostile input to the runner through --form and --set: either a run with its report
 // (exit 0, or 2 for the message) or one clear line of error and exit 64, never a crash.
 
-#include "cli/command_line.h"
-#include "cli/exit_status.h"
-#include "cli/headless_run.h"
-
-#include "calc/texts.h"
-#include "calc/utf.h"
-
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/texts.h"
+#include "calc/utf.h"
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/headless_run.h"
 
 namespace cli {
 namespace {
