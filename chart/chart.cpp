@@ -1,15 +1,15 @@
 #include "chart/chart.h"
 
-#include "chart/exact_train.h"
-#include "chart/gears_to_buy.h"
-#include "chart/ranking.h"
-#include "chart/row_run.h"
-
 #include <algorithm>
 #include <cmath>
 #include <compare>
 #include <map>
 #include <utility>
+
+#include "chart/exact_train.h"
+#include "chart/gears_to_buy.h"
+#include "chart/ranking.h"
+#include "chart/row_run.h"
 
 namespace chart {
 namespace {
@@ -51,7 +51,8 @@ std::vector<int> exampleTeeth(const std::vector<ChartTrain>& trains) {
     return teeth;
 }
 
-std::vector<GearSuggestion> rankGears(const calc::FormState& form, const std::vector<ChartRow>& rows) {
+std::vector<GearSuggestion> rankGears(const calc::FormState& form,
+                                      const std::vector<ChartRow>& rows) {
     std::map<int, GearSuggestion> byTeeth;
     std::map<std::pair<std::string, std::string>, std::vector<int>> fitsByRun;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -75,9 +76,8 @@ std::vector<GearSuggestion> rankGears(const calc::FormState& form, const std::ve
     for (auto& [teeth, suggestion] : byTeeth)
         ranked.push_back(std::move(suggestion));
     // Most rows first; among equals the smaller gear, which is cheaper and fits more easily.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.rows.size() > b.rows.size();
-    });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.rows.size() > b.rows.size(); });
     constexpr std::size_t kShown = 5;
     if (ranked.size() > kShown)
         ranked.resize(kShown);
@@ -100,9 +100,9 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         row.designation = item.designation;
         row.target = item.target;
         row.lead = targetLead(item.target, request.unit, request.starts);
-        const double tolerance =
-            request.tolerance.relative ? row.lead * (request.tolerance.value / 100)
-                                       : request.tolerance.value;
+        const double tolerance = request.tolerance.relative
+                                     ? row.lead * (request.tolerance.value / 100)
+                                     : request.tolerance.value;
         if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(tolerance)) {
             error = "\"" + item.designation + "\": its lead is out of range";
             return std::nullopt;
@@ -114,8 +114,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText,
-                                           row.lead, exactLead, exactTrains))
+            run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText, row.lead,
+                                           exactLead, exactTrains))
                       .first;
             for (const std::string& message : run->second.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "chart/request.h"
-
-#include "calc/run_listener.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "calc/run_listener.h"
+#include "chart/request.h"
 
 namespace chart {
 
@@ -30,8 +29,8 @@ struct ChartRow {
     std::string series;
     std::string designation;
     Target target;
-    double lead = 0;         // the pitch to cut in the lathe's unit
-    std::string pitchText;   // Text3 of its run
+    double lead = 0;           // the pitch to cut in the lathe's unit
+    std::string pitchText;     // Text3 of its run
     std::string toleranceText; // Text4 of its run
     calc::RunOutcome outcome = calc::RunOutcome::AllFound;
     std::vector<ChartTrain> trains;  // every train the run listed, in report order

@@ -19,8 +19,9 @@ std::string chartCsv(const Chart& chart, bool allTrains) {
             output::appendCsvValues(out, kRowFields, record);
             out += ',';
             if (train)
-                output::appendCsvValues(out, kTrainFields,
-                                        TrainRecord{chart, row, *train, train == &row.trains[*row.best]});
+                output::appendCsvValues(
+                    out, kTrainFields,
+                    TrainRecord{chart, row, *train, train == &row.trains[*row.best]});
             else
                 output::appendCsvEmptyValues(out, kTrainFields);
             out += "\r\n";

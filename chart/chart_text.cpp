@@ -1,9 +1,8 @@
-#include "chart/formats.h"
-
-#include "chart/target.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "chart/formats.h"
+#include "chart/target.h"
 
 namespace chart {
 namespace {
@@ -70,7 +69,7 @@ Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& trai
 
 void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allTrains) {
     const ChartTrain* shown = row.best ? &row.trains[*row.best] : nullptr;
-    Cells cells{row.designation, row.pitchText};
+    Cells cells{row.designation, significant(row.lead, 6)};
     Cells train = shown ? trainCells(chart, row, *shown) : Cells(9);
     cells.insert(cells.end(), train.begin(), train.end());
     cells.push_back(note(row, shown));
@@ -83,8 +82,8 @@ void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allT
         Cells more{"", ""};
         Cells rest = trainCells(chart, row, other);
         more.insert(more.end(), rest.begin(), rest.end());
-        more.push_back(other.numbers.trialTeeth ? "new gear " + std::to_string(other.numbers.trialTeeth)
-                                                : "");
+        more.push_back(
+            other.numbers.trialTeeth ? "new gear " + std::to_string(other.numbers.trialTeeth) : "");
         table.add(std::move(more));
     }
 }
@@ -124,8 +123,8 @@ std::string chartText(const Chart& chart, bool allTrains) {
     if (chart.gearsToBuy.empty())
         out += "  none needed, or none of 12 to 200 teeth helps\n";
     for (const GearSuggestion& suggestion : chart.gearsToBuy) {
-        out += "  " + std::to_string(suggestion.teeth) + " teeth: " +
-               std::to_string(suggestion.rows.size()) + " rows:";
+        out += "  " + std::to_string(suggestion.teeth) +
+               " teeth: " + std::to_string(suggestion.rows.size()) + " rows:";
         for (const std::size_t row : suggestion.rows)
             out += " " + chart.rows[row].designation + (row == suggestion.rows.back() ? "" : ",");
         out += '\n';

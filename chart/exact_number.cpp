@@ -1,8 +1,8 @@
 #include "chart/exact_number.h"
 
-#include "calc/number_text.h"
-
 #include <cmath>
+
+#include "calc/number_text.h"
 
 namespace chart {
 namespace {

@@ -1,9 +1,8 @@
 #include "chart/exact_train.h"
 
-#include "chart/exact_number.h"
-
 #include "calc/gear_lists.h"
 #include "calc/state_form.h"
+#include "chart/exact_number.h"
 
 namespace chart {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "calc/form_state.h"
-#include "calc/run_listener.h"
-
 #include <gmpxx.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "calc/form_state.h"
+#include "calc/run_listener.h"
 
 namespace chart {
 

@@ -36,7 +36,8 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"lead", [](const RowRecord& r) -> output::FieldValue { return r.row.lead; }},
     {"pitch_to_cut", [](const RowRecord& r) -> output::FieldValue { return r.row.pitchText; }},
     {"tolerance", [](const RowRecord& r) -> output::FieldValue { return r.row.toleranceText; }},
-    {"outcome", [](const RowRecord& r) -> output::FieldValue { return output::outcomeName(r.row.outcome); }},
+    {"outcome",
+     [](const RowRecord& r) -> output::FieldValue { return output::outcomeName(r.row.outcome); }},
     {"status", [](const RowRecord& r) -> output::FieldValue { return statusName(r.row.status); }},
     {"new_gear",
      [](const RowRecord& r) {
@@ -49,10 +50,13 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
 
 inline constexpr output::Field<TrainRecord> kTrainFields[] = {
     {"shown", [](const TrainRecord& t) -> output::FieldValue { return t.shown; }},
-    {"spindle_text", [](const TrainRecord& t) -> output::FieldValue { return t.train.spindleText; }},
+    {"spindle_text",
+     [](const TrainRecord& t) -> output::FieldValue { return t.train.spindleText; }},
     {"spindle", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.spindle; }},
-    {"driven_gear", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.drivenGear; }},
-    {"driver_gear", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.driverGear; }},
+    {"driven_gear",
+     [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.drivenGear; }},
+    {"driver_gear",
+     [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.driverGear; }},
     {"lead_screw_gear",
      [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.leadScrewGear; }},
     {"fixed", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.fixed; }},
@@ -63,15 +67,21 @@ inline constexpr output::Field<TrainRecord> kTrainFields[] = {
     {"exact", [](const TrainRecord& t) -> output::FieldValue { return t.train.exact; }},
     {"error", [](const TrainRecord& t) -> output::FieldValue { return t.train.error; }},
     {"error_percent",
-     [](const TrainRecord& t) -> output::FieldValue { return relativeError(t.row, t.train) * 100; }},
+     [](const TrainRecord& t) -> output::FieldValue {
+         return relativeError(t.row, t.train) * 100;
+     }},
     {"error_ppm",
-     [](const TrainRecord& t) -> output::FieldValue { return relativeError(t.row, t.train) * 1e6; }},
+     [](const TrainRecord& t) -> output::FieldValue {
+         return relativeError(t.row, t.train) * 1e6;
+     }},
     {"lead_error",
-     [](const TrainRecord& t) -> output::FieldValue { return leadError(t.row, t.train, t.chart.over); }},
+     [](const TrainRecord& t) -> output::FieldValue {
+         return leadError(t.row, t.train, t.chart.over);
+     }},
     {"trial_teeth",
      [](const TrainRecord& t) { return output::countOrAbsent(t.train.numbers.trialTeeth); }},
-    {"example", [](const TrainRecord& t) { return output::countOrAbsent(t.train.numbers.example); }},
+    {"example",
+     [](const TrainRecord& t) { return output::countOrAbsent(t.train.numbers.example); }},
 };
-
 
 } // namespace chart

@@ -1,10 +1,9 @@
-#include "chart/formats.h"
-
-#include "chart/series.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
+
+#include "chart/formats.h"
+#include "chart/series.h"
 
 namespace chart {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chart/chart.h"
-
 #include <string>
 #include <string_view>
+
+#include "chart/chart.h"
 
 namespace chart {
 

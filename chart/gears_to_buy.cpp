@@ -1,11 +1,11 @@
 #include "chart/gears_to_buy.h"
 
+#include <utility>
+
 #include "calc/gear_lists.h"
 #include "calc/report.h"
 #include "calc/search_pass.h"
 #include "calc/state_form.h"
-
-#include <utility>
 
 namespace chart {
 

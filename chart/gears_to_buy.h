@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/form_state.h"
-#include "calc/run_listener.h"
-
 #include <string>
 #include <vector>
+
+#include "calc/form_state.h"
+#include "calc/run_listener.h"
 
 namespace chart {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chart/chart.h"
-
 #include <optional>
 #include <span>
+
+#include "chart/chart.h"
 
 namespace chart {
 

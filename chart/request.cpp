@@ -36,7 +36,8 @@ std::optional<Tolerance> parseTolerance(std::string_view text, std::string& erro
         text.remove_suffix(1);
     const std::optional<double> value = plainDecimal(text);
     if (!value) {
-        error = "takes a length in the lathe's unit or a percentage, not \"" + tolerance.text + "\"";
+        error =
+            "takes a length in the lathe's unit or a percentage, not \"" + tolerance.text + "\"";
         return std::nullopt;
     }
     tolerance.value = *value;

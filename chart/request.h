@@ -1,14 +1,13 @@
 #pragma once
 
-#include "chart/series.h"
-#include "chart/target.h"
-
-#include "calc/form_state.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calc/form_state.h"
+#include "chart/series.h"
+#include "chart/target.h"
 
 namespace chart {
 

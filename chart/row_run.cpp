@@ -1,10 +1,10 @@
 #include "chart/row_run.h"
 
+#include <utility>
+
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/utf.h"
-
-#include <utility>
 
 namespace chart {
 namespace {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "chart/chart.h"
-#include "chart/exact_train.h"
-
-#include "calc/form_state.h"
-
 #include <gmpxx.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "calc/form_state.h"
+#include "chart/chart.h"
+#include "chart/exact_train.h"
 
 namespace chart {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chart/target.h"
-
 #include <span>
 #include <string_view>
+
+#include "chart/target.h"
 
 namespace chart {
 
@@ -17,9 +17,9 @@ struct SeriesThread {
 
 // A built-in series of standard threads, chosen on the command line by `name`.
 struct Series {
-    std::string_view name;     // "metric-coarse", "unc", ...
-    std::string_view title;    // "ISO metric coarse (ISO 261/262)"
-    std::string_view heading;  // the Japanese heading of the printed chart, UTF-8
+    std::string_view name;    // "metric-coarse", "unc", ...
+    std::string_view title;   // "ISO metric coarse (ISO 261/262)"
+    std::string_view heading; // the Japanese heading of the printed chart, UTF-8
     std::span<const SeriesThread> threads;
 };
 

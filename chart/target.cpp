@@ -1,11 +1,11 @@
 #include "chart/target.h"
 
-#include "chart/exact_number.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+
+#include "chart/exact_number.h"
 
 namespace chart {
 namespace {
@@ -18,7 +18,7 @@ struct UnitSuffix {
 };
 
 constexpr UnitSuffix kSuffixes[] = {
-    {"", PitchKind::Millimetre}, {"mm", PitchKind::Millimetre}, {"in", PitchKind::Inch},
+    {"", PitchKind::Millimetre}, {"mm", PitchKind::Millimetre},     {"in", PitchKind::Inch},
     {"tpi", PitchKind::Tpi},     {"dp", PitchKind::DiametralPitch},
 };
 
@@ -124,16 +124,16 @@ std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, 
     mpq_class lead;
     switch (target.kind) {
     case PitchKind::Millimetre:
-        lead = mm ? *v : *v / millimetresPerInch();
+        lead = mm ? *v : mpq_class(*v / millimetresPerInch());
         break;
     case PitchKind::Inch:
-        lead = mm ? *v * millimetresPerInch() : *v;
+        lead = mm ? mpq_class(*v * millimetresPerInch()) : *v;
         break;
     default: // threads per inch
-        lead = mm ? millimetresPerInch() / *v : 1 / *v;
+        lead = mm ? mpq_class(millimetresPerInch() / *v) : mpq_class(1 / *v);
         break;
     }
-    return lead * starts;
+    return mpq_class(lead * starts);
 }
 
 std::string shortestText(double value) {

@@ -28,9 +28,11 @@ bool isChartOptionWithValue(std::string_view option) {
 }
 
 std::optional<ChartFormat> parseChartFormat(std::string_view name) {
-    constexpr std::pair<std::string_view, ChartFormat> kFormats[] = {
-        {"text", ChartFormat::Text}, {"json", ChartFormat::Json}, {"csv", ChartFormat::Csv},
-        {"pdf", ChartFormat::Pdf},   {"svg", ChartFormat::Svg}};
+    constexpr std::pair<std::string_view, ChartFormat> kFormats[] = {{"text", ChartFormat::Text},
+                                                                     {"json", ChartFormat::Json},
+                                                                     {"csv", ChartFormat::Csv},
+                                                                     {"pdf", ChartFormat::Pdf},
+                                                                     {"svg", ChartFormat::Svg}};
     for (const auto& [known, format] : kFormats)
         if (name == known)
             return format;
@@ -68,7 +70,8 @@ public:
             m_over = value; // read once the unit is known
         } else if (option == "--starts") {
             int starts = 0;
-            const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), starts);
+            const auto [end, failure] =
+                std::from_chars(value.data(), value.data() + value.size(), starts);
             if (failure != std::errc() || end != value.data() + value.size() || starts < 1 ||
                 starts > 100)
                 return "takes a whole number of starts from 1 to 100, not " + quoted(value);
@@ -219,7 +222,8 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         break;
     }
     if (!command.outputPath.empty()) {
-        if (std::optional<std::string> failure = output::replaceFile(command.outputPath, document)) {
+        if (std::optional<std::string> failure =
+                output::replaceFile(command.outputPath, document)) {
             err << "changegear-cli chart: " << *failure << '\n';
             return kExitOutputFailed;
         }

@@ -26,8 +26,7 @@ struct ChartCommand {
 // Reads the arguments after "chart": series names, the chart's options, and the box options of a
 // normal run (--form, --set, the named options but --pitch, --fixed, --free), which fill the form
 // as they would for a run. --help ends the reading.
-ChartCommand parseChartCommand(std::span<const std::string_view> args,
-                               std::istream& standardInput);
+ChartCommand parseChartCommand(std::span<const std::string_view> args, std::istream& standardInput);
 
 // `changegear-cli chart ARGS...`: writes the chart, returns the exit status.
 int runChart(std::span<const std::string_view> args, std::istream& in, std::ostream& out,

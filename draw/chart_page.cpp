@@ -42,7 +42,7 @@ constexpr Column kPitchCut{"実ピッチ", 366, Align::Right};
 constexpr Column kError{"誤差", 414, Align::Right};
 constexpr Column kRelative{"相対誤差", 462, Align::Right};
 constexpr Column kNote{"備考", 470, Align::Left};
-constexpr Column kColumns[] = {kDesignation, kLead,     kSpindle, kDriven, kDriver,  kLeadScrew,
+constexpr Column kColumns[] = {kDesignation, kLead,     kSpindle, kDriven,   kDriver, kLeadScrew,
                                kSetting,     kPitchCut, kError,   kRelative, kNote};
 
 std::string unitText(chart::LengthUnit unit) {
@@ -81,11 +81,10 @@ private:
     void paintTitle(std::string_view title) {
         m_canvas.text(kMargin, m_y, title.empty() ? "ねじ切り換え歯車表" : title, kTitleFont);
         m_y += m_canvas.lineHeight(kTitleFont) + 4;
-        std::string settings = "単位 " + unitText(m_chart.unit) + "　許容誤差 " +
-                               m_chart.tolerance.text +
-                               (m_chart.tolerance.relative ? "（各ピッチに対して）" : "") +
-                               "　送り誤差は " + chart::significant(m_chart.over, 6) + " " +
-                               unitText(m_chart.unit) + " あたり";
+        std::string settings =
+            "単位 " + unitText(m_chart.unit) + "　許容誤差 " + m_chart.tolerance.text +
+            (m_chart.tolerance.relative ? "（各ピッチに対して）" : "") + "　送り誤差は " +
+            chart::significant(m_chart.over, 6) + " " + unitText(m_chart.unit) + " あたり";
         if (m_chart.starts > 1)
             settings += "　条数 " + std::to_string(m_chart.starts);
         m_canvas.text(kMargin, m_y, settings, kSmallFont);
@@ -103,8 +102,8 @@ private:
         m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, 18, 0.86);
         m_canvas.text(kMargin + 4, m_y + 2, seriesHeading(m_chart.rows[first].series),
                       kHeadingFont);
-        m_canvas.text(kA4Width - kMargin - 4, m_y + 5, chart::seriesTitle(m_chart.rows[first].series),
-                      kSmallFont, Align::Right);
+        m_canvas.text(kA4Width - kMargin - 4, m_y + 5,
+                      chart::seriesTitle(m_chart.rows[first].series), kSmallFont, Align::Right);
         m_y += 22;
         paintColumnHeadings();
         for (std::size_t i = first; i < end; ++i) {
@@ -134,8 +133,10 @@ private:
             const chart::ChartTrain& train = row.trains[*row.best];
             const calc::ListedTrain& n = train.numbers;
             m_canvas.text(kSpindle.x, top, train.spindleText, kGearFont, Align::Right);
-            m_canvas.text(kDriven.x, top, chart::shortestText(n.drivenGear), kGearFont, Align::Right);
-            m_canvas.text(kDriver.x, top, chart::shortestText(n.driverGear), kGearFont, Align::Right);
+            m_canvas.text(kDriven.x, top, chart::shortestText(n.drivenGear), kGearFont,
+                          Align::Right);
+            m_canvas.text(kDriver.x, top, chart::shortestText(n.driverGear), kGearFont,
+                          Align::Right);
             const std::string q = chart::shortestText(n.leadScrewGear);
             m_canvas.text(kLeadScrew.x, top, n.fixed ? "(" + q + ")" : q, kGearFont, Align::Right);
             m_canvas.text(kSetting.x, top + 1.5, chart::shortestText(n.setting), kNumberFont,
@@ -181,7 +182,8 @@ private:
                       kHeadingFont);
         m_y += 20;
         if (m_chart.gearsToBuy.empty()) {
-            m_canvas.text(kMargin + 4, m_y, "なし（手持ちの歯車で全て切れるか、12〜200歯の1枚では足りない）",
+            m_canvas.text(kMargin + 4, m_y,
+                          "なし（手持ちの歯車で全て切れるか、12〜200歯の1枚では足りない）",
                           kSmallFont);
             m_y += kRowHeight;
         }

@@ -43,8 +43,8 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
     if (fd < 0)
         return failure(path, errno);
     struct stat existing {};
-    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777
-                                                              : modeForNewFile();
+    const mode_t mode =
+        ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : modeForNewFile();
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;

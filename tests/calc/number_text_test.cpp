@@ -1,12 +1,12 @@
-#include "calc/number_text.h"
-
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
+
+#include <gtest/gtest.h>
+
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {
