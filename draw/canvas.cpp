@@ -68,6 +68,20 @@ double Canvas::text(double x, double top, std::string_view text, const Font& fon
     return width;
 }
 
+double Canvas::paragraph(double x, double top, double width, std::string_view text,
+                         const Font& font, bool measureOnly) {
+    const Layout layout = layoutFor(m_context, text, font);
+    pango_layout_set_width(layout.layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.layout, PANGO_WRAP_WORD_CHAR);
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout.layout, nullptr, &logical);
+    if (!measureOnly) {
+        cairo_move_to(m_context, x, top);
+        pango_cairo_show_layout(m_context, layout.layout);
+    }
+    return static_cast<double>(logical.height) / PANGO_SCALE;
+}
+
 double Canvas::textWidth(std::string_view text, const Font& font) {
     return logicalWidth(layoutFor(m_context, text, font).layout);
 }

@@ -38,6 +38,10 @@ public:
     // Draws UTF-8 `text` with its top at `top`, aligned on `x`; returns its width.
     double text(double x, double top, std::string_view text, const Font& font,
                 Align align = Align::Left);
+    // Draws UTF-8 `text` wrapped at word ends (or anywhere in a long word) to lines of at most
+    // `width`; returns the height it took. With `measureOnly` it only returns the height.
+    double paragraph(double x, double top, double width, std::string_view text, const Font& font,
+                     bool measureOnly = false);
     double textWidth(std::string_view text, const Font& font);
     double lineHeight(const Font& font);
 

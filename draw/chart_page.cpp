@@ -1,5 +1,6 @@
 #include "draw/chart_page.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ const Font kColumnFont{7.5};
 const Font kDesignationFont{9, true};
 const Font kNumberFont{8.5, false, true};
 const Font kGearFont{11, true, true};
+const Font kListFont{8.5};
 
 // A column: its heading and the x its cells align on.
 struct Column {
@@ -176,7 +178,7 @@ private:
     }
 
     void paintGearsToBuy() {
-        makeRoom(30 + kRowHeight * static_cast<double>(m_chart.gearsToBuy.size()));
+        makeRoom(30 + kRowHeight);
         m_y += 4;
         m_canvas.text(kMargin, m_y, "追加すると切れるねじが増える歯車（新規1枚、上位5つ）",
                       kHeadingFont);
@@ -187,15 +189,19 @@ private:
                           kSmallFont);
             m_y += kRowHeight;
         }
+        const double listX = kMargin + 50;
+        const double listWidth = kA4Width - kMargin - listX;
         for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy) {
-            m_canvas.text(kMargin + 40, m_y, std::to_string(suggestion.teeth) + "T", kGearFont,
-                          Align::Right);
             std::string rows = std::to_string(suggestion.rows.size()) + " 件: ";
             for (std::size_t r = 0; r < suggestion.rows.size(); ++r)
                 rows += (r > 0 ? ", " : "") + m_chart.rows[suggestion.rows[r]].designation;
-            // One line; a long list is cut at the margin as the page ends there.
-            m_canvas.text(kMargin + 50, m_y + 1.5, rows, Font{8.5});
-            m_y += kRowHeight;
+            const double height = std::max(
+                kRowHeight, m_canvas.paragraph(listX, 0, listWidth, rows, kListFont, true) + 3);
+            makeRoom(height);
+            m_canvas.text(kMargin + 40, m_y, std::to_string(suggestion.teeth) + "T", kGearFont,
+                          Align::Right);
+            m_canvas.paragraph(listX, m_y + 1.5, listWidth, rows, kListFont);
+            m_y += height;
         }
     }
 
