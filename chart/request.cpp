@@ -46,20 +46,19 @@ std::optional<Tolerance> parseTolerance(std::string_view text, std::string& erro
 
 std::optional<double> parseLength(std::string_view text, LengthUnit unit, std::string& error) {
     const std::string original(text);
-    double factor = 1;
-    if (text.ends_with("mm")) {
-        factor = unit == LengthUnit::Millimetre ? 1 : 1 / 25.4;
-        text.remove_suffix(2);
-    } else if (text.ends_with("in")) {
-        factor = unit == LengthUnit::Inch ? 1 : 25.4;
+    std::optional<LengthUnit> given;
+    if (text.ends_with("mm") || text.ends_with("in")) {
+        given = text.ends_with("mm") ? LengthUnit::Millimetre : LengthUnit::Inch;
         text.remove_suffix(2);
     }
-    const std::optional<double> value = plainDecimal(text);
+    std::optional<double> value = plainDecimal(text);
     if (!value || !(*value > 0)) {
         error = "takes a positive length, optionally with mm or in, not \"" + original + "\"";
         return std::nullopt;
     }
-    return *value * factor;
+    if (given && *given != unit)
+        return unit == LengthUnit::Millimetre ? *value * 25.4 : *value / 25.4;
+    return value;
 }
 
 void addSeries(ChartRequest& request, const Series& series) {

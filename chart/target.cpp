@@ -78,8 +78,12 @@ std::optional<Target> parseTarget(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     const double value = numberValue(target.number);
-    if (!(value > 0) || !std::isnormal(value)) {
+    if (!(value > 0)) {
         error = "a pitch must be positive";
+        return std::nullopt;
+    }
+    if (!std::isnormal(value)) {
+        error = "out of range";
         return std::nullopt;
     }
     return target;
