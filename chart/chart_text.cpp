@@ -44,7 +44,8 @@ std::string note(const ChartRow& row, const ChartTrain* train) {
         return "";
     case RowStatus::NeedsNewGear:
         return train && train->numbers.trialTeeth != 0
-                   ? "needs a new gear of " + std::to_string(train->numbers.trialTeeth) + " teeth"
+                   ? std::string("needs a new gear of ") +
+                         std::to_string(train->numbers.trialTeeth) + " teeth"
                    : "";
     case RowStatus::Nothing:
         return "no train, not even with one new gear of 12 to 200 teeth";
@@ -59,7 +60,8 @@ Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& trai
     return {train.spindleText,
             shortestText(n.drivenGear),
             shortestText(n.driverGear),
-            n.fixed ? "(" + shortestText(n.leadScrewGear) + ")" : shortestText(n.leadScrewGear),
+            n.fixed ? std::string("(") + shortestText(n.leadScrewGear) + ")"
+                    : shortestText(n.leadScrewGear),
             shortestText(n.setting),
             shortestText(n.pitch),
             train.exact ? "0" : significant(train.error, 3, true),
@@ -82,8 +84,9 @@ void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allT
         Cells more{"", ""};
         Cells rest = trainCells(chart, row, other);
         more.insert(more.end(), rest.begin(), rest.end());
-        more.push_back(
-            other.numbers.trialTeeth ? "new gear " + std::to_string(other.numbers.trialTeeth) : "");
+        more.push_back(other.numbers.trialTeeth
+                           ? std::string("new gear ") + std::to_string(other.numbers.trialTeeth)
+                           : "");
         table.add(std::move(more));
     }
 }
@@ -95,15 +98,15 @@ std::string lengthText(double length, LengthUnit unit) {
 } // namespace
 
 std::string chartText(const Chart& chart, bool allTrains) {
-    std::string out = "Thread chart for a lathe in " + std::string(unitName(chart.unit)) +
-                      ": tolerance " + chart.tolerance.text +
+    std::string out = std::string("Thread chart for a lathe in ") +
+                      std::string(unitName(chart.unit)) + ": tolerance " + chart.tolerance.text +
                       (chart.tolerance.relative ? " of each lead" : "") + ", lead error over " +
                       lengthText(chart.over, chart.unit);
     if (chart.starts > 1)
-        out += ", " + std::to_string(chart.starts) + " starts";
+        out += std::string(", ") + std::to_string(chart.starts) + " starts";
     out += "\nS spindle-side gear, m driven by it, k riding with m, q on the lead screw "
            "((q) the existing one)\n";
-    const std::string over = "Over " + lengthText(chart.over, chart.unit);
+    const std::string over = std::string("Over ") + lengthText(chart.over, chart.unit);
     for (std::size_t first = 0; first < chart.rows.size();) {
         std::size_t end = first;
         while (end < chart.rows.size() && chart.rows[end].series == chart.rows[first].series)
@@ -123,10 +126,11 @@ std::string chartText(const Chart& chart, bool allTrains) {
     if (chart.gearsToBuy.empty())
         out += "  none needed, or none of 12 to 200 teeth helps\n";
     for (const GearSuggestion& suggestion : chart.gearsToBuy) {
-        out += "  " + std::to_string(suggestion.teeth) +
+        out += std::string("  ") + std::to_string(suggestion.teeth) +
                " teeth: " + std::to_string(suggestion.rows.size()) + " rows:";
         for (const std::size_t row : suggestion.rows)
-            out += " " + chart.rows[row].designation + (row == suggestion.rows.back() ? "" : ",");
+            out += std::string(" ") + chart.rows[row].designation +
+                   (row == suggestion.rows.back() ? "" : ",");
         out += '\n';
     }
     return out;

@@ -17,8 +17,9 @@ std::string significant(double value, int digits, bool sign) {
     std::array<char, 40> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, digits);
-    std::string text(buffer.data(), result.ptr);
-    return sign && value > 0 ? "+" + text : text;
+    std::string text(sign && value > 0 ? "+" : "");
+    text.append(buffer.data(), result.ptr);
+    return text;
 }
 
 std::string relativeErrorText(const ChartRow& row, const ChartTrain& train) {
@@ -69,7 +70,7 @@ std::string gearsThatFix(const Chart& chart, std::size_t index) {
     for (const GearSuggestion& suggestion : chart.gearsToBuy)
         for (const std::size_t fixed : suggestion.rows)
             if (fixed == index)
-                teeth += (teeth.empty() ? "" : " ") + std::to_string(suggestion.teeth);
+                teeth.append(teeth.empty() ? "" : " ").append(std::to_string(suggestion.teeth));
     return teeth;
 }
 

@@ -10,8 +10,8 @@
 #include "cli/chart_usage.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/printed_chart.h"
 #include "cli/quoted.h"
-#include "draw/chart_page.h"
 #include "output/replace_file.h"
 
 namespace cli {
@@ -215,11 +215,16 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         document = chart::chartCsv(*made, command.allTrains);
         break;
     case ChartFormat::Pdf:
-    case ChartFormat::Svg:
-        document = draw::chartPages(*made, command.title,
-                                    command.format == ChartFormat::Pdf ? draw::PageFormat::Pdf
-                                                                       : draw::PageFormat::Svg);
+    case ChartFormat::Svg: {
+        std::optional<std::string> printed =
+            printedChart(*made, command.title, command.format == ChartFormat::Svg, error);
+        if (!printed) {
+            err << "changegear-cli chart: " << error << '\n';
+            return kExitOutputFailed;
+        }
+        document = std::move(*printed);
         break;
+    }
     }
     if (!command.outputPath.empty()) {
         if (std::optional<std::string> failure =
