@@ -28,19 +28,25 @@ struct PassInputs {
 
 PassInputs ReadPassInputs(const Form& form);
 
+// Which trains a pass walks.
+struct PassScope {
+    int trialSlot = -1; // the slot of the trial gear; -1 when the pass has none
+    // Walk only the trains that use the trial gear; the caller knows the others give nothing.
+    bool onlyTrialTrains = false;
+};
+
 struct PassResult {
     int matchCount = 0;
-    // Whether a train without the gear in `trialSlot` fitted (meaningful for whole passes).
+    // Whether a train without the trial gear fitted (meaningful for whole passes).
     bool enteredGearsFit = false;
 };
 
 // One search pass: appends the report line of every fitting train to `report`, in the order of
 // the walk over spindle-side gear, setting, then change gears k (ascending), m and q
-// (descending). With `onlyTrialTrains` the pass skips the trains that do not use the gear in
-// `trialSlot`; the caller knows those give nothing.
+// (descending), over the trains that `scope` says.
 // `listed`, when given, receives each listed train as numbers, in report order.
 PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
-                      int trialSlot, bool onlyTrialTrains, Report& report,
+                      PassScope scope, Report& report,
                       const std::function<void(const ListedTrain&)>& listed = {});
 
 } // namespace calc
