@@ -46,8 +46,8 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    // Text1(0..25), Text2(0..8), Text5(0..2), Text3, Text4.
-    std::array<QLineEdit*, calc::kText1Count + calc::kText2Count + calc::kText5Count + 2> m_boxes{};
+    // The input boxes by their flat index (calc::inputBoxIndex).
+    std::array<QLineEdit*, calc::kInputBoxCount> m_boxes{};
     ReportView* m_text6 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QPushButton* m_command1 = nullptr;
