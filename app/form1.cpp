@@ -73,7 +73,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     calc::forEachInputBox([this, &designValues](calc::BoxId box) {
         QLineEdit* edit = findChild<QLineEdit*>(QString::fromStdString(calc::controlName(box)));
         edit->setText(toQString(designValues.text(box)));
-        m_boxes[static_cast<std::size_t>(calc::inputBoxIndex(box))] = edit;
+        const auto index = static_cast<std::size_t>(calc::inputBoxIndex(box));
+        m_boxes[index] = edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, index] { ++m_changeCounts[index]; });
     });
     m_text6 = findChild<ReportView*>(QStringLiteral("Text6"));
     m_check1 = findChild<QCheckBox*>(QStringLiteral("Check1"));
@@ -92,6 +94,11 @@ void Form1::Form_Load() {
 
 std::u16string Form1::text(calc::BoxId box) const {
     return toU16String(lineEdit(box)->text());
+}
+
+std::optional<std::uint64_t> Form1::changeCount(calc::BoxId box) const {
+    Q_ASSERT(box.kind != calc::BoxKind::Text6);
+    return m_changeCounts[static_cast<std::size_t>(calc::inputBoxIndex(box))];
 }
 
 void Form1::setText(calc::BoxId box, std::u16string_view text) {

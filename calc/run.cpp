@@ -44,6 +44,8 @@ private:
     Form& m_form;
     RunListener* m_listener;
     Report m_report;
+    PassInputsReader m_inputs;
+    SearchPasses m_search;
     GearList m_entered; // as read at the start; the trial gear is added per pass
     PitchList m_pitches;
     int m_trialTeeth = kNoTrialGear;
@@ -88,7 +90,7 @@ void CalculationRun::writeHeader() {
 }
 
 PassResult CalculationRun::search() {
-    const PassInputs inputs = ReadPassInputs(m_form);
+    const PassInputs& inputs = m_inputs.read(m_form);
     const bool withTrial = m_trialTeeth > kNoTrialGear;
     const GearList gears = withTrial ? withTrialGear(m_entered, m_trialTeeth) : m_entered;
     PassScope scope;
@@ -107,7 +109,7 @@ PassResult CalculationRun::search() {
             train.example = withTrial ? m_exampleCount + 1 : 0;
             m_listener->trainListed(train);
         };
-    const PassResult result = SearchPass(inputs, gears, m_pitches, scope, m_report, listed);
+    const PassResult result = m_search.pass(inputs, gears, m_pitches, scope, m_report, listed);
     if (!scope.onlyTrialTrains) {
         if (result.enteredGearsFit)
             m_enteredGearsFitNothing.reset();

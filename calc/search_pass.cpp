@@ -20,10 +20,6 @@ constexpr std::size_t kSettingWidth = 5;
 // Columns, separators, the longest number FormatNumber writes (" 1.23456789012345E-308") and CR LF.
 constexpr std::size_t kLongestLine = kTrainWidth + kPitchWidth + 2 + kSettingWidth + 4 + 22 + 2;
 
-bool sameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 // Appends `scratch` padded with blanks, or cut, to `width` code units.
 void appendFixed(std::u16string& out, std::u16string& scratch, std::size_t width) {
     scratch.resize(width, u' ');
@@ -79,52 +75,25 @@ private:
 
 } // namespace
 
-bool PassInputs::sameNumbers(const PassInputs& other) const {
-    if (spindleCount != other.spindleCount || fixed != other.fixed)
-        return false;
-    for (int i = 0; i < spindleCount; ++i)
-        if (!sameBits(spindle[static_cast<std::size_t>(i)],
-                      other.spindle[static_cast<std::size_t>(i)]))
-            return false;
-    return sameBits(leadScrew, other.leadScrew) &&
-           sameBits(existingSpindle, other.existingSpindle) && sameBits(pitch, other.pitch) &&
-           sameBits(tolerance, other.tolerance);
-}
-
-PassInputs ReadPassInputs(const Form& form) {
-    PassInputs inputs;
-    for (int i = 0; i < kText5Count; ++i) {
-        std::u16string text = form.text(Text5(i));
-        if (text.empty())
-            break; // later boxes are not looked at
-        auto slot = static_cast<std::size_t>(i);
-        inputs.spindle[slot] = ParseNumber(text);
-        inputs.spindleText[slot] = std::move(text);
-        inputs.spindleCount = i + 1;
-    }
-    inputs.leadScrew = ParseNumber(form.text(Text1(1)));
-    inputs.existingSpindle = ParseNumber(form.text(Text1(0)));
-    inputs.pitch = ParseNumber(form.text(Text3));
-    inputs.tolerance = ParseNumber(form.text(Text4));
-    inputs.fixed = form.isChecked();
-    return inputs;
-}
-
 PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
                       PassScope scope, Report& report,
                       const std::function<void(const ListedTrain&)>& listed) {
+    return SearchPasses().pass(inputs, gears, pitches, scope, report, listed);
+}
+
+PassResult SearchPasses::pass(const PassInputs& inputs, const GearList& gears,
+                              const PitchList& pitches, PassScope scope, Report& report,
+                              const std::function<void(const ListedTrain&)>& listed) {
     PassResult result;
-    const std::vector<Train> trains =
-        walkTrains(gears.lastGear, inputs.fixed, scope.onlyTrialTrains ? scope.trialSlot : -1);
-    if (trains.empty() || pitches.lastPitch < 0 || inputs.spindleCount == 0)
-        return result;
+    if (gears.lastGear < 2 || pitches.lastPitch < 0 || inputs.spindleCount == 0)
+        return result; // no train, no setting or no spindle-side gear
 
     auto gear = [&gears](int slot) { return gears.slot[static_cast<std::size_t>(slot)]; };
     const double L = inputs.leadScrew;
     const double F0 = inputs.existingSpindle;
     const double T = inputs.pitch;
     const double tol = inputs.tolerance;
-    RatioBand band(trains, gears, inputs);
+    m_band.prepare(gears, scope, inputs);
 
     // Calls fit(i, j, train, A, A - T) for every fitting train, in walk order.
     auto forEachFit = [&](auto&& fit) {
@@ -143,7 +112,7 @@ PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const Pit
             const double S = inputs.spindle[i];
             for (std::size_t j = 0; j <= static_cast<std::size_t>(pitches.lastPitch); ++j) {
                 const double P = pitches.slot[j];
-                for (const Train& train : band.candidates(S, P))
+                for (const Train& train : m_band.candidates(S, P))
                     evaluate(i, j, S, P, train);
             }
         }

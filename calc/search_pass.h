@@ -1,39 +1,14 @@
 #pragma once
 
-#include "form.h"
 #include "gear_lists.h"
+#include "pass_inputs.h"
+#include "ratio_band.h"
 #include "report.h"
 #include "run_listener.h"
 
-#include <array>
 #include <functional>
-#include <string>
 
 namespace calc {
-
-// The values a pass takes from the boxes, read once at its start.
-struct PassInputs {
-    std::array<std::u16string, kText5Count> spindleText; // Text5 boxes up to the first empty one
-    std::array<double, kText5Count> spindle{};           // S of each of them
-    int spindleCount = 0;
-    double leadScrew = 0;       // L, from Text1(1)
-    double existingSpindle = 0; // F0, from Text1(0)
-    double pitch = 0;           // T, from Text3
-    double tolerance = 0;       // tol, from Text4
-    bool fixed = false;         // Check1: the existing lead-screw-side gear stays in the train
-
-    // Whether a pass with `other` evaluates every train exactly as one with these values does.
-    bool sameNumbers(const PassInputs& other) const;
-};
-
-PassInputs ReadPassInputs(const Form& form);
-
-// Which trains a pass walks.
-struct PassScope {
-    int trialSlot = -1; // the slot of the trial gear; -1 when the pass has none
-    // Walk only the trains that use the trial gear; the caller knows the others give nothing.
-    bool onlyTrialTrains = false;
-};
 
 struct PassResult {
     int matchCount = 0;
@@ -48,5 +23,18 @@ struct PassResult {
 PassResult SearchPass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
                       PassScope scope, Report& report,
                       const std::function<void(const ListedTrain&)>& listed = {});
+
+// Search passes one after the other, as a run makes them: the ratio band's sorted keys, which
+// only the entered gears decide, are kept from pass to pass.
+class SearchPasses {
+public:
+    // SearchPass, with the keys of the previous pass where they still hold.
+    PassResult pass(const PassInputs& inputs, const GearList& gears, const PitchList& pitches,
+                    PassScope scope, Report& report,
+                    const std::function<void(const ListedTrain&)>& listed = {});
+
+private:
+    RatioBand m_band;
+};
 
 } // namespace calc

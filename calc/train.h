@@ -13,6 +13,13 @@ struct Train {
     bool uses(int slot) const { return k == slot || m == slot || q == slot; }
 };
 
+// Which trains a pass walks.
+struct PassScope {
+    int trialSlot = -1; // the slot of the trial gear; -1 when the pass has none
+    // Walk only the trains that use the trial gear; the caller knows the others give nothing.
+    bool onlyTrialTrains = false;
+};
+
 // The trains of one spindle-side gear and setting over gear slots 2 to `last`, in walk order
 // (k ascending, m and q descending); with `onlySlot` >= 0 only those that use the gear in that
 // slot.

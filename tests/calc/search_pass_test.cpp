@@ -110,6 +110,29 @@ TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
     EXPECT_GT(compared, 300);
 }
 
+// A run's passes keep the ratio band's sorted keys while only the trial gear changes; whole
+// passes and trial-only passes must still list what the walk lists, whatever trial gear follows.
+TEST(SearchPass, PassesAfterOneAnotherListWhatTheLiteralWalkLists) {
+    FormGenerator generate;
+    for (int round = 0; round < 300; ++round) {
+        auto [gears, pitches, in] = generate.next();
+        if (gears.lastGear < 2)
+            continue;
+        SearchPasses passes;
+        const std::size_t trial = static_cast<std::size_t>(gears.lastGear);
+        for (double teeth : {12.0, 13.0, gears.slot[2], 200.0, 57.5}) {
+            gears.slot[trial] = teeth;
+            for (const bool onlyTrial : {true, false}) {
+                Report report;
+                passes.pass(in, gears, pitches, {gears.lastGear, onlyTrial}, report);
+                ASSERT_EQ(report.text(),
+                          test::plainWalk(in, gears, pitches, gears.lastGear, onlyTrial).lines)
+                    << "round " << round << ", trial gear " << teeth;
+            }
+        }
+    }
+}
+
 // Absurd gears give ratios of infinity over infinity; with an infinite tolerance the trains still
 // fit (their pitch is infinite), and the pass must list them as the walk does.
 TEST(SearchPass, InfiniteGearsAndToleranceListWhatTheWalkLists) {
