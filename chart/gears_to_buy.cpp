@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calc/gear_lists.h"
+#include "calc/pass_inputs.h"
 #include "calc/report.h"
 #include "calc/search_pass.h"
 #include "calc/state_form.h"
@@ -17,17 +18,19 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) 
     state.text3 = std::u16string(run.pitchText.begin(), run.pitchText.end());
     state.text4 = std::u16string(run.toleranceText.begin(), run.toleranceText.end());
     const calc::StateForm reader(std::move(state));
-    const calc::PassInputs inputs = calc::ReadPassInputs(reader);
+    calc::PassInputsReader inputsReader;
+    const calc::PassInputs& inputs = inputsReader.read(reader);
     const calc::PitchList pitches = calc::ReadPitchList(reader);
-    calc::GearList gears = calc::ReadGearList(reader);
-    // As in the run: the trial gear takes the slot after the gears on hand, and a pass needs
-    // only the trains through it, since the gears on hand alone fit nothing.
-    const int trialSlot = ++gears.lastGear;
-    const bool onlyTrialTrains = trialSlot >= 2;
+    const calc::GearList entered = calc::ReadGearList(reader);
+    // As in the run's new-gear passes; the gears on hand alone fit nothing, so only the trains
+    // through the trial gear need a look.
+    calc::PassScope scope;
+    scope.trialSlot = entered.lastGear + 1;
+    scope.onlyTrialTrains = scope.trialSlot >= 2;
+    calc::SearchPasses passes;
     for (int count = teeth.back() + 1; count <= kLastNewTeeth; ++count) {
-        gears.slot[static_cast<std::size_t>(trialSlot)] = count;
         calc::Report report;
-        if (calc::SearchPass(inputs, gears, pitches, trialSlot, onlyTrialTrains, report)
+        if (passes.pass(inputs, calc::WithTrialGear(entered, count), pitches, scope, report)
                 .matchCount > 0)
             teeth.push_back(count);
     }
