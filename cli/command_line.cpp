@@ -1,9 +1,10 @@
 #include "command_line.h"
 
+#include "form/file_content.h"
+#include "form/form_reader.h"
+#include "form/quoted.h"
 #include "form_file.h"
-#include "form_reader.h"
 #include "named_options.h"
-#include "quoted.h"
 
 #include <algorithm>
 #include <optional>
@@ -60,7 +61,7 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
         }
         if (!takesValue(option))
             return (option.starts_with('-') ? "unknown option " : "unexpected argument ") +
-                   quoted(option);
+                   form::quoted(option);
         if (!value) {
             if (i + 1 == args.size())
                 return "option " + std::string(option) + " needs a value";
@@ -69,7 +70,7 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
         if (option == "--format") {
             const std::optional<OutputFormat> format = parseOutputFormat(*value);
             if (!format)
-                return "option --format: takes text, json or csv, not " + quoted(*value);
+                return "option --format: takes text, json or csv, not " + form::quoted(*value);
             plan.format = *format;
             continue;
         }
@@ -77,8 +78,8 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
             plan.settings.push_back({option, *value});
             continue;
         }
-        if (*value == kStandardInputPath &&
-            std::ranges::find(plan.formFiles, kStandardInputPath) != plan.formFiles.end())
+        if (*value == form::kStandardInputPath &&
+            std::ranges::find(plan.formFiles, form::kStandardInputPath) != plan.formFiles.end())
             return "option --form: standard input can be read only once";
         plan.formFiles.push_back(*value);
     }
@@ -91,7 +92,7 @@ std::optional<std::string> applySetting(calc::FormState& state, const Setting& s
         return std::nullopt;
     }
     if (setting.option == "--set")
-        return applyAssignment(state, setting.value);
+        return form::applyAssignment(state, setting.value);
     return applyNamedOption(state, setting.option, setting.value);
 }
 

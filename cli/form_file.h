@@ -9,8 +9,8 @@
 
 namespace cli {
 
-// The path that names standard input in --form.
-inline constexpr std::string_view kStandardInputPath = "-";
+// One line naming the file that could not be read, and why.
+std::string cannotRead(std::string_view path, const std::string& reason);
 
 // Reads the form file at `path` (`standardInput` for "-") and applies its lines to `state`.
 // Returns one line naming the file, and the line at fault, when it cannot be read or is rejected.
