@@ -8,7 +8,9 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kHeader = "spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,"
-                                     "fixed,setting,pitch,error,trial_teeth,example,outcome\r\n";
+                                     "fixed,setting,pitch,error,trial_teeth,example,";
+constexpr std::string_view kFitHeader = "fits,misfits,stud_distance,intermediate_distance,"
+                                        "banjo_angle,";
 
 // A field in double quotes, quotes doubled, when it holds a comma, a quote or a line break.
 void appendField(std::string& out, std::string_view text) {
@@ -37,6 +39,24 @@ void appendCount(std::string& out, int value) {
     out += ',';
 }
 
+// The fit's fields; the setting of the intermediate stud only for a train that fits.
+void appendFit(std::string& out, const lathe::Fit& fit) {
+    out += fit.fits() ? "true," : "false,";
+    for (std::size_t i = 0; i < fit.misfits.size(); ++i) {
+        if (i > 0)
+            out += ' ';
+        out += lathe::misfitName(fit.misfits[i]);
+    }
+    out += ',';
+    if (!fit.fits()) {
+        out += ",,,";
+        return;
+    }
+    appendNumber(out, fit.studDistance);
+    appendNumber(out, fit.c2);
+    appendNumber(out, fit.banjoAngle);
+}
+
 void appendTrain(std::string& out, const RecordedTrain& train) {
     const calc::ListedTrain& n = train.numbers;
     appendField(out, train.spindleText);
@@ -51,12 +71,17 @@ void appendTrain(std::string& out, const RecordedTrain& train) {
     appendNumber(out, n.error);
     appendCount(out, n.trialTeeth);
     appendCount(out, n.example);
+    if (train.fit)
+        appendFit(out, *train.fit);
 }
 
 } // namespace
 
 std::string csvReport(const RunRecord& record) {
     std::string out(kHeader);
+    if (record.checksFit)
+        out += kFitHeader;
+    out += "outcome\r\n";
     const std::string_view outcome = outcomeName(record.outcome);
     for (const RecordedTrain& train : record.trains) {
         appendTrain(out, train);
@@ -64,7 +89,7 @@ std::string csvReport(const RunRecord& record) {
         out += "\r\n";
     }
     if (record.trains.empty()) {
-        out += ",,,,,,,,,,,";
+        out += record.checksFit ? ",,,,,,,,,,,,,,,," : ",,,,,,,,,,,";
         out += outcome;
         out += "\r\n";
     }

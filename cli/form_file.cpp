@@ -1,23 +1,43 @@
 #include "form_file.h"
 
+#include <functional>
+
 #include "form/file_content.h"
 #include "form/form_reader.h"
 
 namespace cli {
+namespace {
 
-std::string cannotRead(std::string_view path, const std::string& reason) {
-    return "cannot read " + form::fileName(path) + (reason.empty() ? "" : ": " + reason);
-}
-
-std::optional<std::string> applyFormFile(calc::FormState& state, std::string_view path,
-                                         std::istream& standardInput) {
+// Reads the file at `path` and hands its content to `read`, which gives "line N: reason" for a
+// line it rejects. Returns one line naming the file when either fails.
+std::optional<std::string>
+readFile(std::string_view path, std::istream& standardInput,
+         const std::function<std::optional<std::string>(std::string_view content)>& read) {
     std::string reason;
     const std::optional<std::string> content = form::readFileContent(path, standardInput, reason);
     if (!content)
-        return cannotRead(path, reason);
-    if (std::optional<std::string> error = form::readForm(state, *content))
+        return "cannot read " + form::fileName(path) + (reason.empty() ? "" : ": " + reason);
+    if (std::optional<std::string> error = read(*content))
         return form::fileName(path) + ", " + *error;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> applyFormFile(calc::FormState& state, std::string_view path,
+                                         std::istream& standardInput) {
+    return readFile(path, standardInput,
+                    [&state](std::string_view content) { return form::readForm(state, content); });
+}
+
+std::optional<std::string> readLatheFile(lathe::Lathe& lathe, std::string_view path,
+                                         std::istream& standardInput) {
+    return readFile(path, standardInput,
+                    [&lathe](std::string_view content) -> std::optional<std::string> {
+                        if (std::optional<form::LineError> error = lathe::readLathe(content, lathe))
+                            return form::describe(*error);
+                        return std::nullopt;
+                    });
 }
 
 } // namespace cli

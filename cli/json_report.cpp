@@ -61,6 +61,29 @@ void appendCountOrNull(std::string& out, int value) {
         out += std::to_string(value);
 }
 
+// A number that applies only to a fitting train; null for the others.
+void appendNumberOrNull(std::string& out, bool applies, double value) {
+    if (applies)
+        appendNumber(out, value);
+    else
+        out += "null";
+}
+
+void appendFit(std::string& out, const lathe::Fit& fit) {
+    out += fit.fits() ? ",\"fits\":true,\"misfits\":[" : ",\"fits\":false,\"misfits\":[";
+    for (std::size_t i = 0; i < fit.misfits.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendString(out, lathe::misfitName(fit.misfits[i]));
+    }
+    out += "],\"stud_distance\":";
+    appendNumberOrNull(out, fit.fits(), fit.studDistance);
+    out += ",\"intermediate_distance\":";
+    appendNumberOrNull(out, fit.fits(), fit.c2);
+    out += ",\"banjo_angle\":";
+    appendNumberOrNull(out, fit.fits(), fit.banjoAngle);
+}
+
 void appendTrain(std::string& out, const RecordedTrain& train) {
     const calc::ListedTrain& n = train.numbers;
     out += "{\"spindle_text\":";
@@ -84,6 +107,8 @@ void appendTrain(std::string& out, const RecordedTrain& train) {
     appendCountOrNull(out, n.trialTeeth);
     out += ",\"example\":";
     appendCountOrNull(out, n.example);
+    if (train.fit)
+        appendFit(out, *train.fit);
     out += '}';
 }
 

@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
         std::cout << "changegear-cli " << cli::kVersion << '\n';
         return cli::kExitCompleted;
     }
-    return cli::runHeadless(std::move(commandLine.state), commandLine.format, std::cout, std::cerr);
+    return cli::runHeadless(std::move(commandLine.state), commandLine.format, std::cout, std::cerr,
+                            commandLine.fitCheck);
 }
