@@ -1,4 +1,4 @@
-#include "lathe_start.h"
+#include "app/lathe_start.h"
 
 #include <iostream>
 #include <optional>
@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "app_texts.h"
+#include "app/app_texts.h"
+#include "app/form1.h"
 #include "form/file_content.h"
-#include "form1.h"
 #include "lathe/lathe_file.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app_icon.h"
-#include "form1.h"
-#include "lathe_start.h"
+#include "app/app_icon.h"
+#include "app/form1.h"
+#include "app/lathe_start.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

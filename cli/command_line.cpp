@@ -1,15 +1,15 @@
-#include "command_line.h"
-
-#include "form/file_content.h"
-#include "form/form_reader.h"
-#include "form/quoted.h"
-#include "form_file.h"
-#include "named_options.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "cli/form_file.h"
+#include "cli/named_options.h"
+#include "form/file_content.h"
+#include "form/form_reader.h"
+#include "form/quoted.h"
 
 namespace cli {
 namespace {

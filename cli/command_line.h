@@ -1,15 +1,14 @@
 #pragma once
 
-#include "output_format.h"
-#include "run_record.h"
-
-#include "calc/form_state.h"
-#include "lathe/lathe_file.h"
-
 #include <istream>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "calc/form_state.h"
+#include "cli/output_format.h"
+#include "lathe/lathe_file.h"
+#include "output/run_record.h"
 
 namespace cli {
 
@@ -17,7 +16,7 @@ namespace cli {
 struct CommandLine {
     calc::FormState state; // the design values with every option applied
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
-    FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
+    output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
     OutputFormat format = OutputFormat::Text;
     bool showHelp = false;
     bool showVersion = false;

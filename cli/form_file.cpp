@@ -1,4 +1,4 @@
-#include "form_file.h"
+#include "cli/form_file.h"
 
 #include <functional>
 

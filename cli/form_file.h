@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/form_state.h"
-#include "lathe/lathe_file.h"
-
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/form_state.h"
+#include "lathe/lathe_file.h"
 
 namespace cli {
 

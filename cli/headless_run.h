@@ -1,11 +1,10 @@
 #pragma once
 
-#include "output_format.h"
-#include "run_record.h"
+#include <ostream>
 
 #include "calc/form_state.h"
-
-#include <ostream>
+#include "cli/output_format.h"
+#include "output/run_record.h"
 
 namespace cli {
 
@@ -15,6 +14,6 @@ namespace cli {
 // feed, to `err`. Returns the exit status for that outcome. With a geometry in `fitCheck` the
 // JSON and CSV tell for each train whether it fits on the lathe.
 int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
-                const FitCheck& fitCheck = {});
+                const output::FitCheck& fitCheck);
 
 } // namespace cli

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "form/quoted.h"
-
 #include "calc/box_id.h"
 #include "calc/utf.h"
+#include "form/quoted.h"
 
 namespace form {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/run_listener.h"
-
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "calc/run_listener.h"
 
 namespace lathe {
 

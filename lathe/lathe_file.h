@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/form_state.h"
-#include "form/form_reader.h"
-#include "lathe/geometry.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/form_state.h"
+#include "form/form_reader.h"
+#include "lathe/geometry.h"
 
 namespace lathe {
 

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_test_support.h"
-#include "app_texts.h"
-#include "form1.h"
-#include "lathe_start.h"
+#include "app/app_texts.h"
+#include "app/form1.h"
+#include "app/lathe_start.h"
+#include "tests/support/app_test_support.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "lathe/geometry.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lathe/geometry.h"
 
 namespace {
 

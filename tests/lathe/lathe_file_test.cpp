@@ -1,9 +1,9 @@
-#include "lathe/lathe_file.h"
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <string_view>
+#include "lathe/lathe_file.h"
 
 namespace {
 

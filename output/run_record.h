@@ -1,14 +1,15 @@
 #pragma once
 
-#include "calc/run_listener.h"
-#include "lathe/geometry.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace cli {
+#include "calc/run_listener.h"
+#include "lathe/geometry.h"
+
+namespace output {
 
 // A listed train kept past the listener call: the spindle-side text as UTF-8, the numbers as the
 // run gave them (`numbers.spindleText` is left empty).
@@ -37,7 +38,8 @@ struct RunRecord {
 // Collects the trains, with their fit as `check` says, and the outcome of a run into `record`.
 class RecordingListener final : public calc::RunListener {
 public:
-    RecordingListener(RunRecord& record, const FitCheck& check) : m_record(record), m_check(check) {
+    explicit RecordingListener(RunRecord& record, FitCheck check = {})
+        : m_record(record), m_check(std::move(check)) {
         m_record.checksFit = m_check.geometry.has_value();
     }
 
@@ -46,11 +48,11 @@ public:
 
 private:
     RunRecord& m_record;
-    const FitCheck& m_check;
+    FitCheck m_check;
 };
 
 // The name of `outcome` in the structured formats: "all_found", "five_examples",
 // "tried_up_to_200", "no_spindle_gear" (or "stopped", which the runner never produces).
 std::string_view outcomeName(calc::RunOutcome outcome);
 
-} // namespace cli
+} // namespace output

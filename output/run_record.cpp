@@ -1,10 +1,10 @@
-#include "run_record.h"
-
-#include "calc/utf.h"
+#include "output/run_record.h"
 
 #include <utility>
 
-namespace cli {
+#include "calc/utf.h"
+
+namespace output {
 
 void RecordingListener::trainListed(const calc::ListedTrain& train) {
     std::optional<lathe::Fit> fit;
@@ -41,4 +41,4 @@ std::string_view outcomeName(calc::RunOutcome outcome) {
     return "stopped";
 }
 
-} // namespace cli
+} // namespace output
