@@ -18,6 +18,7 @@
 #include "calc/box_id.h"
 #include "calc/texts.h"
 #include "tests/support/app_test_support.h"
+#include "tests/support/yield_driver.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ private slots:
         auto* box = m_form->findChild<QLineEdit*>(QStringLiteral("Text1(15)"));
         auto* text6 = m_form->findChild<ReportView*>(QStringLiteral("Text6"));
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             ++yield;
             if (yield == 1) { // before the first pass: the header only
                 [&] { QCOMPARE(report().count(QStringLiteral("\r\n")), 2); }();
@@ -136,7 +137,7 @@ private slots:
         QString reportAtEnd;
         QString boxAtEnd;
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             if (++yield < 5)
                 return true;
             reportAtEnd = report();
@@ -177,7 +178,7 @@ private slots:
         setBox(QStringLiteral("Text2(0)"), {});
         QSignalSpy clicks(command1(), &QPushButton::clicked);
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             ++yield;
             if (yield == 3) {
                 if (byAccessKey) {
