@@ -115,6 +115,14 @@ double ParseNumber(std::u16string_view text) {
     return negative ? -value : value;
 }
 
+std::string NumberPrefix(std::u16string_view text) {
+    std::string ascii;
+    bool negative = false;
+    if (!takeNumberPrefix(text, ascii, negative))
+        return {};
+    return negative ? "-" + ascii : ascii;
+}
+
 void AppendNumber(std::u16string& out, double value) {
     if (std::isnan(value)) {
         out += u" NAN";

@@ -32,8 +32,7 @@ struct Plan {
 };
 
 bool takesValue(std::string_view option) {
-    return option == "--form" || option == "--lathe" || option == "--set" || option == "--format" ||
-           isNamedOption(option);
+    return option == "--format" || isBoxOptionWithValue(option);
 }
 
 bool isFlag(std::string_view option) {
@@ -111,6 +110,10 @@ std::optional<std::string> applySetting(calc::FormState& state, const Setting& s
 }
 
 } // namespace
+
+bool isBoxOptionWithValue(std::string_view option) {
+    return option == "--form" || option == "--lathe" || option == "--set" || isNamedOption(option);
+}
 
 CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput) {
     CommandLine result;

@@ -23,6 +23,10 @@ struct CommandLine {
     std::string error; // one line naming the option or the file line at fault; empty when valid
 };
 
+// Whether `option` is one of the options that set boxes and takes a value ("--lathe", "--form",
+// "--set", "--gears", ...), so that a subcommand can pass the box options on with their values.
+bool isBoxOptionWithValue(std::string_view option);
+
 // Reads the arguments after the program name. The --lathe file (at most one) fills the boxes
 // first, then every --form file is applied in the order given ("-" reads `standardInput`, at most
 // once in all); then --set, the named options and --fixed/--free apply in command-line order; the
