@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -131,48 +132,67 @@ void AppendNumber(std::u16string& out, double value) {
     }
     // 15 significant digits, rounded by to_chars: "d.dddddddddddddde+XX".
     std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                std::chars_format::scientific, 14);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    std::size_t exponentMark = text.find('e');
-    int exponent = std::atoi(text.data() + exponentMark + 1);
-    std::string digits;
-    for (char c : text.substr(0, exponentMark))
-        if (c != '.')
-            digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    const char* const exponentMark = std::find(buffer.data(), end, 'e');
+    int exponent = 0;
+    const char* exponentText = exponentMark + 1;
+    if (*exponentText == '+')
+        ++exponentText; // from_chars reads a minus sign only
+    std::from_chars(exponentText, end, exponent);
+    // The significant digits without the point and without trailing zeros.
+    std::array<char, 16> digitBuffer{};
+    std::size_t digitCount = 0;
+    for (const char* c = buffer.data(); c != exponentMark; ++c)
+        if (*c != '.')
+            digitBuffer[digitCount++] = *c;
+    while (digitCount > 1 && digitBuffer[digitCount - 1] == '0')
+        --digitCount;
+    const std::string_view digits(digitBuffer.data(), digitCount);
 
-    auto put = [&out](std::string_view ascii) {
-        for (char c : ascii)
-            out.push_back(static_cast<char16_t>(c));
+    // The text is built here, then appended in one go: at most 22 code units.
+    std::array<char16_t, 32> text{};
+    std::size_t length = 0;
+    auto put = [&text, &length](std::string_view ascii) {
+        for (const char c : ascii)
+            text[length++] = static_cast<char16_t>(c);
+    };
+    auto putZeros = [&text, &length](std::size_t count) {
+        for (; count > 0; --count)
+            text[length++] = u'0';
     };
     if (exponent >= 15 || exponent < -4) {
         put(digits.substr(0, 1));
         if (digits.size() > 1) {
-            out += u'.';
-            put(std::string_view(digits).substr(1));
+            put(".");
+            put(digits.substr(1));
         }
-        out += exponent < 0 ? u"E-" : u"E+";
-        std::string magnitude = std::to_string(std::abs(exponent));
-        if (magnitude.size() < 2)
-            out += u'0';
-        put(magnitude);
+        put(exponent < 0 ? "E-" : "E+");
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            putZeros(1);
+        std::array<char, 8> magnitudeText{};
+        put(std::string_view(magnitudeText.data(),
+                             std::to_chars(magnitudeText.data(),
+                                           magnitudeText.data() + magnitudeText.size(), magnitude)
+                                 .ptr));
     } else if (exponent >= 0) {
-        auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) {
             put(digits);
-            out.append(integerDigits - digits.size(), u'0');
+            putZeros(integerDigits - digits.size());
         } else {
-            put(std::string_view(digits).substr(0, integerDigits));
-            out += u'.';
-            put(std::string_view(digits).substr(integerDigits));
+            put(digits.substr(0, integerDigits));
+            put(".");
+            put(digits.substr(integerDigits));
         }
     } else {
-        out += u'.';
-        out.append(static_cast<std::size_t>(-exponent - 1), u'0');
+        put(".");
+        putZeros(static_cast<std::size_t>(-exponent - 1));
         put(digits);
     }
+    out.append(text.data(), length);
 }
 
 std::u16string FormatNumber(double value) {

@@ -39,20 +39,26 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
+    std::string out(text.size() * kUtf8BytesPerUnit, '\0');
+    out.resize(static_cast<std::size_t>(utf16ToUtf8(text, out.data()) - out.data()));
+    return out;
+}
+
+char* utf16ToUtf8(std::u16string_view text, char* out) {
+    auto byte = [&out](char32_t value) { *out++ = static_cast<char>(value); };
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         char32_t code = text[pos];
+        if (code < 0x80) {
+            byte(code); // most of a report: taken before any other test
+            continue;
+        }
         if (code >= 0xD800 && code < 0xDC00 && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&
             text[pos + 1] < 0xE000) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[++pos] - 0xDC00u);
         } else if (code >= 0xD800 && code < 0xE000) {
             code = 0xFFFD;
         }
-        auto byte = [&out](char32_t value) { out.push_back(static_cast<char>(value)); };
-        if (code < 0x80) {
-            byte(code);
-        } else if (code < 0x800) {
+        if (code < 0x800) {
             byte(0xC0 | (code >> 6));
             byte(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
