@@ -31,7 +31,7 @@ void Report::publish(Form& form) {
     if (m_storage)
         return; // the box holds every line already
     if (std::u16string* storage = form.reportStorage()) {
-        *storage = std::move(m_text);
+        storage->assign(m_text); // keeps whatever room the form has made there
         m_text = std::u16string();
         m_storage = storage;
         return;

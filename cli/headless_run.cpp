@@ -7,6 +7,7 @@
 #include "calc/state_form.h"
 #include "calc/utf.h"
 #include "cli/exit_status.h"
+#include "cli/report_memory.h"
 #include "output/csv_report.h"
 #include "output/json_report.h"
 #include "output/run_record.h"
@@ -23,6 +24,7 @@ void writeString(std::ostream& out, const std::string& text) {
 
 int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err) {
     calc::StateForm form(std::move(state));
+    prepareReportBox(form.state().text6);
     output::RunRecord record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
     record.tolerance = calc::utf16ToUtf8(form.state().text4);
