@@ -7,15 +7,25 @@
 #include "calc/state_form.h"
 #include "calc/utf.h"
 #include "cli/exit_status.h"
+#include "cli/report_memory.h"
 #include "output/csv_report.h"
 #include "output/json_report.h"
 #include "output/run_record.h"
+#include "output/utf8_stream.h"
 
 namespace cli {
+namespace {
+
+void writeString(std::ostream& out, const std::string& text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+} // namespace
 
 int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
                 const output::FitCheck& fitCheck) {
     calc::StateForm form(std::move(state));
+    prepareReportBox(form.state().text6);
     output::RunRecord record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
     record.tolerance = calc::utf16ToUtf8(form.state().text4);
@@ -24,19 +34,17 @@ int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, s
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));
 
-    std::string written;
     switch (format) {
     case OutputFormat::Text:
-        written = calc::utf16ToUtf8(form.state().text6);
+        output::writeUtf8(out, form.state().text6);
         break;
     case OutputFormat::Json:
-        written = output::jsonReport(record);
+        writeString(out, output::jsonReport(record));
         break;
     case OutputFormat::Csv:
-        written = output::csvReport(record);
+        writeString(out, output::csvReport(record));
         break;
     }
-    out.write(written.data(), static_cast<std::streamsize>(written.size()));
     out.flush();
     // A report cut short by a full disk or a closed pipe must not pass for a complete one.
     if (!out) {
