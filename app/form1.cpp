@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "app/form1.h"
 
 #include <limits>
 
@@ -10,15 +10,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app_fonts.h"
-#include "app_icon.h"
-#include "app_texts.h"
+#include "app/app_fonts.h"
+#include "app/app_icon.h"
+#include "app/app_texts.h"
+#include "app/form1_design.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
+#include "app/window_printer.h"
 #include "calc/form_state.h"
 #include "calc/run.h"
-#include "form1_design.h"
-#include "report_view.h"
-#include "text_conversion.h"
-#include "window_printer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app_icon.h"
-#include "form1.h"
+#include "app/app_icon.h"
+#include "app/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

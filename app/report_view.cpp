@@ -1,4 +1,4 @@
-#include "report_view.h"
+#include "app/report_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 
-#include "app_texts.h"
+#include "app/app_texts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "report_text.h"
+#include "app/report_text.h"
 
 class QTextLayout;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "box_id.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/box_id.h"
 
 namespace calc {
 

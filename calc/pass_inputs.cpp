@@ -1,8 +1,8 @@
-#include "pass_inputs.h"
-
-#include "number_text.h"
+#include "calc/pass_inputs.h"
 
 #include <bit>
+
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {

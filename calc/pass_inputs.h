@@ -1,11 +1,12 @@
 #pragma once
 
-#include "form.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "calc/box_id.h"
+#include "calc/form.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "ratio_band.h"
+#include "calc/ratio_band.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gear_lists.h"
-#include "pass_inputs.h"
-#include "train.h"
-
 #include <span>
 #include <vector>
+
+#include "calc/gear_lists.h"
+#include "calc/pass_inputs.h"
+#include "calc/train.h"
 
 namespace calc {
 

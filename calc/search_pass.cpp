@@ -1,15 +1,10 @@
-#include "search_pass.h"
+#include "calc/search_pass.h"
 
-#include "number_text.h"
-#include "ratio_band.h"
-#include "train.h"
-
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
-#include <vector>
+
+#include "calc/number_text.h"
+#include "calc/ratio_band.h"
+#include "calc/train.h"
 
 namespace calc {
 namespace {

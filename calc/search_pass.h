@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gear_lists.h"
-#include "pass_inputs.h"
-#include "ratio_band.h"
-#include "report.h"
-#include "run_listener.h"
-
 #include <functional>
+
+#include "calc/gear_lists.h"
+#include "calc/pass_inputs.h"
+#include "calc/ratio_band.h"
+#include "calc/report.h"
+#include "calc/run_listener.h"
 
 namespace calc {
 

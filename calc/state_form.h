@@ -1,13 +1,13 @@
 #pragma once
 
-#include "form.h"
-#include "form_state.h"
-
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "calc/form.h"
+#include "calc/form_state.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "train.h"
+#include "calc/train.h"
 
 namespace calc {
 

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "form1.h"
-#include "report_view.h"
+#include "app/form1.h"
+#include "app/report_view.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_test_support.h"
-#include "app_texts.h"
+#include "app/app_texts.h"
+#include "app/form1.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
+#include "app/window_printer.h"
 #include "calc/box_id.h"
 #include "calc/texts.h"
-#include "form1.h"
-#include "report_view.h"
-#include "text_conversion.h"
-#include "window_printer.h"
+#include "tests/support/app_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "calc/gear_lists.h"
 #include "calc/state_form.h"
-
-#include <gtest/gtest.h>
 
 namespace calc {
 namespace {

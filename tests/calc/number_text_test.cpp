@@ -1,11 +1,11 @@
-#include "calc/number_text.h"
-
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {

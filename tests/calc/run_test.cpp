@@ -1,14 +1,14 @@
-#include "calc/run.h"
-#include "calc/state_form.h"
-#include "calc/texts.h"
-#include "calc/utf.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "calc/texts.h"
+#include "calc/utf.h"
 
 namespace calc {
 namespace {

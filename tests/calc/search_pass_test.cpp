@@ -1,13 +1,13 @@
-#include "calc/number_text.h"
-#include "calc/search_pass.h"
-#include "tests/support/plain_walk.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/number_text.h"
+#include "calc/search_pass.h"
+#include "tests/support/plain_walk.h"
 
 namespace calc {
 namespace {

@@ -15,10 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/form1.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
 #include "calc/texts.h"
-#include "form1.h"
-#include "report_view.h"
-#include "text_conversion.h"
 
 namespace {
 

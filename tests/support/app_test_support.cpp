@@ -1,4 +1,4 @@
-#include "app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 #include <utility>
 
