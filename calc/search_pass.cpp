@@ -1,6 +1,8 @@
 #include "calc/search_pass.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "calc/number_text.h"
 #include "calc/ratio_band.h"

@@ -20,6 +20,7 @@
 #include "calc/state_form.h"
 #include "calc/texts.h"
 #include "tests/support/app_test_support.h"
+#include "tests/support/yield_driver.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ private slots:
         auto* box = m_form->findChild<QLineEdit*>(QStringLiteral("Text1(15)"));
         auto* text6 = m_form->findChild<ReportView*>(QStringLiteral("Text6"));
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             ++yield;
             if (yield == 1) { // before the first pass: the header only
                 [&] { QCOMPARE(report().count(QStringLiteral("\r\n")), 2); }();
@@ -138,7 +139,7 @@ private slots:
         QString reportAtEnd;
         QString boxAtEnd;
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             if (++yield < 5)
                 return true;
             reportAtEnd = report();
@@ -179,7 +180,7 @@ private slots:
         setBox(QStringLiteral("Text2(0)"), {});
         QSignalSpy clicks(command1(), &QPushButton::clicked);
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             ++yield;
             if (yield == 3) {
                 if (byAccessKey) {
@@ -213,7 +214,7 @@ private slots:
         setBox(QStringLiteral("Text4"), QStringLiteral("0.0005"));
         const calc::FormState before = m_state;
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             if (++yield == 3)
                 m_form->findChild<QLineEdit*>(QStringLiteral("Text3"))
                     ->setText(QStringLiteral("27"));

@@ -10,6 +10,7 @@
 #include "output/json_report.h"
 #include "output/run_record.h"
 #include "output/shortest_number.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST(ShortestNumber, ReadsBackAsTheSameDouble) {
         {kMax, "1.7976931348623157e+308"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(calc::test::rowName(c.value));
         const std::string text = shortest(c.value);
         EXPECT_EQ(text, c.text);
         double back = 0;
@@ -139,10 +141,11 @@ TEST(CsvReport, QuotesOnlyTheFieldsThatNeedIt) {
     const std::string_view header = "spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,"
                                     "fixed,setting,pitch,error,trial_teeth,example,outcome\r\n";
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
         std::string expected(header);
         expected += c.field;
         expected += ",38,120,108,56,false,20,27,0,,,all_found\r\n";
-        EXPECT_EQ(output::csvReport(oneTrainRecord(c.text)), expected) << c.text;
+        EXPECT_EQ(output::csvReport(oneTrainRecord(c.text)), expected);
     }
 }
 

@@ -42,15 +42,3 @@ ShownMessage messageShownBy(const std::function<void()>& action) {
     static_cast<void>(QTest::qWaitFor([&] { return !shown.text.isEmpty(); }, 2000));
     return shown;
 }
-
-YieldProbe::YieldProbe(std::function<bool()> atYield) : m_atYield(std::move(atYield)) {
-    arm();
-}
-
-void YieldProbe::arm() {
-    // A zero timer is a posted call: it runs at the next processing of pending events.
-    QTimer::singleShot(0, this, [this] {
-        if (m_atYield())
-            arm();
-    });
-}
