@@ -1,9 +1,10 @@
 #pragma once
 
-#include <gmpxx.h>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gmpxx.h>
 
 #include "calc/form_state.h"
 #include "calc/run_listener.h"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,11 +15,26 @@ std::string_view seriesTitle(std::string_view seriesName) {
 }
 
 std::string significant(double value, int digits, bool sign) {
-    std::array<char, 40> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, digits);
+    std::array<char, 64> buffer{};
+    std::to_chars_result result{};
+    // Plain decimals read best on a chart ("0.000016", not "1.6e-05"); exponents only far out.
+    if (value != 0 && std::fabs(value) >= 1e-9 && std::fabs(value) < 1e9) {
+        const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        const int decimals = std::max(0, digits - 1 - leading);
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                               std::chars_format::fixed, decimals);
+    } else {
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                               std::chars_format::general, digits);
+    }
     std::string text(sign && value > 0 ? "+" : "");
     text.append(buffer.data(), result.ptr);
+    // Trailing zeros after the point say nothing here.
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
     return text;
 }
 

@@ -29,8 +29,8 @@ std::string gearsThatFix(const Chart& chart, std::size_t index);
 // The heading of a group of rows: the series' title, or "Your pitches".
 std::string_view seriesTitle(std::string_view seriesName);
 
-// `value` to `digits` significant digits, shortest form ("0.0123", "1.2e-05"); "+" before a
-// positive value when `sign`.
+// `value` to `digits` significant digits as a plain decimal ("0.0123", "0.000012"), with an
+// exponent only beyond 1e±9; "+" before a positive value when `sign`.
 std::string significant(double value, int digits, bool sign = false);
 
 // The way a row's error reads best: exact, or signed in percent, or in ppm for π-based leads.

@@ -129,13 +129,7 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
     ChartOptionReader reader(command);
     std::vector<std::string_view> boxArgs;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
+        const auto [option, value] = splitOption(args[i]);
         if (option == "--help" || option == "-h") {
             command.showHelp = true;
             return command;

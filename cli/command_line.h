@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ struct CommandLine {
     bool showVersion = false;
     std::string error; // one line naming the option or the file line at fault; empty when valid
 };
+
+// An argument as an option and its value: "--name=value" splits at the first "="; any other
+// argument is the option alone, its value (if it takes one) the next argument.
+struct OptionArgument {
+    std::string_view option;
+    std::optional<std::string_view> value;
+};
+OptionArgument splitOption(std::string_view argument);
 
 // Whether `option` is one of the options that set boxes and takes a value ("--lathe", "--form",
 // "--set", "--gears", ...), so that a subcommand can pass the box options on with their values.

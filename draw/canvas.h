@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cairo.h>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <cairo.h>
 
 namespace draw {
 
