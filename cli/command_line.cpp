@@ -32,8 +32,7 @@ struct Plan {
 };
 
 bool takesValue(std::string_view option) {
-    return option == "--form" || option == "--lathe" || option == "--set" || option == "--format" ||
-           isNamedOption(option);
+    return option == "--format" || isBoxOptionWithValue(option);
 }
 
 bool isFlag(std::string_view option) {
@@ -112,6 +111,10 @@ std::optional<std::string> applySetting(calc::FormState& state, const Setting& s
 
 } // namespace
 
+bool isBoxOptionWithValue(std::string_view option) {
+    return option == "--lathe" || option == "--form" || option == "--set" || isNamedOption(option);
+}
+
 CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput) {
     CommandLine result;
     Plan plan;
@@ -132,6 +135,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
             return result;
         }
         result.state = std::move(lathe.boxes);
+        result.latheName = std::move(lathe.name);
         result.unit = lathe.unit;
         result.fitCheck.geometry = lathe.geometry;
     }

@@ -13,21 +13,28 @@
 
 namespace cli {
 
-int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
-                const output::FitCheck& fitCheck) {
+RecordedRun recordRun(calc::FormState state, bool listTrains, const output::FitCheck& fitCheck) {
     calc::StateForm form(std::move(state));
-    output::RunRecord record;
+    RecordedRun run;
+    output::RunRecord& record = run.record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
     record.tolerance = calc::utf16ToUtf8(form.state().text4);
     output::RecordingListener listener(record, fitCheck);
-    calc::Command1_Click(form, format == OutputFormat::Text ? nullptr : &listener);
+    calc::Command1_Click(form, listTrains ? &listener : nullptr);
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));
+    run.report = calc::utf16ToUtf8(form.state().text6);
+    return run;
+}
 
+int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
+                const output::FitCheck& fitCheck) {
+    const RecordedRun run = recordRun(std::move(state), format != OutputFormat::Text, fitCheck);
+    const output::RunRecord& record = run.record;
     std::string written;
     switch (format) {
     case OutputFormat::Text:
-        written = calc::utf16ToUtf8(form.state().text6);
+        written = run.report;
         break;
     case OutputFormat::Json:
         written = output::jsonReport(record);
