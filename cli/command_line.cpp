@@ -44,13 +44,7 @@ bool isFlag(std::string_view option) {
 // --help or --version. Returns the first argument error.
 std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan& plan) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
+        auto [option, value] = splitArgument(args[i]);
         if (isFlag(option)) {
             if (value)
                 return "option " + std::string(option) + " takes no value";
@@ -110,6 +104,13 @@ std::optional<std::string> applySetting(calc::FormState& state, const Setting& s
 }
 
 } // namespace
+
+SplitArgument splitArgument(std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string_view::npos)
+        return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
 
 bool isBoxOptionWithValue(std::string_view option) {
     return option == "--lathe" || option == "--form" || option == "--set" || isNamedOption(option);

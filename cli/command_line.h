@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ struct CommandLine {
     bool showVersion = false;
     std::string error; // one line naming the option or the file line at fault; empty when valid
 };
+
+// An argument as an option and, when written "--option=VALUE", its value.
+struct SplitArgument {
+    std::string_view option;
+    std::optional<std::string_view> value;
+};
+
+// Splits "--option=VALUE" at the first "="; any other argument is all option.
+SplitArgument splitArgument(std::string_view argument);
 
 // Whether `option` is one of the options that set boxes and takes a value ("--lathe", "--form",
 // "--set", "--gears", ...), so that a subcommand can pass the box options on with their values.
