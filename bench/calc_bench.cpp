@@ -1,4 +1,7 @@
 // Whole calculation runs on a form without a window, for the cases that bound a run's cost.
+#include <cstdint>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/full_form.h"
@@ -41,9 +44,18 @@ void DesignValues(benchmark::State& bench) {
     runCalculation(bench, calc::FormState());
 }
 
+// A pitch box holding range(0) million digits (a form file can carry such a box): the number
+// overflows, nothing fits, and all 190 passes run. The time should grow with the text alone.
+void HugePitchBox(benchmark::State& bench) {
+    const auto digits = static_cast<std::size_t>(bench.range(0)) * 1'000'000;
+    runCalculation(bench, fullForm(std::u16string(digits, u'9'), u"0.0001"));
+    bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(digits));
+}
+
 } // namespace
 
 BENCHMARK(NoFitWorstCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoFitAmongTrains)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllFitReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HugePitchBox)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -74,11 +74,11 @@ RunOutcome CalculationRun::execute() {
 }
 
 void CalculationRun::writeHeader() {
-    std::u16string pitchLine(kHeaderPitch);
-    pitchLine += m_form.text(Text3);
-    pitchLine += kHeaderTolerance;
-    pitchLine += m_form.text(Text4);
-    m_report.appendLine(pitchLine);
+    // Straight into the report: the boxes may hold megabytes.
+    m_report.append(kHeaderPitch);
+    m_report.append(m_form.text(Text3));
+    m_report.append(kHeaderTolerance);
+    m_report.appendLine(m_form.text(Text4));
     m_report.appendLine(kHeaderColumns);
 }
 

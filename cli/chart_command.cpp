@@ -11,7 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/printed_chart.h"
-#include "cli/quoted.h"
+#include "form/quoted.h"
 #include "output/replace_file.h"
 
 namespace cli {
@@ -57,7 +57,7 @@ public:
         std::string error;
         if (option == "--unit") {
             if (value != "mm" && value != "in")
-                return "takes mm or in, not " + quoted(value);
+                return "takes mm or in, not " + form::quoted(value);
             request.unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
         } else if (option == "--pitches") {
             return chart::addPitchList(request, value);
@@ -74,12 +74,12 @@ public:
                 std::from_chars(value.data(), value.data() + value.size(), starts);
             if (failure != std::errc() || end != value.data() + value.size() || starts < 1 ||
                 starts > 100)
-                return "takes a whole number of starts from 1 to 100, not " + quoted(value);
+                return "takes a whole number of starts from 1 to 100, not " + form::quoted(value);
             request.starts = starts;
         } else if (option == "--format") {
             const std::optional<ChartFormat> format = parseChartFormat(value);
             if (!format)
-                return "takes text, json, csv, pdf or svg, not " + quoted(value);
+                return "takes text, json, csv, pdf or svg, not " + form::quoted(value);
             m_command.format = *format;
         } else if (option == "--output") {
             if (value.empty())
@@ -99,7 +99,7 @@ public:
         }
         const chart::Series* series = chart::findSeries(name);
         if (!series)
-            return "unknown series " + quoted(name) + " (known: " + seriesNames() + ")";
+            return "unknown series " + form::quoted(name) + " (known: " + seriesNames() + ")";
         chart::addSeries(m_command.request, *series);
         return std::nullopt;
     }
