@@ -48,8 +48,8 @@ std::string runnerOutput() {
 std::string plainWalkReport(const calc::FormState& state) {
     const calc::StateForm form(state);
     calc::PassInputsReader reader;
-    const calc::test::Walk walk = calc::test::plainWalk(reader.read(form), calc::ReadGearList(form),
-                                                        calc::ReadPitchList(form), -1, false);
+    const calc::test::Walk walk = calc::test::plainWalk(reader.read(form), calc::readGearList(form),
+                                                        calc::readPitchList(form), -1, false);
     std::u16string report = std::u16string(calc::kHeaderPitch) + state.text3 +
                             std::u16string(calc::kHeaderTolerance) + state.text4 +
                             std::u16string(calc::kLineEnd);

@@ -22,11 +22,11 @@ List readList(const Form& form, BoxId (*box)(int), int count, int List::*last) {
 
 } // namespace
 
-GearList ReadGearList(const Form& form) {
+GearList readGearList(const Form& form) {
     return readList(form, Text1, kGearBoxesRead, &GearList::lastGear);
 }
 
-PitchList ReadPitchList(const Form& form) {
+PitchList readPitchList(const Form& form) {
     return readList(form, Text2, kPitchSlots, &PitchList::lastPitch);
 }
 

@@ -29,8 +29,8 @@ struct PitchList {
 };
 
 // Reads Text1(0) to Text1(23) up to the first box that is not a positive number.
-GearList ReadGearList(const Form& form);
+GearList readGearList(const Form& form);
 // Reads Text2(0) to Text2(8) up to the first box that is not a positive number.
-PitchList ReadPitchList(const Form& form);
+PitchList readPitchList(const Form& form);
 
 } // namespace calc

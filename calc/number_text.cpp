@@ -177,7 +177,7 @@ double ParseNumber(std::u16string_view text) {
     return negative ? -value : value;
 }
 
-void AppendNumber(std::u16string& out, double value) {
+void appendNumber(std::u16string& out, double value) {
     if (std::isnan(value)) {
         out += u" NAN";
         return;
@@ -242,7 +242,7 @@ void AppendNumber(std::u16string& out, double value) {
 
 std::u16string FormatNumber(double value) {
     std::u16string text;
-    AppendNumber(text, value);
+    appendNumber(text, value);
     return text;
 }
 

@@ -18,7 +18,7 @@ double ParseNumber(std::u16string_view text);
 std::u16string FormatNumber(double value);
 
 // Appends FormatNumber(value) to `out`, without an intermediate string.
-void AppendNumber(std::u16string& out, double value);
+void appendNumber(std::u16string& out, double value);
 
 // x rounded to four decimals, halves upward: floor(x * 10000 + 0.5) / 10000.
 double RoundTo4(double x);

@@ -58,8 +58,8 @@ private:
 };
 
 RunOutcome CalculationRun::execute() {
-    m_entered = ReadGearList(m_form);
-    m_pitches = ReadPitchList(m_form);
+    m_entered = readGearList(m_form);
+    m_pitches = readPitchList(m_form);
     writeHeader();
     if (m_form.text(Text1(0)).empty()) {
         m_report.publish(m_form);
@@ -150,9 +150,9 @@ std::optional<RunOutcome> CalculationRun::afterPass(int matchCount) {
 
 void CalculationRun::putProgressNotice() {
     std::u16string line(kExampleLabel);
-    AppendNumber(line, m_exampleCount + 1);
+    appendNumber(line, m_exampleCount + 1);
     line += kTeethLabel;
-    AppendNumber(line, m_trialTeeth);
+    appendNumber(line, m_trialTeeth);
     if (m_exampleCount == 0 && !m_noMatchNoticeShown) {
         m_report.appendLine(kNoTrain);
         m_report.appendLine(line);
