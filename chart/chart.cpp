@@ -92,6 +92,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.tolerance = request.tolerance;
     chart.over = engagementLength(request);
     chart.starts = request.starts;
+    chart.checksFit = request.geometry.has_value();
     const ExactTrains exactTrains(request.form);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {
@@ -114,8 +115,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText, row.lead,
-                                           exactLead, exactTrains))
+            const RowTarget target{row.pitchText, row.toleranceText, row.lead, exactLead};
+            run = runs.emplace(key, runRow(request.form, target, exactTrains, request.geometry))
                       .first;
             for (const std::string& message : run->second.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
@@ -124,6 +125,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         }
         row.outcome = run->second.outcome;
         row.trains = run->second.trains;
+        if (request.onlyFitting)
+            std::erase_if(row.trains, misfits);
         row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
         chart.rows.push_back(std::move(row));

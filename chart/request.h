@@ -8,6 +8,7 @@
 #include "calc/form_state.h"
 #include "chart/series.h"
 #include "chart/target.h"
+#include "lathe/geometry.h"
 
 namespace chart {
 
@@ -35,6 +36,9 @@ struct ChartRequest {
     Tolerance tolerance;
     std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset
     int starts = 1;
+    // Where the change gears sit, from the lathe file: trains that fit on the lathe rank first.
+    std::optional<lathe::Geometry> geometry;
+    bool onlyFitting = false; // with a geometry: rows keep only the trains that fit
 };
 
 // The name under which the user's own --pitches rows are grouped.

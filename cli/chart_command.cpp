@@ -58,7 +58,7 @@ public:
         if (option == "--unit") {
             if (value != "mm" && value != "in")
                 return "takes mm or in, not " + form::quoted(value);
-            request.unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
+            m_unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
         } else if (option == "--pitches") {
             return chart::addPitchList(request, value);
         } else if (option == "--tolerance") {
@@ -104,7 +104,9 @@ public:
         return std::nullopt;
     }
 
-    std::optional<std::string> finish() {
+    // Reads what waits for the lathe's unit: --unit, or else the lathe file's.
+    std::optional<std::string> finish(chart::LengthUnit latheUnit) {
+        m_command.request.unit = m_unit.value_or(latheUnit);
         if (!m_over)
             return std::nullopt;
         std::string error;
@@ -118,6 +120,7 @@ public:
 
 private:
     ChartCommand& m_command;
+    std::optional<chart::LengthUnit> m_unit;
     std::optional<std::string_view> m_over;
 };
 
@@ -165,16 +168,18 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
             return command;
         }
     }
-    if (std::optional<std::string> error = reader.finish()) {
-        command.error = *error;
-        return command;
-    }
     CommandLine boxes = parseCommandLine(boxArgs, standardInput);
     if (!boxes.error.empty()) {
         command.error = boxes.error;
         return command;
     }
+    if (std::optional<std::string> error = reader.finish(boxes.unit)) {
+        command.error = *error;
+        return command;
+    }
     command.request.form = std::move(boxes.state);
+    command.request.geometry = boxes.fitCheck.geometry;
+    command.request.onlyFitting = boxes.fitCheck.onlyFitting;
     if (command.request.items.empty())
         command.error = "nothing to chart: name a series (" + seriesNames() + ") or give --pitches";
     return command;

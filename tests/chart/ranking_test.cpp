@@ -7,8 +7,12 @@
 namespace chart {
 namespace {
 
-ChartTrain train(double unroundedPitch, bool exact, int trialTeeth = 0, int example = 0) {
+ChartTrain train(double unroundedPitch, bool exact, int trialTeeth = 0, int example = 0,
+                 bool fits = true) {
     ChartTrain t;
+    t.fit.emplace();
+    if (!fits)
+        t.fit->misfits.push_back(lathe::Misfit::TooShort);
     t.numbers.unroundedPitch = unroundedPitch;
     t.numbers.trialTeeth = trialTeeth;
     t.numbers.example = example;
@@ -26,6 +30,9 @@ struct RankingCase {
 // test prefers.
 TEST(Ranking, RulesInOrder) {
     const RankingCase cases[] = {
+        {"fitting on the lathe first, even a new gear's train",
+         {train(2, true, 0, 0, false), train(2.001, false, 57, 1)},
+         1},
         {"stocked before a new gear, even an exact one",
          {train(2, true, 57, 1), train(2.001, false)},
          1},
