@@ -89,8 +89,6 @@ private slots:
             return yields < 146;
         });
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        // Access keys click after a short animation; let the last ones land after the run.
-        QTest::qWait(300);
 
         QCOMPARE(yields, 146);
         QCOMPARE(report(), goldenReport("new_gear_examples.txt"));
@@ -137,7 +135,6 @@ private slots:
                 m_form->close();
             } else {
                 QTest::keyClick(m_form.get(), Qt::Key_Q, Qt::AltModifier);
-                static_cast<void>(QTest::qWaitFor([&] { return m_form->isHidden(); }, 2000));
             }
             return false;
         });
