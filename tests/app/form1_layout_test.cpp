@@ -160,6 +160,19 @@ private slots:
         QVERIFY(!form.findChild<QStatusBar*>());
     }
 
+    // The window is drawn at the display's resolution (sharp text on a scaled display), not drawn
+    // at the design's and enlarged.
+    void drawnAtTheDisplaysResolution() {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        QCOMPARE(form.devicePixelRatioF(), scale);
+        const QPixmap picture = form.grab();
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        QCOMPARE(picture.size(), (QSizeF(695, 483) * scale).toSize());
+    }
+
     void controls_data() {
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
@@ -187,7 +200,10 @@ private slots:
             QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
             QCOMPARE(box->palette().color(QPalette::Base), fill);
             // Drawn in that colour too, above the text line.
-            QCOMPARE(box->grab().toImage().pixelColor(box->width() / 2, 3), fill);
+            const QImage picture = box->grab().toImage();
+            QCOMPARE(
+                picture.pixelColor(picture.width() / 2, qRound(3 * picture.devicePixelRatio())),
+                fill);
             QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
         }
         if (auto* check = qobject_cast<QCheckBox*>(control))
