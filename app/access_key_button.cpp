@@ -1,4 +1,4 @@
-#include "access_key_button.h"
+#include "app/access_key_button.h"
 
 #include <QShortcutEvent>
 

@@ -1,4 +1,4 @@
-#include "app_fonts.h"
+#include "app/app_fonts.h"
 
 #include <QStringList>
 

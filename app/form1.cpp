@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "app/form1.h"
 
 #include <limits>
 
@@ -10,16 +10,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "access_key_button.h"
-#include "app_fonts.h"
-#include "app_icon.h"
-#include "app_texts.h"
+#include "app/access_key_button.h"
+#include "app/app_fonts.h"
+#include "app/app_icon.h"
+#include "app/app_texts.h"
+#include "app/form1_design.h"
+#include "app/readable_colour.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
+#include "app/window_printer.h"
 #include "calc/run.h"
-#include "form1_design.h"
-#include "readable_colour.h"
-#include "report_view.h"
-#include "text_conversion.h"
-#include "window_printer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "form1_design.h"
+#include "app/form1_design.h"
 
 #include <array>
 

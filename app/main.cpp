@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app_icon.h"
-#include "form1.h"
-#include "qt_translation.h"
+#include "app/app_icon.h"
+#include "app/form1.h"
+#include "app/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

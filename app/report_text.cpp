@@ -1,4 +1,4 @@
-#include "report_text.h"
+#include "app/report_text.h"
 
 #include <algorithm>
 

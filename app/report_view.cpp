@@ -1,4 +1,4 @@
-#include "report_view.h"
+#include "app/report_view.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,8 @@
 #include <QStyleHints>
 #include <QTextLayout>
 
-#include "app_texts.h"
-#include "report_words.h"
+#include "app/app_texts.h"
+#include "app/report_words.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QStringView>
 #include <QTextLine>
 
-#include "report_text.h"
+#include "app/report_text.h"
 
 class QTextLayout;
 

@@ -1,4 +1,4 @@
-#include "report_words.h"
+#include "app/report_words.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window_printer.h"
+#include "app/window_printer.h"
 
 #include <algorithm>
 

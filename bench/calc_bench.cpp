@@ -1,8 +1,8 @@
 // Whole calculation runs on a form without a window, for the cases that bound a run's cost.
+#include <benchmark/benchmark.h>
+
 #include "calc/run.h"
 #include "calc/state_form.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "box_id.h"
+#include "calc/box_id.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "box_id.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "calc/box_id.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "form_state.h"
+#include "calc/form_state.h"
 
 namespace calc {
 

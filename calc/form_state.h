@@ -1,9 +1,9 @@
 #pragma once
 
-#include "box_id.h"
-
 #include <array>
 #include <string>
+
+#include "calc/box_id.h"
 
 namespace calc {
 

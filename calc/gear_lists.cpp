@@ -1,6 +1,6 @@
-#include "gear_lists.h"
+#include "calc/gear_lists.h"
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {

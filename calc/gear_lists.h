@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form.h"
-
 #include <array>
+
+#include "calc/form.h"
 
 namespace calc {
 

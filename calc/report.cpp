@@ -1,8 +1,8 @@
-#include "report.h"
-
-#include "texts.h"
+#include "calc/report.h"
 
 #include <algorithm>
+
+#include "calc/texts.h"
 
 namespace calc {
 

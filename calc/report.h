@@ -1,9 +1,9 @@
 #pragma once
 
-#include "form.h"
-
 #include <string>
 #include <string_view>
+
+#include "calc/form.h"
 
 namespace calc {
 

@@ -1,14 +1,14 @@
-#include "run.h"
-
-#include "gear_lists.h"
-#include "number_text.h"
-#include "report.h"
-#include "search_pass.h"
-#include "texts.h"
+#include "calc/run.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "calc/gear_lists.h"
+#include "calc/number_text.h"
+#include "calc/report.h"
+#include "calc/search_pass.h"
+#include "calc/texts.h"
 
 namespace calc {
 namespace {

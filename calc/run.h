@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "run_listener.h"
+#include "calc/form.h"
+#include "calc/run_listener.h"
 
 namespace calc {
 

@@ -1,6 +1,4 @@
-#include "search_pass.h"
-
-#include "number_text.h"
+#include "calc/search_pass.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {

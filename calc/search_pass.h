@@ -1,13 +1,13 @@
 #pragma once
 
-#include "form.h"
-#include "gear_lists.h"
-#include "report.h"
-#include "run_listener.h"
-
 #include <array>
 #include <functional>
 #include <string>
+
+#include "calc/form.h"
+#include "calc/gear_lists.h"
+#include "calc/report.h"
+#include "calc/run_listener.h"
 
 namespace calc {
 

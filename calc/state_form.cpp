@@ -1,8 +1,8 @@
-#include "state_form.h"
-
-#include "texts.h"
+#include "calc/state_form.h"
 
 #include <utility>
+
+#include "calc/texts.h"
 
 namespace calc {
 

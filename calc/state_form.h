@@ -1,11 +1,11 @@
 #pragma once
 
-#include "form.h"
-#include "form_state.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "calc/form.h"
+#include "calc/form_state.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "utf.h"
+#include "calc/utf.h"
 
 namespace calc {
 

@@ -1,13 +1,13 @@
-#include "command_line.h"
-
-#include "form_file.h"
-#include "form_reader.h"
-#include "named_options.h"
-#include "quoted.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "cli/form_file.h"
+#include "cli/form_reader.h"
+#include "cli/named_options.h"
+#include "cli/quoted.h"
 
 namespace cli {
 namespace {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "output_format.h"
-
-#include "calc/form_state.h"
-
 #include <istream>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "calc/form_state.h"
+#include "cli/output_format.h"
 
 namespace cli {
 

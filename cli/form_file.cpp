@@ -1,12 +1,12 @@
-#include "form_file.h"
-
-#include "form_reader.h"
-#include "quoted.h"
+#include "cli/form_file.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include "cli/form_reader.h"
+#include "cli/quoted.h"
 
 namespace cli {
 namespace {

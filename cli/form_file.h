@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calc/form_state.h"
-
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/form_state.h"
 
 namespace cli {
 

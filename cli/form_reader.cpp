@@ -1,9 +1,8 @@
-#include "form_reader.h"
-
-#include "quoted.h"
+#include "cli/form_reader.h"
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
+#include "cli/quoted.h"
 
 namespace cli {
 namespace {

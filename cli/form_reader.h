@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/form_state.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/form_state.h"
 
 namespace cli {
 

@@ -1,42 +1,41 @@
-#include "headless_run.h"
+#include "cli/headless_run.h"
 
-#include "csv_report.h"
-#include "exit_status.h"
-#include "json_report.h"
-#include "run_record.h"
+#include <string>
+#include <utility>
 
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/utf.h"
-
-#include <string>
-#include <utility>
+#include "cli/exit_status.h"
+#include "output/csv_report.h"
+#include "output/json_report.h"
+#include "output/run_record.h"
 
 namespace cli {
 
 int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err) {
     calc::StateForm form(std::move(state));
-    RunRecord record;
+    output::RunRecord record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
     record.tolerance = calc::utf16ToUtf8(form.state().text4);
-    RecordingListener listener(record);
+    output::RecordingListener listener(record);
     calc::Command1_Click(form, format == OutputFormat::Text ? nullptr : &listener);
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));
 
-    std::string output;
+    std::string written;
     switch (format) {
     case OutputFormat::Text:
-        output = calc::utf16ToUtf8(form.state().text6);
+        written = calc::utf16ToUtf8(form.state().text6);
         break;
     case OutputFormat::Json:
-        output = jsonReport(record);
+        written = output::jsonReport(record);
         break;
     case OutputFormat::Csv:
-        output = csvReport(record);
+        written = output::csvReport(record);
         break;
     }
-    out.write(output.data(), static_cast<std::streamsize>(output.size()));
+    out.write(written.data(), static_cast<std::streamsize>(written.size()));
     out.flush();
     // A report cut short by a full disk or a closed pipe must not pass for a complete one.
     if (!out) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "output_format.h"
+#include <ostream>
 
 #include "calc/form_state.h"
-
-#include <ostream>
+#include "cli/output_format.h"
 
 namespace cli {
 

@@ -1,9 +1,9 @@
-#include "named_options.h"
+#include "cli/named_options.h"
+
+#include <vector>
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
-
-#include <vector>
 
 namespace cli {
 namespace {

@@ -6,18 +6,17 @@
 // that asked for it with the window left as it was, or a closing line with the trial gear's box
 // given back its text.
 
-#include "fuzz_check.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/gear_lists.h"
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
 #include "cli/form_reader.h"
-
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

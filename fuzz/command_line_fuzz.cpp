@@ -3,16 +3,15 @@
 // option at fault, as the runner prints before exiting with 64. Form files are the form reader
 // target's business: arguments naming --form are left out, so no file is ever read.
 
-#include "fuzz_check.h"
-
-#include "calc/utf.h"
-#include "cli/command_line.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "calc/utf.h"
+#include "cli/command_line.h"
+#include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

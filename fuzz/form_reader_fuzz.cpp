@@ -2,19 +2,18 @@
 // the runner prints before exiting with 64, or boxes that a run accepts. The run is stopped at
 // its first yield: how far a calculation gets is the calculation target's business.
 
-#include "fuzz_check.h"
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
 #include "calc/utf.h"
 #include "cli/command_line.h"
-
-#include <cstdint>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <utility>
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -3,15 +3,14 @@
 // exactly outside 1E-04 .. 1E+15), reads back within 15 significant digits, and rounding to four
 // decimals is idempotent in the report.
 
-#include "fuzz_check.h"
-
-#include "calc/number_text.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+
+#include "calc/number_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -2,14 +2,13 @@
 // reads it (strtod rounds correctly and overflows to infinity on its own, so it checks the
 // range handling that from_chars leaves to the calculation).
 
-#include "fuzz_check.h"
-#include "fuzz_input.h"
-
-#include "calc/number_text.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "calc/number_text.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 

@@ -3,17 +3,16 @@
 // them; it must list exactly the trains the plain walk lists, with the same lines, for whole
 // passes and for passes that only look at the trains with the trial gear.
 
-#include "fuzz_check.h"
-
-#include "calc/number_text.h"
-#include "calc/search_pass.h"
-#include "tests/support/plain_walk.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "calc/number_text.h"
+#include "calc/search_pass.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/plain_walk.h"
 
 namespace {
 

@@ -33,17 +33,16 @@ cmake --build --preset fuzz -j"$jobs"
 fuzz_work=build/fuzz/work
 rm -rf "$fuzz_work" && mkdir -p "$fuzz_work" build/fuzz/artifacts
 failed=()
-for target in parse_number format_number form_reader command_line calculation search_pass; do
+mapfile -t targets < <(grep -E '^[a-z]' fuzz/targets.txt)
+for entry in "${targets[@]}"; do
+    read -r target dictionary <<<"$entry"
     mkdir -p "$fuzz_work/$target"
     cp fuzz/corpus/$target/* "$fuzz_work/$target/"
     if [ -d fuzz/regressions/$target ]; then
         cp fuzz/regressions/$target/* "$fuzz_work/$target/"
     fi
     options=()
-    case $target in
-    form_reader | calculation) options=(-dict=fuzz/forms.dict) ;;
-    command_line) options=(-dict=fuzz/command_line.dict) ;;
-    esac
+    [ -z "$dictionary" ] || options=(-dict="fuzz/$dictionary")
     echo "--- $target"
     status=0
     build/fuzz/fuzz/${target}_fuzz -max_total_time=15 -timeout=10 -rss_limit_mb=2048 \

@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/form1.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
 #include "calc/box_id.h"
-#include "form1.h"
-#include "report_view.h"
-#include "text_conversion.h"
 
 namespace {
 

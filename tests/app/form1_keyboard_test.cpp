@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app_test_support.h"
-#include "app_texts.h"
-#include "form1.h"
-#include "report_view.h"
+#include "app/app_texts.h"
+#include "app/form1.h"
+#include "app/report_view.h"
+#include "tests/support/app_test_support.h"
 
 namespace {
 

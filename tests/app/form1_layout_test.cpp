@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "form1.h"
-#include "qt_translation.h"
-#include "report_view.h"
+#include "app/form1.h"
+#include "app/qt_translation.h"
+#include "app/report_view.h"
 
 namespace {
 

@@ -11,14 +11,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app_test_support.h"
-#include "app_texts.h"
+#include "app/app_texts.h"
+#include "app/form1.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
+#include "app/window_printer.h"
 #include "calc/box_id.h"
 #include "calc/texts.h"
-#include "form1.h"
-#include "report_view.h"
-#include "text_conversion.h"
-#include "window_printer.h"
+#include "tests/support/app_test_support.h"
+#include "tests/support/yield_driver.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ private slots:
         auto* box = m_form->findChild<QLineEdit*>(QStringLiteral("Text1(15)"));
         auto* text6 = m_form->findChild<ReportView*>(QStringLiteral("Text6"));
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             ++yield;
             if (yield == 1) { // before the first pass: the header only
                 [&] { QCOMPARE(report().count(QStringLiteral("\r\n")), 2); }();
@@ -138,7 +139,7 @@ private slots:
         QString reportAtEnd;
         QString boxAtEnd;
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             if (++yield < 5)
                 return true;
             reportAtEnd = report();
@@ -181,7 +182,7 @@ private slots:
         setBox(QStringLiteral("Text2(0)"), {});
         QSignalSpy clicks(command1(), &QPushButton::clicked);
         int yield = 0;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             ++yield;
             if (yield == 3) {
                 if (byAccessKey)
@@ -224,7 +225,7 @@ private slots:
         ShownMessage shown;
         QString reportWhenPrinted;
         QString boxWhenPrinted;
-        YieldProbe probe([&] {
+        YieldDriver driver([&] {
             if (++yield < 5)
                 return true;
             reportAtYield = report();

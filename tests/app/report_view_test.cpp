@@ -8,8 +8,8 @@
 #include <QStyleHints>
 #include <QTest>
 
-#include "report_text.h"
-#include "report_view.h"
+#include "app/report_text.h"
+#include "app/report_view.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "calc/gear_lists.h"
 #include "calc/state_form.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/row_name.h"
 
 namespace calc {
 namespace {
@@ -21,11 +22,12 @@ TEST(GearList, DesignValues) {
 TEST(GearList, EndsBeforeTheFirstBoxThatIsNotPositive) {
     const std::u16string stoppers[] = {u"0", u"", u"-5", u"abc", u"-0", u"1e-400"};
     for (const std::u16string& stopper : stoppers) {
+        SCOPED_TRACE(test::rowName(stopper));
         FormState state;
         state.text1[3] = stopper;
         state.text1[20] = u"50";
         StateForm form(state);
-        EXPECT_EQ(ReadGearList(form).lastGear, 2) << testing::PrintToString(stopper.size());
+        EXPECT_EQ(ReadGearList(form).lastGear, 2);
     }
     FormState letters;
     letters.text1[0] = u"abc";

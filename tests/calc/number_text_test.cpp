@@ -1,11 +1,12 @@
-#include "calc/number_text.h"
-
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/number_text.h"
+#include "tests/support/row_name.h"
 
 namespace calc {
 namespace {
@@ -60,9 +61,9 @@ TEST(ParseNumber, LeadingNumberRule) {
         {u"4.9e-324", 4.9e-324},
     };
     for (const ParseCase& c : cases) {
+        SCOPED_TRACE(test::rowName(c.text));
         double value = ParseNumber(c.text);
-        EXPECT_EQ(value, c.value) << "text of " << c.text.size() << " code units, first "
-                                  << (c.text.empty() ? 0 : int(c.text[0]));
+        EXPECT_EQ(value, c.value);
     }
 }
 
@@ -121,8 +122,10 @@ TEST(FormatNumber, ReportForms) {
         {-kInf, u"-INF"},
         {std::nan(""), u" NAN"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(test::rowName(c.value));
+        EXPECT_EQ(FormatNumber(c.value), c.text);
+    }
 }
 
 TEST(RoundTo4, HalvesRoundUpward) {
@@ -130,8 +133,10 @@ TEST(RoundTo4, HalvesRoundUpward) {
         {27.00124, 27.0012}, {-0.00126, -0.0013}, {-0.00005, 0},  {-0.00015, -0.0001},
         {0.00005, 0.0001},   {26.99166, 26.9917}, {1e300, 1e300}, {kInf, kInf},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundTo4(c[0]), c[1]) << c[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::rowName(c[0]));
+        EXPECT_EQ(RoundTo4(c[0]), c[1]);
+    }
     EXPECT_EQ(FormatNumber(RoundTo4(27.00124)), u" 27.0012");
     EXPECT_EQ(FormatNumber(RoundTo4(-0.00126)), u"-.0013");
 }

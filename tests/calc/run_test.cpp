@@ -1,14 +1,14 @@
-#include "calc/run.h"
-#include "calc/state_form.h"
-#include "calc/texts.h"
-#include "calc/utf.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "calc/texts.h"
+#include "calc/utf.h"
 
 namespace calc {
 namespace {
@@ -60,12 +60,13 @@ TEST(Run, WritesTheGoldenReports) {
         {"no_change_gears.txt", {{Text1(2), u""}}, false, 190},
     };
     for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.file);
         StateForm form = run(withEdits(c.edits, c.fixed));
-        EXPECT_EQ(utf16ToUtf8(form.state().text6), utf16ToUtf8(golden(c.file))) << c.file;
-        EXPECT_EQ(form.yieldCount(), c.yields) << c.file;
-        EXPECT_EQ(form.caption(), kCalculateCaption) << c.file;
-        EXPECT_TRUE(form.messages().empty()) << c.file;
-        EXPECT_EQ(form.state().text1, FormState(withEdits(c.edits)).text1) << c.file;
+        EXPECT_EQ(utf16ToUtf8(form.state().text6), utf16ToUtf8(golden(c.file)));
+        EXPECT_EQ(form.yieldCount(), c.yields);
+        EXPECT_EQ(form.caption(), kCalculateCaption);
+        EXPECT_TRUE(form.messages().empty());
+        EXPECT_EQ(form.state().text1, FormState(withEdits(c.edits)).text1);
     }
 }
 

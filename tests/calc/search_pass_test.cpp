@@ -1,12 +1,12 @@
-#include "calc/number_text.h"
-#include "calc/search_pass.h"
-#include "tests/support/plain_walk.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <random>
+
+#include <gtest/gtest.h>
+
+#include "calc/number_text.h"
+#include "calc/search_pass.h"
+#include "tests/support/plain_walk.h"
 
 namespace calc {
 namespace {

@@ -1,6 +1,6 @@
-#include "calc/utf.h"
-
 #include <gtest/gtest.h>
+
+#include "calc/utf.h"
 
 namespace calc {
 namespace {

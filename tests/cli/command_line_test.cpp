@@ -1,13 +1,13 @@
-#include "cli/command_line.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/command_line.h"
 
 namespace {
 

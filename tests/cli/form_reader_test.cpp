@@ -1,9 +1,9 @@
-#include "cli/form_reader.h"
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <string_view>
+#include "cli/form_reader.h"
 
 namespace {
 

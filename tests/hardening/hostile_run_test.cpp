@@ -1,15 +1,15 @@
 // Absurd and hostile box contents through a whole run: each ends with a clear outcome (a report
 // with its closing line, or the message), never a crash, a hang or undefined behaviour.
 
-#include "calc/run.h"
-#include "calc/state_form.h"
-#include "calc/texts.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "calc/texts.h"
 
 namespace calc {
 namespace {

@@ -1,18 +1,17 @@
 // Absurd and hostile input to the runner through --form and --set: either a run with its report
 // (exit 0, or 2 for the message) or one clear line of error and exit 64, never a crash.
 
-#include "cli/command_line.h"
-#include "cli/exit_status.h"
-#include "cli/headless_run.h"
-
-#include "calc/texts.h"
-#include "calc/utf.h"
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-#include <vector>
+#include "calc/texts.h"
+#include "calc/utf.h"
+#include "cli/exit_status.h"
+#include "cli/run_main.h"
 
 namespace cli {
 namespace {
@@ -23,21 +22,15 @@ struct Outcome {
     std::string err;
 };
 
-// The runner's main() without the process: the arguments after the program name and the bytes
-// of standard input.
+// The runner without the process: the arguments after the program name and the bytes of
+// standard input.
 Outcome runRunner(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::vector<std::string_view> views(args.begin(), args.end());
+    const std::vector<std::string_view> views(args.begin(), args.end());
     std::istringstream standardInput(input);
-    CommandLine commandLine = parseCommandLine(views, standardInput);
-    Outcome outcome;
-    if (!commandLine.error.empty()) {
-        outcome.exit = kExitBadInput;
-        outcome.err = commandLine.error;
-        return outcome;
-    }
     std::ostringstream out;
     std::ostringstream err;
-    outcome.exit = runHeadless(std::move(commandLine.state), commandLine.format, out, err);
+    Outcome outcome;
+    outcome.exit = runMain(views, standardInput, out, err);
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;
@@ -48,7 +41,9 @@ void expectOneLineError(const Outcome& outcome, const std::string& naming) {
     EXPECT_EQ(outcome.exit, kExitBadInput);
     EXPECT_TRUE(outcome.out.empty());
     EXPECT_NE(outcome.err.find(naming), std::string::npos) << outcome.err;
-    for (const char c : outcome.err)
+    ASSERT_TRUE(outcome.err.ends_with('\n')) << outcome.err;
+    const std::string_view line(outcome.err.data(), outcome.err.size() - 1);
+    for (const char c : line)
         EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) << outcome.err;
     EXPECT_TRUE(calc::utf8ToUtf16(outcome.err).has_value()) << outcome.err;
 }

@@ -1,17 +1,17 @@
 // A whole run gives the same report under any process locale, the C and C++ ones alike: decimal
 // commas, other digit groupings and Japanese collation change nothing.
 
-#include "calc/run.h"
-#include "calc/state_form.h"
-#include "calc/utf.h"
-
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <fstream>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "calc/utf.h"
 
 namespace calc {
 namespace {

@@ -3,12 +3,12 @@
 // The search pass written as plainly as it can be: every train evaluated in walk order, nothing
 // skipped. The tests and the fuzz target hold the real pass against it.
 
+#include <cmath>
+#include <string>
+
 #include "calc/gear_lists.h"
 #include "calc/number_text.h"
 #include "calc/search_pass.h"
-
-#include <cmath>
-#include <string>
 
 namespace calc::test {
 

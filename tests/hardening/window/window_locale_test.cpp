@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "form1.h"
-#include "report_view.h"
+#include "app/form1.h"
+#include "app/report_view.h"
 
 class WindowLocaleTest : public QObject {
     Q_OBJECT

@@ -2,11 +2,9 @@
 // the application ended at a random yield. A run either completes with exactly the report of a
 // run left alone, or stops where it was; no second run interleaves, nothing crashes.
 
-#include <functional>
 #include <memory>
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,42 +13,32 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/form1.h"
+#include "app/report_view.h"
+#include "app/text_conversion.h"
 #include "calc/texts.h"
-#include "form1.h"
-#include "report_view.h"
-#include "text_conversion.h"
+#include "tests/support/app_test_support.h"
+#include "tests/support/yield_driver.h"
 
 namespace {
 
-// Calls `atYield` at each processing of pending events while it returns true. A zero timer is a
-// posted call, so it fires once per yield of a run; it is armed again only after `atYield`, so
-// that event loops opened inside `atYield` do not call it again.
-class YieldDriver : public QObject {
+// Closes each message box that opens, as printing without a printer opens one to say so.
+class MessageCloser : public QObject {
 public:
-    explicit YieldDriver(std::function<bool()> atYield) : m_atYield(std::move(atYield)) {
-        arm();
-        // Printing without a printer says so in a message box: close each one that opens.
-        connect(&m_closer, &QTimer::timeout, this, [this] {
+    MessageCloser() {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 box->done(QMessageBox::Ok);
                 ++closedMessages;
             }
         });
-        m_closer.start(10);
+        m_poll.start(10);
     }
 
     int closedMessages = 0;
 
 private:
-    void arm() {
-        QTimer::singleShot(0, this, [this] {
-            if (m_atYield())
-                arm();
-        });
-    }
-
-    std::function<bool()> m_atYield;
-    QTimer m_closer;
+    QTimer m_poll;
 };
 
 } // namespace
@@ -75,6 +63,7 @@ private slots:
         int yields = 0;
         int clicks = 0;
         int prints = 0;
+        MessageCloser closer;
         YieldDriver driver([&] {
             ++yields;
             for (int i = 0; i < 3; ++i, ++clicks)
@@ -91,13 +80,13 @@ private slots:
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
 
         QCOMPARE(yields, 146);
-        QCOMPARE(report(), goldenReport("new_gear_examples.txt"));
+        QCOMPARE(report(), goldenReport(QStringLiteral("new_gear_examples.txt")));
         QCOMPARE(button("Command1")->text(), toQString(calc::kCalculateCaption));
         QCOMPARE(box("Text1(15)")->text(), QString());
         // Alt+C clicks nothing while "計算中です" has no access key.
         QCOMPARE(calculateClicks.count(), clicks + 1);
         // Every print click, by mouse or access key, printed or said why not.
-        QVERIFY(driver.closedMessages >= prints);
+        QVERIFY(closer.closedMessages >= prints);
     }
 
     // A megabyte pasted into the pitch box goes whole into the report's first line. (One pass
@@ -107,7 +96,7 @@ private slots:
         box("Text3")->setText(pasted);
         box("Text4")->setText(QStringLiteral("0.01"));
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        const QString golden = goldenReport("default.txt");
+        const QString golden = goldenReport(QStringLiteral("default.txt"));
         QCOMPARE(report(), golden.left(golden.indexOf(u':') + 1) + pasted +
                                golden.mid(golden.indexOf(QStringLiteral("  誤差:"))));
         QCOMPARE(box("Text3")->text(), pasted);
@@ -156,10 +145,6 @@ private:
     }
     QString report() const {
         return m_form->findChild<ReportView*>(QStringLiteral("Text6"))->report();
-    }
-    static QString goldenReport(const char* name) {
-        QFile file(QStringLiteral(CHANGEGEAR_TEST_DATA "/") + QString::fromLatin1(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     std::unique_ptr<Form1> m_form;

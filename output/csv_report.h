@@ -1,10 +1,10 @@
 #pragma once
 
-#include "run_record.h"
-
 #include <string>
 
-namespace cli {
+#include "output/run_record.h"
+
+namespace output {
 
 // The run as RFC 4180 CSV with CR LF line ends: the header row
 //   spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,fixed,setting,pitch,error,
@@ -15,4 +15,4 @@ namespace cli {
 // trial_teeth and example are empty for a train that needs no new gear.
 std::string csvReport(const RunRecord& record);
 
-} // namespace cli
+} // namespace output

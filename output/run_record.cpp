@@ -1,8 +1,8 @@
-#include "run_record.h"
+#include "output/run_record.h"
 
 #include "calc/utf.h"
 
-namespace cli {
+namespace output {
 
 void RecordingListener::trainListed(const calc::ListedTrain& train) {
     RecordedTrain& recorded = m_record.trains.emplace_back();
@@ -32,4 +32,4 @@ std::string_view outcomeName(calc::RunOutcome outcome) {
     return "stopped";
 }
 
-} // namespace cli
+} // namespace output

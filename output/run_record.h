@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/run_listener.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace cli {
+#include "calc/run_listener.h"
+
+namespace output {
 
 // A listed train kept past the listener call: the spindle-side text as UTF-8, the numbers as the
 // run gave them (`numbers.spindleText` is left empty).
@@ -40,4 +40,4 @@ private:
 // "tried_up_to_200", "no_spindle_gear" (or "stopped", which the runner never produces).
 std::string_view outcomeName(calc::RunOutcome outcome);
 
-} // namespace cli
+} // namespace output

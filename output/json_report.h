@@ -1,10 +1,10 @@
 #pragma once
 
-#include "run_record.h"
-
 #include <string>
 
-namespace cli {
+#include "output/run_record.h"
+
+namespace output {
 
 // The run as one JSON object, ended by a line feed; one train per line:
 //   {"pitch_to_cut":TEXT,"tolerance":TEXT,"outcome":NAME,"messages":[TEXT...],"trains":[
@@ -15,4 +15,4 @@ namespace cli {
 // string "Infinity", "-Infinity" or "NaN".
 std::string jsonReport(const RunRecord& record);
 
-} // namespace cli
+} // namespace output

@@ -1,10 +1,10 @@
-#include "shortest_number.h"
+#include "output/shortest_number.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace cli {
+namespace output {
 
 void appendShortestNumber(std::string& out, double value) {
     if (std::isnan(value)) {
@@ -22,4 +22,4 @@ void appendShortestNumber(std::string& out, double value) {
     out.append(buffer.data(), result.ptr);
 }
 
-} // namespace cli
+} // namespace output

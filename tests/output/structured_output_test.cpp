@@ -1,30 +1,31 @@
-#include "cli/csv_report.h"
-#include "cli/json_report.h"
-#include "cli/run_record.h"
-#include "cli/shortest_number.h"
-
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
+#include "output/csv_report.h"
+#include "output/json_report.h"
+#include "output/run_record.h"
+#include "output/shortest_number.h"
+#include "tests/support/row_name.h"
+
 namespace {
 
 std::string shortest(double value) {
     std::string text;
-    cli::appendShortestNumber(text, value);
+    output::appendShortestNumber(text, value);
     return text;
 }
 
 // A record of one train, as a run with the design values lists it first.
-cli::RunRecord oneTrainRecord(std::string spindleText) {
-    cli::RunRecord record;
+output::RunRecord oneTrainRecord(std::string spindleText) {
+    output::RunRecord record;
     record.pitchToCut = "27";
     record.tolerance = "0.01";
-    cli::RecordedTrain& train = record.trains.emplace_back();
+    output::RecordedTrain& train = record.trains.emplace_back();
     train.spindleText = std::move(spindleText);
     calc::ListedTrain& n = train.numbers;
     n.spindle = 38;
@@ -53,6 +54,7 @@ TEST(ShortestNumber, ReadsBackAsTheSameDouble) {
         {kMax, "1.7976931348623157e+308"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(calc::test::rowName(c.value));
         const std::string text = shortest(c.value);
         EXPECT_EQ(text, c.text);
         double back = 0;
@@ -70,13 +72,13 @@ TEST(ShortestNumber, NamesTheNonFiniteValues) {
 }
 
 TEST(JsonReport, WritesTheRunAndOneTrainPerLine) {
-    cli::RunRecord record = oneTrainRecord("38");
-    cli::RecordedTrain example = record.trains.front();
+    output::RunRecord record = oneTrainRecord("38");
+    output::RecordedTrain example = record.trains.front();
     example.numbers.trialTeeth = 52;
     example.numbers.example = 1;
     record.trains.push_back(example);
     record.outcome = calc::RunOutcome::FiveExamples;
-    EXPECT_EQ(cli::jsonReport(record),
+    EXPECT_EQ(output::jsonReport(record),
               "{\"pitch_to_cut\":\"27\",\"tolerance\":\"0.01\",\"outcome\":\"five_examples\","
               "\"messages\":[],\"trains\":[\n"
               "{\"spindle_text\":\"38\",\"spindle\":38,\"driven_gear\":120,\"driver_gear\":108,"
@@ -88,12 +90,12 @@ TEST(JsonReport, WritesTheRunAndOneTrainPerLine) {
 }
 
 TEST(JsonReport, MessagesAndNoTrains) {
-    cli::RunRecord record;
+    output::RunRecord record;
     record.outcome = calc::RunOutcome::NoSpindleGear;
     record.messages = {"a", "b"};
-    EXPECT_EQ(cli::jsonReport(record), "{\"pitch_to_cut\":\"\",\"tolerance\":\"\",\"outcome\":"
-                                       "\"no_spindle_gear\",\"messages\":[\"a\",\"b\"],"
-                                       "\"trains\":[]}\n");
+    EXPECT_EQ(output::jsonReport(record), "{\"pitch_to_cut\":\"\",\"tolerance\":\"\",\"outcome\":"
+                                          "\"no_spindle_gear\",\"messages\":[\"a\",\"b\"],"
+                                          "\"trains\":[]}\n");
 }
 
 TEST(JsonReport, EscapesEveryCharacterJsonForbidsRaw) {
@@ -109,9 +111,9 @@ TEST(JsonReport, EscapesEveryCharacterJsonForbidsRaw) {
         {"kept as they are", "\x7F/ 歯\xF0\x9F\x94\xA7", "\"\x7F/ 歯\xF0\x9F\x94\xA7\""},
     };
     for (const auto& c : cases) {
-        cli::RunRecord record;
+        output::RunRecord record;
         record.pitchToCut = c.text;
-        const std::string json = cli::jsonReport(record);
+        const std::string json = output::jsonReport(record);
         std::string expected = "{\"pitch_to_cut\":";
         expected += c.json;
         EXPECT_TRUE(json.starts_with(expected)) << c.name << ": " << json;
@@ -119,10 +121,10 @@ TEST(JsonReport, EscapesEveryCharacterJsonForbidsRaw) {
 }
 
 TEST(JsonReport, NonFiniteNumbersBecomeStrings) {
-    cli::RunRecord record = oneTrainRecord("1e400");
+    output::RunRecord record = oneTrainRecord("1e400");
     record.trains.front().numbers.spindle = std::numeric_limits<double>::infinity();
     record.trains.front().numbers.error = std::numeric_limits<double>::quiet_NaN();
-    const std::string json = cli::jsonReport(record);
+    const std::string json = output::jsonReport(record);
     EXPECT_NE(json.find("\"spindle\":\"Infinity\","), std::string::npos) << json;
     EXPECT_NE(json.find("\"error\":\"NaN\","), std::string::npos) << json;
 }
@@ -139,23 +141,24 @@ TEST(CsvReport, QuotesOnlyTheFieldsThatNeedIt) {
     const std::string_view header = "spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,"
                                     "fixed,setting,pitch,error,trial_teeth,example,outcome\r\n";
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
         std::string expected(header);
         expected += c.field;
         expected += ",38,120,108,56,false,20,27,0,,,all_found\r\n";
-        EXPECT_EQ(cli::csvReport(oneTrainRecord(c.text)), expected) << c.text;
+        EXPECT_EQ(output::csvReport(oneTrainRecord(c.text)), expected);
     }
 }
 
 TEST(CsvReport, ARunWithoutTrainsStillGivesItsOutcome) {
-    cli::RunRecord record;
+    output::RunRecord record;
     record.outcome = calc::RunOutcome::TriedUpTo200;
-    const std::string csv = cli::csvReport(record);
+    const std::string csv = output::csvReport(record);
     EXPECT_TRUE(csv.ends_with("outcome\r\n,,,,,,,,,,,tried_up_to_200\r\n")) << csv;
 }
 
 TEST(RecordingListener, KeepsTheTextAsValidUtf8PastTheCall) {
-    cli::RunRecord record;
-    cli::RecordingListener listener(record);
+    output::RunRecord record;
+    output::RecordingListener listener(record);
     {
         const std::u16string text = u"5\xD800 8";
         calc::ListedTrain train;

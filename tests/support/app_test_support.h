@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QMessageBox>
-#include <QObject>
 #include <QString>
 
 #include "calc/form_state.h"
@@ -26,15 +25,3 @@ struct ShownMessage {
 // box and closes it with OK. Returns what it showed (an empty title and text when no box
 // appeared).
 ShownMessage messageShownBy(const std::function<void()>& action);
-
-// Calls `atYield` at each processing of pending events from now on (in a run: at each of its
-// yields) until it returns false or the probe is destroyed.
-class YieldProbe : public QObject {
-public:
-    explicit YieldProbe(std::function<bool()> atYield);
-
-private:
-    void arm();
-
-    std::function<bool()> m_atYield;
-};

@@ -1,4 +1,4 @@
-#include "app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 #include <utility>
 
@@ -38,16 +38,4 @@ ShownMessage messageShownBy(const std::function<void()>& action) {
     poll.start();
     action();
     return shown;
-}
-
-YieldProbe::YieldProbe(std::function<bool()> atYield) : m_atYield(std::move(atYield)) {
-    arm();
-}
-
-void YieldProbe::arm() {
-    // A zero timer is a posted call: it runs at the next processing of pending events.
-    QTimer::singleShot(0, this, [this] {
-        if (m_atYield())
-            arm();
-    });
 }

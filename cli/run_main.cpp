@@ -1,0 +1,55 @@
+#include "cli/run_main.h"
+
+#include <array>
+#include <utility>
+
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/headless_run.h"
+#include "cli/usage.h"
+#include "cli/version.h"
+
+namespace cli {
+namespace {
+
+using Command = int (*)(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                        std::ostream& err);
+
+// A command named by the first argument; it gets the arguments after its name.
+struct Subcommand {
+    std::string_view name;
+    Command run;
+};
+
+constexpr std::array<Subcommand, 0> kSubcommands{};
+
+// The calculation run on boxes filled from the arguments, as the calculate button would.
+int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    CommandLine commandLine = parseCommandLine(args, in);
+    if (!commandLine.error.empty()) {
+        err << "changegear-cli: " << commandLine.error << '\n';
+        return kExitBadInput;
+    }
+    if (commandLine.showHelp) {
+        out << usageText();
+        return kExitCompleted;
+    }
+    if (commandLine.showVersion) {
+        out << "changegear-cli " << kVersion << '\n';
+        return kExitCompleted;
+    }
+    return runHeadless(std::move(commandLine.state), commandLine.format, out, err);
+}
+
+} // namespace
+
+int runMain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    for (const Subcommand& subcommand : kSubcommands)
+        if (!args.empty() && args.front() == subcommand.name)
+            return subcommand.run(args.subspan(1), in, out, err);
+    return runCalculation(args, in, out, err);
+}
+
+} // namespace cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+namespace output {
+
+// The value of one field of a record: absent (null in JSON, an empty CSV field), a flag, a number
+// or UTF-8 text.
+using FieldValue = std::variant<std::monostate, bool, double, std::string_view>;
+
+// One field of a record as every output format shows it: its name and how to get its value.
+template <typename Record> struct Field {
+    std::string_view name;
+    FieldValue (*value)(const Record& record);
+};
+
+// `count` as a number, or absent when it is 0 (a count that does not apply).
+inline FieldValue countOrAbsent(int count) {
+    return count == 0 ? FieldValue() : FieldValue(static_cast<double>(count));
+}
+
+} // namespace output
