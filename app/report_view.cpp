@@ -44,11 +44,10 @@ ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent), m_advance
 
 void ReportView::setReport(QStringView report, qsizetype unchangedPrefix) {
     measureFrom(m_text.assign(report, unchangedPrefix));
-    m_anchor = m_caret = 0;
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    viewport()->update();
+    select(0, 0);
 }
 
 QString ReportView::selectedText() const {
