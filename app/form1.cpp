@@ -19,6 +19,7 @@
 #include "app/report_view.h"
 #include "app/text_conversion.h"
 #include "app/window_printer.h"
+#include "calc/form_state.h"
 #include "calc/run.h"
 
 namespace {
@@ -34,32 +35,6 @@ int pixels(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-// Position of a single-line box (any box but Text6) in Form1::m_boxes.
-std::size_t boxIndex(calc::BoxId box) {
-    Q_ASSERT(box.kind != calc::BoxKind::Text6);
-    constexpr int kText5Start = calc::kText1Count + calc::kText2Count;
-    constexpr int kText3 = kText5Start + calc::kText5Count;
-    int index = box.index;
-    switch (box.kind) {
-    case calc::BoxKind::Text1:
-        break;
-    case calc::BoxKind::Text2:
-        index += calc::kText1Count;
-        break;
-    case calc::BoxKind::Text5:
-        index += kText5Start;
-        break;
-    case calc::BoxKind::Text3:
-        index = kText3;
-        break;
-    case calc::BoxKind::Text4:
-    case calc::BoxKind::Text6:
-        index = kText3 + 1;
-        break;
-    }
-    return static_cast<std::size_t>(index);
-}
-
 QLabel* createLabel(const ControlDesign& design, QWidget* parent) {
     auto* label = new QLabel(toQString(design.text), parent);
     label->setTextFormat(Qt::PlainText);
@@ -69,7 +44,7 @@ QLabel* createLabel(const ControlDesign& design, QWidget* parent) {
 }
 
 QLineEdit* createBox(const ControlDesign& design, const QColor& fill, QWidget* parent) {
-    auto* box = new QLineEdit(toQString(design.text), parent);
+    auto* box = new QLineEdit(parent);
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment((design.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     QPalette palette = box->palette();
@@ -96,9 +71,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     resize(pixels(kClientWidth), pixels(kClientHeight));
     createControls();
 
-    calc::forEachInputBox([this](calc::BoxId box) {
-        m_boxes[boxIndex(box)] =
-            findChild<QLineEdit*>(QString::fromStdString(calc::controlName(box)));
+    const calc::FormState designValues;
+    calc::forEachInputBox([this, &designValues](calc::BoxId box) {
+        QLineEdit* edit = findChild<QLineEdit*>(QString::fromStdString(calc::controlName(box)));
+        edit->setText(toQString(designValues.text(box)));
+        const auto index = static_cast<std::size_t>(calc::inputBoxIndex(box));
+        m_boxes[index] = edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, index] { ++m_changeCounts[index]; });
     });
     applyBoxTextColours();
     m_text6 = findChild<ReportView*>(QStringLiteral("Text6"));
@@ -116,8 +95,18 @@ void Form1::Form_Load() {
     lineEdit(calc::Text3)->setFocus();
 }
 
+void Form1::setFormState(const calc::FormState& state) {
+    calc::forEachInputBox([&](calc::BoxId box) { setText(box, state.text(box)); });
+    m_check1->setChecked(state.check1);
+}
+
 std::u16string Form1::text(calc::BoxId box) const {
     return toU16String(lineEdit(box)->text());
+}
+
+std::optional<std::uint64_t> Form1::changeCount(calc::BoxId box) const {
+    Q_ASSERT(box.kind != calc::BoxKind::Text6);
+    return m_changeCounts[static_cast<std::size_t>(calc::inputBoxIndex(box))];
 }
 
 void Form1::setText(calc::BoxId box, std::u16string_view text) {
@@ -212,7 +201,8 @@ void Form1::applyBoxTextColours() {
 }
 
 QLineEdit* Form1::lineEdit(calc::BoxId box) const {
-    return m_boxes[boxIndex(box)];
+    Q_ASSERT(box.kind != calc::BoxKind::Text6);
+    return m_boxes[static_cast<std::size_t>(calc::inputBoxIndex(box))];
 }
 
 void Form1::message(const QString& text) {

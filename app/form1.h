@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QWidget>
 
 #include "calc/form.h"
+#include "calc/form_state.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -25,8 +28,11 @@ public:
 
     // Start-up: shows the window, then puts the keyboard focus into the pitch-to-cut box.
     void Form_Load();
+    // Sets every input box and Check1 from `state` (not the report box).
+    void setFormState(const calc::FormState& state);
 
     std::u16string text(calc::BoxId box) const override;
+    std::optional<std::uint64_t> changeCount(calc::BoxId box) const override;
     void setText(calc::BoxId box, std::u16string_view text) override;
     void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
     bool isChecked() const override;
@@ -49,8 +55,9 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    // Text1(0..25), Text2(0..8), Text5(0..2), Text3, Text4.
-    std::array<QLineEdit*, calc::kText1Count + calc::kText2Count + calc::kText5Count + 2> m_boxes{};
+    // The input boxes by their flat index (calc::inputBoxIndex).
+    std::array<QLineEdit*, calc::kInputBoxCount> m_boxes{};
+    std::array<std::uint64_t, calc::kInputBoxCount> m_changeCounts{}; // textChanged, per box
     ReportView* m_text6 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QPushButton* m_command1 = nullptr;

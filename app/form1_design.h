@@ -3,8 +3,9 @@
 #include <span>
 #include <string_view>
 
-// The design of Form1: every control with its kind, place, size and initial text. Places and
-// sizes are in twips (1/1440 inch), 15 to a pixel at 96 dots per inch.
+// The design of Form1: every control with its kind, place and size, and the caption of labels and
+// buttons. The input boxes start with calc::FormState's design values, which are stated there
+// only. Places and sizes are in twips (1/1440 inch), 15 to a pixel at 96 dots per inch.
 
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kClientWidth = 10425;
@@ -27,7 +28,7 @@ struct ControlDesign {
     int top;
     int width;
     int height;
-    std::u16string_view text;
+    std::u16string_view text = {}; // caption of a label or button; empty for the other kinds
     bool rightAligned = false;
 };
 

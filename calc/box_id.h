@@ -40,16 +40,47 @@ std::string controlName(BoxId box);
 // "Text4", "Text5(0)" to "Text5(2)", "Text6"); nothing for any other text.
 std::optional<BoxId> parseControlName(std::string_view name);
 
-// Every input box (all but the report box), in control order.
+// The input boxes (all but the report box) in control order: Text1(0..25), Text2(0..8), Text3,
+// Text4, Text5(0..2). Their place in this order is the one flat index by which the window, the
+// form state and a run keep something per box.
+inline constexpr int kInputBoxCount = kText1Count + kText2Count + 2 + kText5Count;
+
+constexpr int inputBoxIndex(BoxId box) {
+    switch (box.kind) {
+    case BoxKind::Text1:
+        return box.index;
+    case BoxKind::Text2:
+        return kText1Count + box.index;
+    case BoxKind::Text3:
+        return kText1Count + kText2Count;
+    case BoxKind::Text4:
+        return kText1Count + kText2Count + 1;
+    case BoxKind::Text5:
+        return kText1Count + kText2Count + 2 + box.index;
+    case BoxKind::Text6:
+        break;
+    }
+    return kInputBoxCount; // the report box has no place among the input boxes
+}
+
+constexpr BoxId inputBox(int index) {
+    if (index < kText1Count)
+        return Text1(index);
+    index -= kText1Count;
+    if (index < kText2Count)
+        return Text2(index);
+    index -= kText2Count;
+    if (index == 0)
+        return Text3;
+    if (index == 1)
+        return Text4;
+    return Text5(index - 2);
+}
+
+// Every input box, in control order.
 template <typename Visit> void forEachInputBox(Visit visit) {
-    for (int i = 0; i < kText1Count; ++i)
-        visit(Text1(i));
-    for (int i = 0; i < kText2Count; ++i)
-        visit(Text2(i));
-    visit(Text3);
-    visit(Text4);
-    for (int i = 0; i < kText5Count; ++i)
-        visit(Text5(i));
+    for (int i = 0; i < kInputBoxCount; ++i)
+        visit(inputBox(i));
 }
 
 } // namespace calc

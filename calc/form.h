@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ public:
 
     // The text of an input box (any box but Text6).
     virtual std::u16string text(BoxId box) const = 0;
+    // A count that changes whenever the text of input box `box` changes, and may change at other
+    // times too; nothing when the form does not count. A run works out a box's number again only
+    // when the count differs from the one it saw last, or when there is none.
+    virtual std::optional<std::uint64_t> changeCount(BoxId /*box*/) const { return std::nullopt; }
     // Sets the text of a Text1 box (the run writes the trial gear there).
     virtual void setText(BoxId box, std::u16string_view text) = 0;
     // Sets the whole text of the report box Text6 to `report`; its first `unchangedPrefix` code

@@ -23,11 +23,11 @@ List readList(const Form& form, BoxId (*box)(int), int count, int List::*last) {
 } // namespace
 
 GearList ReadGearList(const Form& form) {
-    return readList(form, Text1, 24, &GearList::lastGear);
+    return readList(form, Text1, kGearBoxesRead, &GearList::lastGear);
 }
 
 PitchList ReadPitchList(const Form& form) {
-    return readList(form, Text2, kText2Count, &PitchList::lastPitch);
+    return readList(form, Text2, kPitchSlots, &PitchList::lastPitch);
 }
 
 } // namespace calc

@@ -1,6 +1,5 @@
 #include "calc/run.h"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -13,10 +12,17 @@
 namespace calc {
 namespace {
 
-constexpr std::int16_t kNoTrialGear = 11; // teeth of the coming trial gear; 11: none yet
-constexpr std::int16_t kLastTrialTeeth = 200;
+constexpr int kNoTrialGear = 11; // teeth of the coming trial gear; 11: none yet
+constexpr int kLastTrialTeeth = 200;
 constexpr int kMaxExamples = 5;
 constexpr std::size_t kProgressWidth = 30;
+
+// `entered` with a trial gear of `teeth` in the slot after its gears.
+GearList withTrialGear(GearList entered, int teeth) {
+    ++entered.lastGear;
+    entered.slot[static_cast<std::size_t>(entered.lastGear)] = teeth;
+    return entered;
+}
 
 class CalculationRun {
 public:
@@ -26,33 +32,33 @@ public:
     RunOutcome execute();
 
 private:
-    enum class Next { Pass, Done };
-
     void writeHeader();
-    // Decides after each pass whether the run ends or tries the next trial gear.
-    Next afterPass(int matchCount, RunOutcome& outcome);
+    // The pass over the entered gears and, from the second pass on, the trial gear.
+    PassResult search();
+    // Decides after each pass whether the run ends, and how, or tries the next trial gear.
+    std::optional<RunOutcome> afterPass(int matchCount);
     void putProgressNotice();
-    void putTrialGear();
-    void removeTrialGear();
-    void search();
+    // The trial gear's box gets back what the user had typed there before the run.
+    void restoreTrialBox();
 
     Form& m_form;
     RunListener* m_listener;
     Report m_report;
-    GearList m_gears;
+    PassInputsReader m_inputs;
+    SearchPasses m_search;
+    GearList m_entered; // as read at the start; the trial gear is added per pass
     PitchList m_pitches;
-    std::int16_t m_trialTeeth = kNoTrialGear;
+    int m_trialTeeth = kNoTrialGear;
     int m_exampleCount = 0;
     bool m_noMatchNoticeShown = false;
     BoxId m_trialBox = Text1(0);
     std::u16string m_trialBoxText; // what the user had in the trial gear's box
     // Numbers under which a whole pass has shown that no train of the entered gears fits.
     std::optional<PassInputs> m_enteredGearsFitNothing;
-    int m_matchCount = 0;
 };
 
 RunOutcome CalculationRun::execute() {
-    m_gears = ReadGearList(m_form);
+    m_entered = ReadGearList(m_form);
     m_pitches = ReadPitchList(m_form);
     writeHeader();
     if (m_form.text(Text1(0)).empty()) {
@@ -61,17 +67,17 @@ RunOutcome CalculationRun::execute() {
         return RunOutcome::NoSpindleGear;
     }
     // The trial gear always takes the slot after the entered gears, and the box of that index.
-    m_trialBox = Text1(m_gears.lastGear + 1);
+    m_trialBox = Text1(m_entered.lastGear + 1);
     m_trialBoxText = m_form.text(m_trialBox);
-    RunOutcome outcome = RunOutcome::AllFound;
-    do {
+    for (;;) {
         m_report.publish(m_form);
         if (!m_form.processEvents())
             return RunOutcome::Stopped;
-        search();
-    } while (afterPass(m_matchCount, outcome) == Next::Pass);
-    m_report.publish(m_form);
-    return outcome;
+        if (const std::optional<RunOutcome> outcome = afterPass(search().matchCount)) {
+            m_report.publish(m_form);
+            return *outcome;
+        }
+    }
 }
 
 void CalculationRun::writeHeader() {
@@ -83,14 +89,19 @@ void CalculationRun::writeHeader() {
     m_report.appendLine(kHeaderColumns);
 }
 
-void CalculationRun::search() {
-    const PassInputs inputs = ReadPassInputs(m_form);
+PassResult CalculationRun::search() {
+    const PassInputs& inputs = m_inputs.read(m_form);
     const bool withTrial = m_trialTeeth > kNoTrialGear;
-    const int trialSlot = withTrial ? m_gears.lastGear : -1;
-    // Trains without the trial gear are those of a pass that already found nothing, as long as
-    // no number they depend on was changed at a yield; then only the trial gear's trains count.
-    const bool onlyTrialTrains = withTrial && trialSlot >= 2 && m_enteredGearsFitNothing &&
-                                 m_enteredGearsFitNothing->sameNumbers(inputs);
+    const GearList gears = withTrial ? withTrialGear(m_entered, m_trialTeeth) : m_entered;
+    PassScope scope;
+    if (withTrial) {
+        scope.trialSlot = gears.lastGear;
+        // Trains without the trial gear are those of a pass that already found nothing, as long
+        // as no number they depend on was changed at a yield; then only the trial gear's trains
+        // count.
+        scope.onlyTrialTrains = scope.trialSlot >= 2 && m_enteredGearsFitNothing &&
+                                m_enteredGearsFitNothing->sameNumbers(inputs);
+    }
     std::function<void(const ListedTrain&)> listed;
     if (m_listener)
         listed = [this, withTrial](ListedTrain train) {
@@ -98,40 +109,31 @@ void CalculationRun::search() {
             train.example = withTrial ? m_exampleCount + 1 : 0;
             m_listener->trainListed(train);
         };
-    const PassResult result =
-        SearchPass(inputs, m_gears, m_pitches, trialSlot, onlyTrialTrains, m_report, listed);
-    if (!onlyTrialTrains) {
+    const PassResult result = m_search.pass(inputs, gears, m_pitches, scope, m_report, listed);
+    if (!scope.onlyTrialTrains) {
         if (result.enteredGearsFit)
             m_enteredGearsFitNothing.reset();
         else
             m_enteredGearsFitNothing = inputs;
     }
-    m_matchCount = result.matchCount;
+    return result;
 }
 
-CalculationRun::Next CalculationRun::afterPass(int matchCount, RunOutcome& outcome) {
+std::optional<RunOutcome> CalculationRun::afterPass(int matchCount) {
     if (matchCount > 0) {
         if (m_trialTeeth == kNoTrialGear) {
             m_report.appendLine(kAllFound);
-            outcome = RunOutcome::AllFound;
-            return Next::Done;
+            return RunOutcome::AllFound;
         }
         if (++m_exampleCount >= kMaxExamples) {
-            outcome = RunOutcome::FiveExamples;
             m_report.appendLine(kFiveExamples);
-            removeTrialGear();
-            m_gears.slot[static_cast<std::size_t>(m_gears.lastGear)] = 0;
-            --m_gears.lastGear;
-            return Next::Done;
+            restoreTrialBox();
+            return RunOutcome::FiveExamples;
         }
     }
-    if (m_trialTeeth > kNoTrialGear)
-        --m_gears.lastGear; // the trial gear of the pass just made leaves the list
     ++m_trialTeeth;
     if (m_trialTeeth > kLastTrialTeeth) {
-        outcome = RunOutcome::TriedUpTo200;
-        removeTrialGear();
-        m_gears.slot[static_cast<std::size_t>(m_gears.lastGear + 1)] = 0;
+        restoreTrialBox();
         if (m_exampleCount == 0) {
             for (std::u16string_view line : kNothingUpTo200)
                 m_report.appendLine(line);
@@ -139,11 +141,11 @@ CalculationRun::Next CalculationRun::afterPass(int matchCount, RunOutcome& outco
             for (std::u16string_view line : kNoMoreUpTo200)
                 m_report.appendLine(line);
         }
-        return Next::Done;
+        return RunOutcome::TriedUpTo200;
     }
     putProgressNotice();
-    putTrialGear();
-    return Next::Pass;
+    m_form.setText(m_trialBox, FormatNumber(m_trialTeeth));
+    return std::nullopt;
 }
 
 void CalculationRun::putProgressNotice() {
@@ -161,14 +163,7 @@ void CalculationRun::putProgressNotice() {
     m_report.putProgressLine(line);
 }
 
-void CalculationRun::putTrialGear() {
-    m_form.setText(m_trialBox, FormatNumber(m_trialTeeth));
-    ++m_gears.lastGear;
-    m_gears.slot[static_cast<std::size_t>(m_gears.lastGear)] = m_trialTeeth;
-}
-
-// The trial gear's box gets back what the user had typed there before the run.
-void CalculationRun::removeTrialGear() {
+void CalculationRun::restoreTrialBox() {
     m_form.setText(m_trialBox, m_trialBoxText);
 }
 

@@ -12,11 +12,12 @@ struct ListedTrain {
     double driverGear = 0;           // G[k], riding with G[m]
     double leadScrewGear = 0;        // G[q], or the existing lead-screw-side gear in fixed mode
     bool fixed = false;
-    double setting = 0; // the pitch of the setting used
-    double pitch = 0;   // the pitch the train cuts, rounded to four decimals
-    double error = 0;   // pitch minus the pitch to cut, rounded to four decimals
-    int trialTeeth = 0; // the new gear this train needs; 0 when it needs none
-    int example = 0;    // the number of that new-gear example; 0 when none
+    double setting = 0;        // the pitch of the setting used
+    double pitch = 0;          // the pitch the train cuts, rounded to four decimals
+    double unroundedPitch = 0; // that pitch before rounding, to rank trains closer than 0.0001
+    double error = 0;          // pitch minus the pitch to cut, rounded to four decimals
+    int trialTeeth = 0;        // the new gear this train needs; 0 when it needs none
+    int example = 0;           // the number of that new-gear example; 0 when none
 };
 
 enum class RunOutcome {

@@ -13,8 +13,13 @@ std::u16string StateForm::text(BoxId box) const {
     return m_state.text(box);
 }
 
+std::optional<std::uint64_t> StateForm::changeCount(BoxId box) const {
+    return m_stateHandedOut + m_setTextCount[static_cast<std::size_t>(inputBoxIndex(box))];
+}
+
 void StateForm::setText(BoxId box, std::u16string_view text) {
     m_state.text(box) = text;
+    ++m_setTextCount[static_cast<std::size_t>(inputBoxIndex(box))];
 }
 
 void StateForm::setReport(std::u16string_view report, std::size_t unchangedPrefix) {

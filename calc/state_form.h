@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ public:
     explicit StateForm(FormState state = {}, YieldHook onYield = {});
 
     std::u16string text(BoxId box) const override;
+    std::optional<std::uint64_t> changeCount(BoxId box) const override;
     void setText(BoxId box, std::u16string_view text) override;
     void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
     bool isChecked() const override;
@@ -26,7 +29,11 @@ public:
     bool processEvents() override;
     void showMessage(std::u16string_view text) override;
 
-    FormState& state() { return m_state; }
+    // Every call counts as a change of every box: the caller may change any of them.
+    FormState& state() {
+        ++m_stateHandedOut;
+        return m_state;
+    }
     const FormState& state() const { return m_state; }
     const std::u16string& caption() const { return m_caption; }
     const std::vector<std::u16string>& messages() const { return m_messages; }
@@ -38,6 +45,8 @@ private:
     std::u16string m_caption;
     std::vector<std::u16string> m_messages;
     int m_yieldCount = 0;
+    std::array<std::uint64_t, kInputBoxCount> m_setTextCount{}; // setText calls, per box
+    std::uint64_t m_stateHandedOut = 0;                         // state() calls
 };
 
 } // namespace calc

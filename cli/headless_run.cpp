@@ -13,12 +13,13 @@
 
 namespace cli {
 
-int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err) {
+int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
+                const output::FitCheck& fitCheck) {
     calc::StateForm form(std::move(state));
     output::RunRecord record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
     record.tolerance = calc::utf16ToUtf8(form.state().text4);
-    output::RecordingListener listener(record);
+    output::RecordingListener listener(record, fitCheck);
     calc::Command1_Click(form, format == OutputFormat::Text ? nullptr : &listener);
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));

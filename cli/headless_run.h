@@ -4,13 +4,16 @@
 
 #include "calc/form_state.h"
 #include "cli/output_format.h"
+#include "output/run_record.h"
 
 namespace cli {
 
 // Runs the calculation on `state` as the calculate button would and writes to `out`, as UTF-8:
 // in the text format the report box's final text exactly (CR LF line ends kept), in the JSON and
 // CSV formats the listed trains and the outcome. Each message the run showed goes, with a line
-// feed, to `err`. Returns the exit status for that outcome.
-int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err);
+// feed, to `err`. Returns the exit status for that outcome. With a geometry in `fitCheck` the
+// JSON and CSV tell for each train whether it fits on the lathe.
+int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
+                const output::FitCheck& fitCheck);
 
 } // namespace cli

@@ -39,7 +39,8 @@ int runCalculation(std::span<const std::string_view> args, std::istream& in, std
         out << "changegear-cli " << kVersion << '\n';
         return kExitCompleted;
     }
-    return runHeadless(std::move(commandLine.state), commandLine.format, out, err);
+    return runHeadless(std::move(commandLine.state), commandLine.format, out, err,
+                       commandLine.fitCheck);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool onlyTrial : {false, true}) {
         calc::Report report;
         const calc::PassResult result =
-            calc::SearchPass(in, gears, pitches, trialSlot, onlyTrial, report);
+            calc::SearchPass(in, gears, pitches, {trialSlot, onlyTrial}, report);
         const calc::test::Walk walk =
             calc::test::plainWalk(in, gears, pitches, trialSlot, onlyTrial);
         fuzzCheck(report.text() == walk.lines, "the pass lists what the plain walk lists");

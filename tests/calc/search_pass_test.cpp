@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(SearchPass, ListsWhatTheLiteralWalkLists) {
     for (int round = 0; round < 2000; ++round) {
         const auto [gears, pitches, in] = generate.next();
         Report report;
-        const PassResult result = SearchPass(in, gears, pitches, -1, false, report);
+        const PassResult result = SearchPass(in, gears, pitches, {}, report);
         const std::u16string expected = test::plainWalk(in, gears, pitches, -1, false).lines;
         ASSERT_EQ(report.text(), expected) << "round " << round;
         withTrains += result.matchCount > 0;
@@ -99,13 +100,37 @@ TEST(SearchPass, TrialTrainsAloneWhenTheEnteredGearsFitNothing) {
         if (gears.lastGear < 2 || !test::plainWalk(in, entered, pitches, -1, false).lines.empty())
             continue;
         Report report;
-        const PassResult result = SearchPass(in, gears, pitches, gears.lastGear, true, report);
+        const PassResult result = SearchPass(
+            in, gears, pitches, {.trialSlot = gears.lastGear, .onlyTrialTrains = true}, report);
         ASSERT_EQ(report.text(), test::plainWalk(in, gears, pitches, -1, false).lines)
             << "round " << round;
         EXPECT_FALSE(result.enteredGearsFit);
         ++compared;
     }
     EXPECT_GT(compared, 300);
+}
+
+// A run's passes keep the ratio band's sorted keys while only the trial gear changes; whole
+// passes and trial-only passes must still list what the walk lists, whatever trial gear follows.
+TEST(SearchPass, PassesAfterOneAnotherListWhatTheLiteralWalkLists) {
+    FormGenerator generate;
+    for (int round = 0; round < 300; ++round) {
+        auto [gears, pitches, in] = generate.next();
+        if (gears.lastGear < 2)
+            continue;
+        SearchPasses passes;
+        const std::size_t trial = static_cast<std::size_t>(gears.lastGear);
+        for (double teeth : {12.0, 13.0, gears.slot[2], 200.0, 57.5}) {
+            gears.slot[trial] = teeth;
+            for (const bool onlyTrial : {true, false}) {
+                Report report;
+                passes.pass(in, gears, pitches, {gears.lastGear, onlyTrial}, report);
+                ASSERT_EQ(report.text(),
+                          test::plainWalk(in, gears, pitches, gears.lastGear, onlyTrial).lines)
+                    << "round " << round << ", trial gear " << teeth;
+            }
+        }
+    }
 }
 
 // Absurd gears give ratios of infinity over infinity; with an infinite tolerance the trains still
@@ -127,10 +152,40 @@ TEST(SearchPass, InfiniteGearsAndToleranceListWhatTheWalkLists) {
     in.pitch = 27;
     in.tolerance = inf;
     Report report;
-    SearchPass(in, gears, pitches, -1, false, report);
+    SearchPass(in, gears, pitches, {}, report);
     const std::u16string expected = test::plainWalk(in, gears, pitches, -1, false).lines;
     EXPECT_NE(expected.find(u" INF"), std::u16string::npos);
     EXPECT_EQ(report.text(), expected);
+}
+
+// The listed numbers carry the pitch before rounding, from which the report's pitch and error come.
+TEST(SearchPass, ListsTheUnroundedPitch) {
+    GearList gears;
+    gears.slot = {38, 84, 140, 136, 132, 127, 120, 110, 108, 100, 96, 84, 60, 56, 38};
+    gears.lastGear = 14;
+    PitchList pitches;
+    pitches.slot = {20, 16, 12, 10, 8};
+    pitches.lastPitch = 4;
+    PassInputs in;
+    in.spindleText = {u"38", u"58"};
+    in.spindle = {38, 58};
+    in.spindleCount = 2;
+    in.leadScrew = 84;
+    in.existingSpindle = 38;
+    in.pitch = 27;
+    in.tolerance = 0.01;
+    Report report;
+    std::vector<ListedTrain> listed;
+    SearchPass(in, gears, pitches, {}, report,
+               [&listed](const ListedTrain& train) { listed.push_back(train); });
+    ASSERT_EQ(listed.size(), 22u);
+    int inexact = 0;
+    for (const ListedTrain& train : listed) {
+        EXPECT_EQ(train.pitch, RoundTo4(train.unroundedPitch));
+        EXPECT_EQ(train.error, RoundTo4(train.unroundedPitch - in.pitch));
+        inexact += train.unroundedPitch != train.pitch;
+    }
+    EXPECT_GT(inexact, 0);
 }
 
 } // namespace
