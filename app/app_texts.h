@@ -15,3 +15,10 @@ inline const QString kPrintFailedMessage = QStringLiteral("印刷できません
 
 inline const QString kCopyAction = QStringLiteral("コピー(&C)");
 inline const QString kSelectAllAction = QStringLiteral("すべて選択(&A)");
+
+// A lathe file given at start-up that cannot be used: %1 the file name, %2 the line, and the
+// reason (in English, as the runner gives it) last.
+inline const QString kLatheBadLineMessage =
+    QStringLiteral("旋盤ファイル %1 の %2 行目を読み込めません。\n%3\n\n設計時の値で起動します。");
+inline const QString kLatheUnreadableMessage =
+    QStringLiteral("旋盤ファイル %1 を開けません。\n%2\n\n設計時の値で起動します。");

@@ -92,6 +92,11 @@ void Form1::Form_Load() {
     lineEdit(calc::Text3)->setFocus();
 }
 
+void Form1::setFormState(const calc::FormState& state) {
+    calc::forEachInputBox([&](calc::BoxId box) { setText(box, state.text(box)); });
+    m_check1->setChecked(state.check1);
+}
+
 std::u16string Form1::text(calc::BoxId box) const {
     return toU16String(lineEdit(box)->text());
 }

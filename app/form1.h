@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "calc/form.h"
+#include "calc/form_state.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -27,6 +28,8 @@ public:
 
     // Start-up: shows the window, then puts the keyboard focus into the pitch-to-cut box.
     void Form_Load();
+    // Sets every input box and Check1 from `state` (not the report box).
+    void setFormState(const calc::FormState& state);
 
     std::u16string text(calc::BoxId box) const override;
     std::optional<std::uint64_t> changeCount(calc::BoxId box) const override;

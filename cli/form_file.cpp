@@ -1,46 +1,43 @@
 #include "cli/form_file.h"
 
-#include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <functional>
 
-#include "cli/form_reader.h"
-#include "cli/quoted.h"
+#include "form/file_content.h"
+#include "form/form_reader.h"
 
 namespace cli {
 namespace {
 
-// The whole content of `stream`; nothing when reading failed (errno tells why). Reading through
-// istream::read turns a failing read, such as that of a directory, into badbit, not a throw.
-std::optional<std::string> readAll(std::istream& stream) {
-    std::string content;
-    std::array<char, 65536> buffer{};
-    while (stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
-           stream.gcount() > 0)
-        content.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad())
-        return std::nullopt;
-    return content;
+// Reads the file at `path` and hands its content to `read`, which gives "line N: reason" for a
+// line it rejects. Returns one line naming the file when either fails.
+std::optional<std::string>
+readFile(std::string_view path, std::istream& standardInput,
+         const std::function<std::optional<std::string>(std::string_view content)>& read) {
+    std::string reason;
+    const std::optional<std::string> content = form::readFileContent(path, standardInput, reason);
+    if (!content)
+        return "cannot read " + form::fileName(path) + (reason.empty() ? "" : ": " + reason);
+    if (std::optional<std::string> error = read(*content))
+        return form::fileName(path) + ", " + *error;
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<std::string> applyFormFile(calc::FormState& state, std::string_view path,
                                          std::istream& standardInput) {
-    const bool fromStandardInput = path == kStandardInputPath;
-    const std::string name = fromStandardInput ? std::string("standard input") : quoted(path);
-    errno = 0;
-    std::ifstream file;
-    if (!fromStandardInput)
-        file.open(std::string(path), std::ios::binary);
-    std::istream& stream = fromStandardInput ? standardInput : file;
-    const std::optional<std::string> content = stream ? readAll(stream) : std::nullopt;
-    if (!content)
-        return "cannot read " + name + (errno != 0 ? ": " + std::string(std::strerror(errno)) : "");
-    if (std::optional<std::string> error = readForm(state, *content))
-        return name + ", " + *error;
-    return std::nullopt;
+    return readFile(path, standardInput,
+                    [&state](std::string_view content) { return form::readForm(state, content); });
+}
+
+std::optional<std::string> readLatheFile(lathe::Lathe& lathe, std::string_view path,
+                                         std::istream& standardInput) {
+    return readFile(path, standardInput,
+                    [&lathe](std::string_view content) -> std::optional<std::string> {
+                        if (std::optional<form::LineError> error = lathe::readLathe(content, lathe))
+                            return form::describe(*error);
+                        return std::nullopt;
+                    });
 }
 
 } // namespace cli

@@ -3,7 +3,10 @@
 namespace cli {
 
 std::string_view usageText() {
-    return R"(Usage: changegear-cli [--form FILE]... [--set NAME=TEXT]... [OPTION]...
+    return R"(Usage: changegear-cli [--lathe FILE] [--form FILE]... [--set NAME=TEXT]...
+                      [OPTION]...
+       changegear-cli chart [SERIES]... [OPTION]...   (a thread chart: see
+                                                       changegear-cli chart --help)
 
 Runs the change-gear calculation as the window's calculate button would and
 writes the report, exactly as the report box would hold it (UTF-8, CR LF line
@@ -11,6 +14,8 @@ ends), to standard output, or the trains it lists as JSON or CSV. Every box
 starts with the window's design values; the options below change them.
 
 Boxes:
+  --lathe FILE         read a lathe file (see below; "-" for standard input):
+                       its boxes, its length unit and its geometry; once only
   --form FILE          read NAME=TEXT lines from FILE ("-" for standard input,
                        which can be given once); may be given more than once
   --set NAME=TEXT      set the box NAME to TEXT exactly as typed
@@ -33,7 +38,8 @@ its box empty (which ends the list the calculation reads). The named options
 drop blanks around each entry; --set and form files keep the text as typed.
 Any option taking a value may also be written --option=VALUE.
 
-Order: the --form files are read first, in the order given; then --set, the
+Order: the --lathe file is read first, then the --form files, in the order
+given; then --set, the
 named options, --fixed and --free apply in command-line order, so a later one
 overrides an earlier one and all of them override the files.
 
@@ -41,6 +47,9 @@ Output:
   --format FORMAT      text (the default): the report as the report box holds
                        it; json or csv: the listed trains and the outcome, see
                        below; the last --format given counts
+  --only-fitting       JSON and CSV list only the trains that fit on the lathe;
+                       needs a --lathe file with geometry (the text report is
+                       always the report box's)
   -h, --help           show this text and exit
   --version            show the version and exit
 
@@ -50,6 +59,28 @@ Text5(0) to Text5(2), or Check1 with TEXT 0 or 1. TEXT is everything after the
 first "=", blanks included; a trailing CR is dropped. Blank lines and lines
 starting with "#" are skipped, and so is a byte order mark at the start.
 Text6 is the report and cannot be set.
+
+Lathe files (*.lathe): a form file that may also hold these lowercase keys,
+each at most once; every form file is a lathe file.
+  version=1            the format version
+  name=TEXT            the lathe's name
+  unit=mm|in           the length unit of its pitches and of every length
+                       below (default mm)
+  module=N             the change gears' module in mm, or
+  diametral_pitch=N    their diametral pitch (teeth per inch of diameter)
+  stud_distance=D      from the stud to the lead screw: one length, or LOW..HIGH
+                       when the stud can be moved
+  banjo_slot=LOW..HIGH how far from the lead screw the slot holds the
+                       intermediate stud (no limit when absent)
+  stud_clearance=R     radius around the stud that G[k] must clear (default 0)
+  lead_screw_clearance=R  radius around the lead screw that G[m] must clear
+  backlash=B           added to both centre distances (default 0)
+A module or diametral pitch with a stud distance make the geometry. With c1 =
+m(S + G[m])/2 + B and c2 = m(G[k] + G[q])/2 + B (m the module in the file's
+unit), a train fits when |c1 - c2| <= D <= c1 + c2, c2 lies in the slot,
+m(G[k] + 2)/2 + stud_clearance <= c1 and m(G[m] + 2)/2 +
+lead_screw_clearance <= c2. An unknown key, a bad value or a repeated key is
+bad input.
 
 JSON output: one object, ended by a line feed, one train per line:
   {"pitch_to_cut":"27","tolerance":"0.01","outcome":"all_found","messages":[],
@@ -76,22 +107,35 @@ JSON output: one object, ended by a line feed, one train per line:
                    the example's number (1 to 5); null otherwise
   Numbers read back as the same double; one that is not finite (a box may hold
   1e400) is the string "Infinity", "-Infinity" or "NaN".
+  With a lathe file that has geometry, each train also has:
+  fits             true or false
+  misfits          why it does not fit: too_short (c1 + c2 < D), too_long
+                   (|c1 - c2| > D), slot, stud_clash, lead_screw_clash
+  stud_distance    the D used (for a range, the middle of what the train
+                   spans); null when the train does not fit
+  intermediate_distance  c2: the intermediate stud's distance from the lead
+                   screw; null when the train does not fit
+  banjo_angle      degrees at the lead screw from the line to the stud to the
+                   line to the intermediate stud (0 to 180, either side);
+                   null when the train does not fit
 
 CSV output (RFC 4180, CR LF line ends): the header row
   spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,fixed,setting,
   pitch,error,trial_teeth,example,outcome
 then one row per train with the fields above, fixed as true or false,
 trial_teeth and example empty when they do not apply, and the outcome on every
-row; a run that lists no train gives one row with only the outcome.
+row; a run that lists no train gives one row with only the outcome. With
+geometry the columns fits,misfits,stud_distance,intermediate_distance,
+banjo_angle come before outcome; misfits are separated by blanks.
 
 Exit status:
   0   the run completed, whether or not gear trains were found
   2   the existing spindle-side gear box Text1(0) is empty: the report header
       (or the JSON or CSV with no train) goes to standard output, the message
       to standard error
-  64  bad input (unknown option or control name, a line without "=", Check1
-      other than 0 or 1, invalid UTF-8, an unreadable file, a LIST too long,
-      an unknown FORMAT):
+  64  bad input (unknown option, control name or lathe key, a line without
+      "=", Check1 other than 0 or 1, a bad or repeated lathe key, invalid
+      UTF-8, an unreadable file, a LIST too long, an unknown FORMAT):
       one line on standard error names the option or the file line; no run
   74  the report could not be written to standard output
 
@@ -99,6 +143,7 @@ Examples:
   changegear-cli --pitch 31.7 --tolerance 0.0005 --gears 127,120,100,60,56
   changegear-cli --pitch 31.7 --tolerance 0.0005 --format json |
       jq '.trains[] | select(.example == 1)'
+  changegear-cli --lathe examples/gearbox.lathe --only-fitting --format csv
 )";
 }
 

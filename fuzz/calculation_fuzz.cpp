@@ -15,7 +15,7 @@
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
-#include "cli/form_reader.h"
+#include "form/form_reader.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> edits =
         segments(std::string_view(reinterpret_cast<const char*>(data), size));
     calc::FormState before;
-    if (cli::readForm(before, edits[0]))
+    if (form::readForm(before, edits[0]))
         return -1;
 
     bool stopped = false;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::StateForm form(before, [&](calc::StateForm& at) {
         const auto yield = static_cast<std::size_t>(at.yieldCount());
         if (yield < edits.size())
-            static_cast<void>(cli::readForm(at.state(), edits[yield]));
+            static_cast<void>(form::readForm(at.state(), edits[yield]));
         atLastYield = at.state();
         stopped = yield >= kMaxYields || at.state().text6.size() > kMaxReport;
         return !stopped;

@@ -8,8 +8,9 @@
 namespace output {
 
 std::string csvReport(const RunRecord& record) {
+    const auto fields = trainFields(record);
     std::string out;
-    appendCsvNames(out, kTrainFields);
+    appendCsvNames(out, fields);
     out += ",outcome\r\n";
     const std::string_view outcome = outcomeName(record.outcome);
     const auto endRow = [&out, outcome] {
@@ -18,11 +19,11 @@ std::string csvReport(const RunRecord& record) {
         out += "\r\n";
     };
     for (const RecordedTrain& train : record.trains) {
-        appendCsvValues(out, kTrainFields, train);
+        appendCsvValues(out, fields, train);
         endRow();
     }
     if (record.trains.empty()) {
-        appendCsvEmptyValues(out, kTrainFields);
+        appendCsvEmptyValues(out, fields);
         endRow();
     }
     return out;

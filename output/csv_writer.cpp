@@ -20,6 +20,20 @@ void appendCsvField(std::string& out, std::string_view text) {
     out += '"';
 }
 
+namespace {
+
+std::string joinedByBlanks(const NameList& names) {
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            joined += ' ';
+        joined += names[i];
+    }
+    return joined;
+}
+
+} // namespace
+
 void appendCsvValue(std::string& out, const FieldValue& value) {
     std::visit(
         [&out](const auto& v) {
@@ -30,6 +44,8 @@ void appendCsvValue(std::string& out, const FieldValue& value) {
                 appendShortestNumber(out, v);
             else if constexpr (std::is_same_v<Value, std::string_view>)
                 appendCsvField(out, v);
+            else if constexpr (std::is_same_v<Value, NameList>)
+                appendCsvField(out, joinedByBlanks(v));
         },
         value);
 }

@@ -2,12 +2,17 @@
 
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace output {
 
-// The value of one field of a record: absent (null in JSON, an empty CSV field), a flag, a number
-// or UTF-8 text.
-using FieldValue = std::variant<std::monostate, bool, double, std::string_view>;
+// Names, such as the reasons a train does not fit: an array of strings in JSON, one CSV field
+// with the names separated by blanks.
+using NameList = std::vector<std::string_view>;
+
+// The value of one field of a record: absent (null in JSON, an empty CSV field), a flag, a number,
+// UTF-8 text or a list of names.
+using FieldValue = std::variant<std::monostate, bool, double, std::string_view, NameList>;
 
 // One field of a record as every output format shows it: its name and how to get its value.
 template <typename Record> struct Field {

@@ -19,9 +19,10 @@ std::string jsonReport(const RunRecord& record) {
         appendJsonString(out, record.messages[i]);
     }
     out += "],\"trains\":[";
+    const auto fields = trainFields(record);
     for (std::size_t i = 0; i < record.trains.size(); ++i) {
         out += i > 0 ? ",\n" : "\n";
-        appendJsonObject(out, kTrainFields, record.trains[i]);
+        appendJsonObject(out, fields, record.trains[i]);
     }
     out += "]}\n";
     return out;

@@ -50,6 +50,20 @@ void appendJsonNumber(std::string& out, double value) {
         out += '"';
 }
 
+namespace {
+
+void appendJsonNames(std::string& out, const NameList& names) {
+    out += '[';
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendJsonString(out, names[i]);
+    }
+    out += ']';
+}
+
+} // namespace
+
 void appendJsonValue(std::string& out, const FieldValue& value) {
     std::visit(
         [&out](const auto& v) {
@@ -60,8 +74,10 @@ void appendJsonValue(std::string& out, const FieldValue& value) {
                 out += v ? "true" : "false";
             else if constexpr (std::is_same_v<Value, double>)
                 appendJsonNumber(out, v);
-            else
+            else if constexpr (std::is_same_v<Value, std::string_view>)
                 appendJsonString(out, v);
+            else
+                appendJsonNames(out, v);
         },
         value);
 }

@@ -1,11 +1,20 @@
 #include "output/run_record.h"
 
+#include <utility>
+
 #include "calc/utf.h"
 
 namespace output {
 
 void RecordingListener::trainListed(const calc::ListedTrain& train) {
+    std::optional<lathe::Fit> fit;
+    if (m_check.geometry) {
+        fit = lathe::checkFit(*m_check.geometry, lathe::trainGears(train));
+        if (m_check.onlyFitting && !fit->fits())
+            return;
+    }
     RecordedTrain& recorded = m_record.trains.emplace_back();
+    recorded.fit = std::move(fit);
     // Lone surrogates typed into a box become U+FFFD here, so every output is valid UTF-8.
     recorded.spindleText = calc::utf16ToUtf8(train.spindleText);
     recorded.numbers = train;

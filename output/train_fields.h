@@ -1,11 +1,21 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "lathe/geometry.h"
 #include "output/field.h"
 #include "output/run_record.h"
 
 namespace output {
+
+// A number that only a train that fits on the lathe has: where its intermediate stud goes.
+inline FieldValue whereFitting(const RecordedTrain& train, double lathe::Fit::*number) {
+    if (!train.fit || !train.fit->fits())
+        return {};
+    return (*train.fit).*number;
+}
 
 // The fields of a listed train, in the order of the JSON objects and the CSV columns. The JSON and
 // CSV outputs, the CSV header and the empty CSV row all come from this one list.
@@ -22,6 +32,31 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
     {"error", [](const RecordedTrain& t) -> FieldValue { return t.numbers.error; }},
     {"trial_teeth", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.trialTeeth); }},
     {"example", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.example); }},
+    // With a lathe's geometry only (see trainFields), how the train fits on the lathe.
+    {"fits", [](const RecordedTrain& t) -> FieldValue { return t.fit && t.fit->fits(); }},
+    {"misfits",
+     [](const RecordedTrain& t) -> FieldValue {
+         NameList names;
+         for (const lathe::Misfit misfit : t.fit ? t.fit->misfits : std::vector<lathe::Misfit>())
+             names.push_back(lathe::misfitName(misfit));
+         return names;
+     }},
+    {"stud_distance",
+     [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::studDistance); }},
+    {"intermediate_distance",
+     [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::c2); }},
+    {"banjo_angle",
+     [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::banjoAngle); }},
 };
+
+// How many of the fields above, at the end, tell how a train fits on the lathe.
+inline constexpr std::size_t kFitFieldCount = 5;
+
+// The fields the trains of `record` show: the fit's only when the run checked it, so that the
+// output without a lathe's geometry stays as it was.
+inline std::span<const Field<RecordedTrain>> trainFields(const RunRecord& record) {
+    const std::span<const Field<RecordedTrain>> all = kTrainFields;
+    return record.checksFit ? all : all.first(all.size() - kFitFieldCount);
+}
 
 } // namespace output

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/form_reader.h"
+#include "form/form_reader.h"
 
 namespace {
 
 // The design values with `content` read over them; fails the test if the reader rejects it.
 calc::FormState readAccepted(std::string_view content) {
     calc::FormState state;
-    const std::optional<std::string> error = cli::readForm(state, content);
+    const std::optional<std::string> error = form::readForm(state, content);
     EXPECT_FALSE(error) << *error;
     return state;
 }
@@ -76,7 +76,7 @@ TEST(FormReader, RejectsTheFirstBadLineByNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calc::FormState state;
-        EXPECT_EQ(cli::readForm(state, c.content), c.error);
+        EXPECT_EQ(form::readForm(state, c.content), c.error);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the change-gear window as a machinist uses it: a real X server, real key
-# strokes and the clipboard, and a real print queue whose output is a PDF.
+# strokes and the clipboard, and a real print queue whose output is a PDF; then the window
+# started on a lathe file, as a desktop starts it when the file is opened.
 #
 # Usage: window_e2e.sh CHANGEGEAR CHANGEGEAR_CLI [ARTIFACT_DIR]
 #
@@ -26,6 +27,9 @@ readonly caption='ケルザ 換え歯車計算プロクラム '
 readonly pitch=31.7 tolerance=0.0005
 # Places in the window's client area, in pixels at 96 dpi (design twips / 15).
 readonly report_x=490 report_y=250 # inside the report box Text6 (304,32 377x441)
+# The lathe the second start opens, and the pitch to cut it gives.
+lathe_file=$(realpath "$(dirname "$0")/../../examples/gearbox.lathe")
+readonly lathe_file lathe_pitch=1.5875
 
 fail() {
     echo "FAIL: $*" >&2
@@ -52,6 +56,7 @@ done
 [[ $EUID -eq 0 ]] || fail "must run as root (the CUPS-PDF backend runs only as root)"
 [[ -x $app ]] || fail "no window program at $app"
 [[ -x $cli ]] || fail "no headless runner at $cli"
+[[ -f $lathe_file ]] || fail "no example lathe at $lathe_file"
 
 # Only the X server started below counts; an inherited display must not be touched.
 unset DISPLAY
@@ -196,27 +201,32 @@ normalise() {
 normalise <"$work/expected.txt" >"$work/expected.norm"
 
 # ---------------------------------------------------------------------------------------------
-step "starting the window"
-LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$app_pid" --name "$caption" | head -n 1) ||
-    true
-[[ -n $wid ]] || fail "no visible window of the program appeared within 30 s"
-name=$(xdotool getwindowname "$wid")
-[[ $name == "$caption" ]] || fail "window caption is '$name', expected '$caption'"
-# No window manager runs here to give the new window the keyboard focus; do what one would do.
-timeout 10 xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
-xdotool mousemove --window "$wid" 10 470
+# Starts the window with ARGS, finds it and gives it the keyboard focus; sets app_pid and wid.
+start_window() {
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$app" "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$app_pid" --name "$caption" | head -n 1) ||
+        true
+    [[ -n $wid ]] || fail "no visible window of the program appeared within 30 s"
+    name=$(xdotool getwindowname "$wid")
+    [[ $name == "$caption" ]] || fail "window caption is '$name', expected '$caption'"
+    # No window manager runs here to give the new window the keyboard focus; do what one would do.
+    timeout 10 xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+    xdotool mousemove --window "$wid" 10 470
+}
 
 clipboard() { timeout 5 xclip -o -selection clipboard -target UTF8_STRING 2>/dev/null; }
 
-# The focus starts in the pitch box holding its design value: copying the focused box proves both
-# and also tells when the window has finished starting.
-copy_focused_box_is_27() {
+# The focus starts in the pitch box holding its start-up value: copying the focused box proves
+# both and also tells when the window has finished starting.
+copy_focused_box_is() {
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    [[ $(clipboard) == 27 ]]
+    [[ $(clipboard) == "$1" ]]
 }
-wait_for 20 copy_focused_box_is_27 || fail "the focused box at start-up does not hold 27: '$(clipboard)'"
+
+step "starting the window"
+start_window
+wait_for 20 copy_focused_box_is 27 || fail "the focused box at start-up does not hold 27: '$(clipboard)'"
 
 step "typing pitch $pitch and tolerance $tolerance, then Alt+C"
 xdotool key --clearmodifiers ctrl+a
@@ -226,20 +236,23 @@ xdotool type --delay 30 "$tolerance"
 xdotool key --clearmodifiers alt+c
 
 # The run yields to the window once per pass, so a copy taken during the run shows a report that
-# is still growing; the final report is the first copy that equals the runner's.
+# is still growing; the final report is the first copy that equals the runner's (EXPECTED).
 copy_report() {
     xdotool mousemove --window "$wid" "$report_x" "$report_y" click 1
     xdotool key --clearmodifiers ctrl+a ctrl+c
     clipboard | normalise >"$work/report.norm" || true
-    cmp -s "$work/report.norm" "$work/expected.norm"
+    cmp -s "$work/report.norm" "$1"
 }
-step "waiting for the report to match the headless runner"
-if ! wait_for 90 copy_report; then
-    echo "report in the window (<) against the runner (>):" >&2
-    diff "$work/report.norm" "$work/expected.norm" | head -n 40 >&2 || true
-    fail "the window's report never matched the runner's within 90 s"
-fi
-echo "report matches ($(wc -l <"$work/expected.norm") lines)"
+report_matches() {
+    step "waiting for the report to match the headless runner"
+    if ! wait_for 90 copy_report "$1"; then
+        echo "report in the window (<) against the runner (>):" >&2
+        diff "$work/report.norm" "$1" | head -n 40 >&2 || true
+        fail "the window's report never matched the runner's within 90 s"
+    fi
+    echo "report matches ($(wc -l <"$1") lines)"
+}
+report_matches "$work/expected.norm"
 
 # A plain click drops the selection, so that the screenshot shows the report as a user sees it;
 # the pause keeps it from making a double click with the last one.
@@ -292,13 +305,28 @@ awk -v s="$screen_box" -v p="$print_box" -v sy="$screen_yellow" -v py="$print_ye
     }' || fail "the yellow boxes of the print are not arranged as on the screen"
 
 # ---------------------------------------------------------------------------------------------
-step "Alt+Q: quitting"
-xdotool key --clearmodifiers alt+q
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-wait_for 5 app_ended || fail "the program still runs 5 s after Alt+Q"
-app_status=0
-wait "$app_pid" || app_status=$?
-app_pid=''
-((app_status < 128)) || fail "the program died of signal $((app_status - 128)) on Alt+Q"
+quit_window() {
+    step "Alt+Q: quitting"
+    xdotool key --clearmodifiers alt+q
+    app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+    wait_for 5 app_ended || fail "the program still runs 5 s after Alt+Q"
+    app_status=0
+    wait "$app_pid" || app_status=$?
+    app_pid=''
+    ((app_status < 128)) || fail "the program died of signal $((app_status - 128)) on Alt+Q"
+}
+quit_window
+
+# ---------------------------------------------------------------------------------------------
+step "starting the window on $(basename "$lathe_file")"
+timeout 60 "$cli" --lathe "$lathe_file" | normalise >"$work/expected-lathe.norm" ||
+    fail "changegear-cli --lathe failed"
+start_window "$lathe_file"
+wait_for 20 copy_focused_box_is "$lathe_pitch" ||
+    fail "the focused box at start-up does not hold the lathe's $lathe_pitch: '$(clipboard)'"
+xdotool key --clearmodifiers alt+c
+report_matches "$work/expected-lathe.norm"
+timeout 20 import -window "$wid" "$artifacts/e2e-lathe-window.png" || fail "cannot take a screenshot of the window"
+quit_window
 
 echo "e2e.window: passed"

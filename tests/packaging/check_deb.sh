@@ -42,6 +42,7 @@ sort >"$work/expected" <<FILES
 ./usr/share/man/man1/changegear-cli.1.gz
 ./usr/share/man/man1/changegear.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
+./usr/share/mime/packages/$id.xml
 FILES
 diff -u "$work/expected" "$work/files" >&2 || fail "the package holds other files than expected"
 

@@ -5,7 +5,7 @@
 
 #include "calc/utf.h"
 
-namespace cli {
+namespace form {
 
 // `text` in double quotes for an error line. Control characters and bytes that are not UTF-8
 // show as "\xNN", so that the error stays one readable line of UTF-8. Built by appending, as
@@ -34,4 +34,4 @@ inline std::string quoted(std::string_view text) {
     return result;
 }
 
-} // namespace cli
+} // namespace form

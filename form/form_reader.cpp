@@ -1,10 +1,12 @@
-#include "cli/form_reader.h"
+#include "form/form_reader.h"
+
+#include <utility>
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
-#include "cli/quoted.h"
+#include "form/quoted.h"
 
-namespace cli {
+namespace form {
 namespace {
 
 constexpr std::string_view kCheckName = "Check1";
@@ -41,7 +43,16 @@ std::optional<std::string> applyAssignment(calc::FormState& state, std::string_v
     return std::nullopt;
 }
 
-std::optional<std::string> readForm(calc::FormState& state, std::string_view content) {
+std::string describe(const LineError& error) {
+    if (error.line == 0)
+        return error.reason;
+    return "line " + std::to_string(error.line) + ": " + error.reason;
+}
+
+std::optional<LineError>
+forEachLine(std::string_view content,
+            const std::function<std::optional<std::string>(int lineNumber, std::string_view line)>&
+                readLine) {
     if (content.starts_with(kByteOrderMark))
         content.remove_prefix(kByteOrderMark.size());
     for (int lineNumber = 1; !content.empty(); ++lineNumber) {
@@ -52,10 +63,18 @@ std::optional<std::string> readForm(calc::FormState& state, std::string_view con
             line.remove_suffix(1);
         if (isBlank(line) || line.starts_with('#'))
             continue;
-        if (std::optional<std::string> error = applyAssignment(state, line))
-            return "line " + std::to_string(lineNumber) + ": " + *error;
+        if (std::optional<std::string> reason = readLine(lineNumber, line))
+            return LineError{lineNumber, std::move(*reason)};
     }
     return std::nullopt;
 }
 
-} // namespace cli
+std::optional<std::string> readForm(calc::FormState& state, std::string_view content) {
+    const std::optional<LineError> error = forEachLine(
+        content, [&state](int, std::string_view line) { return applyAssignment(state, line); });
+    if (error)
+        return describe(*error);
+    return std::nullopt;
+}
+
+} // namespace form

@@ -1,0 +1,45 @@
+#include "app/lathe_start.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "app/app_texts.h"
+#include "app/form1.h"
+#include "form/file_content.h"
+#include "lathe/lathe_file.h"
+
+namespace {
+
+void showLatheError(const QString& path, const form::LineError& error) {
+    const QString file = QFileInfo(path).fileName();
+    const QString reason = QString::fromStdString(error.reason);
+    const QString text = error.line == 0
+                             ? kLatheUnreadableMessage.arg(file, reason)
+                             : kLatheBadLineMessage.arg(file).arg(error.line).arg(reason);
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void openLatheFile(Form1& form, const QString& path) {
+    std::string reason;
+    // "-" reads standard input, as it does for the runner.
+    const std::optional<std::string> content =
+        form::readFileContent(QFile::encodeName(path).toStdString(), std::cin, reason);
+    if (!content) {
+        showLatheError(path, {0, reason});
+        return;
+    }
+    lathe::Lathe lathe;
+    if (std::optional<form::LineError> error = lathe::readLathe(*content, lathe)) {
+        showLatheError(path, *error);
+        return;
+    }
+    form.setFormState(lathe.boxes);
+}

@@ -1,0 +1,46 @@
+#include "form/file_content.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "form/quoted.h"
+
+namespace form {
+namespace {
+
+// The whole content of `stream`; nothing when reading failed (errno tells why). Reading through
+// istream::read turns a failing read, such as that of a directory, into badbit, not a throw.
+std::optional<std::string> readAll(std::istream& stream) {
+    std::string content;
+    std::array<char, 65536> buffer{};
+    while (stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+           stream.gcount() > 0)
+        content.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
+    if (stream.bad())
+        return std::nullopt;
+    return content;
+}
+
+} // namespace
+
+std::string fileName(std::string_view path) {
+    return path == kStandardInputPath ? std::string("standard input") : quoted(path);
+}
+
+std::optional<std::string> readFileContent(std::string_view path, std::istream& standardInput,
+                                           std::string& reason) {
+    const bool fromStandardInput = path == kStandardInputPath;
+    errno = 0;
+    std::ifstream file;
+    if (!fromStandardInput)
+        file.open(std::string(path), std::ios::binary);
+    std::istream& stream = fromStandardInput ? standardInput : file;
+    std::optional<std::string> content = stream ? readAll(stream) : std::nullopt;
+    if (!content)
+        reason = errno != 0 ? std::string(std::strerror(errno)) : std::string();
+    return content;
+}
+
+} // namespace form

@@ -1,0 +1,48 @@
+// The runner's lathe file reader on any bytes given as `--lathe -`: either one clear line of
+// error naming the line, or a lathe whose geometry gives sane fits. Each accepted geometry is
+// tried on a few trains, small and huge, and the banjo's setting of every fitting one must lie
+// within the file's stud distance and slot, at an angle from 0 to 180 degrees.
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "calc/utf.h"
+#include "cli/command_line.h"
+#include "fuzz/fuzz_check.h"
+#include "lathe/geometry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream standardInput(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string_view args[] = {"--lathe", "-"};
+    const cli::CommandLine commandLine = cli::parseCommandLine(args, standardInput);
+    if (!commandLine.error.empty()) {
+        const std::string& error = commandLine.error;
+        fuzzCheck(error.starts_with("standard input, line "), "the error names the line");
+        for (const char c : error)
+            fuzzCheck(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
+                      "the error is one line without control characters");
+        fuzzCheck(calc::utf8ToUtf16(error).has_value(), "the error is valid UTF-8");
+        return 0;
+    }
+    if (!commandLine.fitCheck.geometry)
+        return 0;
+    const lathe::Geometry& geometry = *commandLine.fitCheck.geometry;
+    fuzzCheck(geometry.module > 0 && std::isfinite(geometry.module), "a finite module above 0");
+    const lathe::TrainGears trains[] = {
+        {20, 40, 30, 50}, {38, 120, 108, 56}, {127, 12, 200, 12}, {1e300, 1e300, 12, 12}};
+    for (const lathe::TrainGears& train : trains) {
+        const lathe::Fit fit = lathe::checkFit(geometry, train);
+        if (!fit.fits())
+            continue;
+        fuzzCheck(fit.studDistance >= geometry.studDistance.low &&
+                      fit.studDistance <= geometry.studDistance.high,
+                  "the stud distance used lies within the file's");
+        fuzzCheck(!geometry.slot || (fit.c2 >= geometry.slot->low && fit.c2 <= geometry.slot->high),
+                  "a fitting train's intermediate stud lies in the slot");
+        fuzzCheck(fit.banjoAngle >= 0 && fit.banjoAngle <= 180, "the banjo angle is 0 to 180");
+    }
+    return 0;
+}
