@@ -28,6 +28,11 @@ public:
     // units are what the box holds already, so a window may keep them instead of copying them.
     // The box then shows its text from the first line.
     virtual void setReport(std::u16string_view report, std::size_t unchangedPrefix) = 0;
+    // The string that holds the report box's text, for a form that keeps it as one: the run then
+    // writes its report straight into it, in the room the form has made there, instead of into a
+    // copy of its own, and calls setReport no more. A long report is thus held once. Nothing for a
+    // form that shows its text otherwise.
+    virtual std::u16string* reportStorage() { return nullptr; }
     // Whether Check1 is checked.
     virtual bool isChecked() const = 0;
     // Sets the caption of the calculate button Command1.

@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,8 +14,12 @@ bool isDropped(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// Reads the characters of `text` one by one, skipping blanks, tabs and line feeds wherever
-// they stand, so that a huge text costs only as much as its number prefix.
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the characters of `text` in order, skipping blanks, tabs and line feeds wherever they
+// stand, so that a huge text costs only as much as its number prefix.
 class NumberScanner {
 public:
     explicit NumberScanner(std::u16string_view text) : m_text(text) {}
@@ -26,15 +31,27 @@ public:
         return m_pos < m_text.size() ? m_text[m_pos] : -1;
     }
     void take(std::string& ascii) { ascii.push_back(static_cast<char>(m_text[m_pos++])); }
+    // Takes the digits that follow, dropped characters skipped; returns whether there was one.
+    // Copies each run of digits at once: a box may hold megabytes of them.
+    bool takeDigits(std::string& ascii) {
+        bool taken = false;
+        while (isDigit(peek())) {
+            std::size_t end = m_pos;
+            while (end < m_text.size() && isDigit(m_text[end]))
+                ++end;
+            std::size_t at = ascii.size();
+            ascii.resize(at + (end - m_pos));
+            for (; m_pos < end; ++m_pos)
+                ascii[at++] = static_cast<char>(m_text[m_pos]);
+            taken = true;
+        }
+        return taken;
+    }
 
 private:
     std::u16string_view m_text;
     std::size_t m_pos = 0;
 };
-
-bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
 
 // Reads the number prefix of `text` into `ascii`, without its sign; returns whether the
 // mantissa had at least one digit. from_chars refuses a leading "+", hence the separate sign.
@@ -44,12 +61,10 @@ bool takeNumberPrefix(std::u16string_view text, std::string& ascii, bool& negati
     if (scanner.peek() == '+' || scanner.peek() == '-')
         scanner.take(sign);
     negative = sign == "-";
-    bool digits = false;
-    bool point = false;
-    for (int c = scanner.peek(); isDigit(c) || (c == '.' && !point); c = scanner.peek()) {
-        digits = digits || isDigit(c);
-        point = point || c == '.';
+    bool digits = scanner.takeDigits(ascii);
+    if (scanner.peek() == '.') {
         scanner.take(ascii);
+        digits = scanner.takeDigits(ascii) || digits;
     }
     if (!digits)
         return false;
@@ -59,10 +74,7 @@ bool takeNumberPrefix(std::u16string_view text, std::string& ascii, bool& negati
         ascii.back() = 'e'; // one case for from_chars and the range check below
         if (scanner.peek() == '+' || scanner.peek() == '-')
             scanner.take(ascii);
-        bool exponentDigits = false;
-        for (; isDigit(scanner.peek()); exponentDigits = true)
-            scanner.take(ascii);
-        if (!exponentDigits)
+        if (!scanner.takeDigits(ascii))
             ascii.resize(mantissaEnd); // "12E" and "12E+" read as 12
     }
     return true;
@@ -98,10 +110,72 @@ double outOfRangeValue(std::string_view ascii) {
     return position + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
+// A positive number rounded to 15 significant digits: the digits, without trailing zeros, and
+// the power of ten of the first.
+struct SignificantDigits {
+    std::array<char, 32> digits{};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+// Takes the digits of `text` up to `end` (digits, maybe a point, maybe "e" and an exponent) and
+// adds `exponent` to the power of ten that the text states.
+SignificantDigits takeDigits(const char* text, const char* end, int exponent) {
+    SignificantDigits result;
+    const char* const exponentMark = std::find(text, end, 'e');
+    if (exponentMark != end) {
+        const char* exponentText = exponentMark + 1;
+        if (*exponentText == '+')
+            ++exponentText; // from_chars reads a minus sign only
+        int stated = 0;
+        std::from_chars(exponentText, end, stated);
+        exponent += stated;
+    }
+    for (const char* c = text; c != exponentMark; ++c)
+        if (*c != '.')
+            result.digits[result.count++] = *c;
+    while (result.count > 1 && result.digits[result.count - 1] == '0')
+        --result.count;
+    result.exponent = exponent;
+    return result;
+}
+
+// `magnitude` (finite, above 0) rounded to 15 significant digits, as to_chars rounds it.
+SignificantDigits roundTo15Digits(double magnitude) {
+    // Three ways, each giving exactly what rounding the value itself gives, quickest first. They
+    // rest on this: a decimal of at most 15 significant digits is the only such decimal that its
+    // nearest double rounds back to, as long as that double is a normal one.
+    std::array<char, 32> buffer{};
+    char* const bufferEnd = buffer.data() + buffer.size();
+    // A number of four decimals, as most in a report are: the nearest double to N / 10000 for an
+    // integer N below 10^15. That decimal is the rounding, and N's digits come quickest.
+    const double scaled = magnitude * 10000.0;
+    if (scaled >= 0.5 && scaled < 1e15) {
+        const auto n = std::llround(scaled);
+        if (static_cast<double>(n) / 10000.0 == magnitude) {
+            const char* const end = std::to_chars(buffer.data(), bufferEnd, n).ptr;
+            return takeDigits(buffer.data(), end, static_cast<int>(end - buffer.data()) - 5);
+        }
+    }
+    // Else the shortest form that reads back as the value, when it has at most 15 digits.
+    const char* end =
+        std::to_chars(buffer.data(), bufferEnd, magnitude, std::chars_format::scientific).ptr;
+    const char* const begin = buffer.data();
+    const char* const exponentMark = std::find(begin, end, 'e');
+    const bool hasPoint = std::find(begin, exponentMark, '.') != exponentMark;
+    const auto shortestDigits = exponentMark - begin - (hasPoint ? 1 : 0);
+    // Else 15 significant digits rounded by to_chars: "d.dddddddddddddde+XX".
+    if (magnitude < std::numeric_limits<double>::min() || shortestDigits > 15)
+        end = std::to_chars(buffer.data(), bufferEnd, magnitude, std::chars_format::scientific, 14)
+                  .ptr;
+    return takeDigits(buffer.data(), end, 0);
+}
+
 } // namespace
 
 double ParseNumber(std::u16string_view text) {
     std::string ascii;
+    ascii.reserve(text.size()); // the most it can take; only what it takes is touched
     bool negative = false;
     if (!takeNumberPrefix(text, ascii, negative))
         return 0.0;
@@ -113,6 +187,14 @@ double ParseNumber(std::u16string_view text) {
     else if (error != std::errc())
         value = 0.0;
     return negative ? -value : value;
+}
+
+std::string NumberPrefix(std::u16string_view text) {
+    std::string ascii;
+    bool negative = false;
+    if (!takeNumberPrefix(text, ascii, negative))
+        return {};
+    return negative ? "-" + ascii : ascii;
 }
 
 void AppendNumber(std::u16string& out, double value) {
@@ -129,50 +211,53 @@ void AppendNumber(std::u16string& out, double value) {
         out += u'0';
         return;
     }
-    // 15 significant digits, rounded by to_chars: "d.dddddddddddddde+XX".
-    std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                std::chars_format::scientific, 14);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    std::size_t exponentMark = text.find('e');
-    int exponent = std::atoi(text.data() + exponentMark + 1);
-    std::string digits;
-    for (char c : text.substr(0, exponentMark))
-        if (c != '.')
-            digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    const SignificantDigits rounded = roundTo15Digits(std::fabs(value));
+    const std::string_view digits(rounded.digits.data(), rounded.count);
+    const int exponent = rounded.exponent;
 
-    auto put = [&out](std::string_view ascii) {
-        for (char c : ascii)
-            out.push_back(static_cast<char16_t>(c));
+    // The text is built here, then appended in one go: at most 22 code units.
+    std::array<char16_t, 32> text{};
+    std::size_t length = 0;
+    auto put = [&text, &length](std::string_view ascii) {
+        for (const char c : ascii)
+            text[length++] = static_cast<char16_t>(c);
+    };
+    auto putZeros = [&text, &length](std::size_t count) {
+        for (; count > 0; --count)
+            text[length++] = u'0';
     };
     if (exponent >= 15 || exponent < -4) {
         put(digits.substr(0, 1));
         if (digits.size() > 1) {
-            out += u'.';
-            put(std::string_view(digits).substr(1));
+            put(".");
+            put(digits.substr(1));
         }
-        out += exponent < 0 ? u"E-" : u"E+";
-        std::string magnitude = std::to_string(std::abs(exponent));
-        if (magnitude.size() < 2)
-            out += u'0';
-        put(magnitude);
+        put(exponent < 0 ? "E-" : "E+");
+        const int exponentMagnitude = std::abs(exponent);
+        if (exponentMagnitude < 10)
+            putZeros(1);
+        std::array<char, 8> exponentDigits{};
+        put(std::string_view(exponentDigits.data(),
+                             std::to_chars(exponentDigits.data(),
+                                           exponentDigits.data() + exponentDigits.size(),
+                                           exponentMagnitude)
+                                 .ptr));
     } else if (exponent >= 0) {
-        auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) {
             put(digits);
-            out.append(integerDigits - digits.size(), u'0');
+            putZeros(integerDigits - digits.size());
         } else {
-            put(std::string_view(digits).substr(0, integerDigits));
-            out += u'.';
-            put(std::string_view(digits).substr(integerDigits));
+            put(digits.substr(0, integerDigits));
+            put(".");
+            put(digits.substr(integerDigits));
         }
     } else {
-        out += u'.';
-        out.append(static_cast<std::size_t>(-exponent - 1), u'0');
+        put(".");
+        putZeros(static_cast<std::size_t>(-exponent - 1));
         put(digits);
     }
+    out.append(text.data(), length);
 }
 
 std::u16string FormatNumber(double value) {

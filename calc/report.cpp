@@ -1,30 +1,41 @@
 #include "calc/report.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calc/texts.h"
 
 namespace calc {
 
 void Report::appendLine(std::u16string_view text) {
-    m_text += text;
-    m_text += kLineEnd;
+    std::u16string& out = buffer();
+    out += text;
+    out += kLineEnd;
 }
 
 void Report::putProgressLine(std::u16string_view line) {
     // A progress line is found only among the last 41 code units (from 1-based position
     // Len - 40): a train line is longer than that, so once a train follows the progress line it
     // is no longer found and stays as the heading of its example.
-    std::size_t from = m_text.size() > 41 ? m_text.size() - 41 : 0;
-    std::size_t found = m_text.find(kProgressMark, from);
+    std::u16string& text = buffer();
+    std::size_t from = text.size() > 41 ? text.size() - 41 : 0;
+    std::size_t found = text.find(kProgressMark, from);
     if (found != std::u16string::npos) {
-        m_text.resize(found);
+        text.resize(found);
         m_unchangedPrefix = std::min(m_unchangedPrefix, found);
     }
     appendLine(line);
 }
 
 void Report::publish(Form& form) {
+    if (m_storage)
+        return; // the box holds every line already
+    if (std::u16string* storage = form.reportStorage()) {
+        storage->assign(m_text); // keeps whatever room the form has made there
+        m_text = std::u16string();
+        m_storage = storage;
+        return;
+    }
     form.setReport(m_text, m_unchangedPrefix);
     m_unchangedPrefix = m_text.size();
 }

@@ -17,13 +17,6 @@ constexpr int kLastTrialTeeth = 200;
 constexpr int kMaxExamples = 5;
 constexpr std::size_t kProgressWidth = 30;
 
-// `entered` with a trial gear of `teeth` in the slot after its gears.
-GearList withTrialGear(GearList entered, int teeth) {
-    ++entered.lastGear;
-    entered.slot[static_cast<std::size_t>(entered.lastGear)] = teeth;
-    return entered;
-}
-
 class CalculationRun {
 public:
     CalculationRun(Form& form, RunListener* listener) : m_form(form), m_listener(listener) {}
@@ -81,18 +74,18 @@ RunOutcome CalculationRun::execute() {
 }
 
 void CalculationRun::writeHeader() {
-    std::u16string pitchLine(kHeaderPitch);
-    pitchLine += m_form.text(Text3);
-    pitchLine += kHeaderTolerance;
-    pitchLine += m_form.text(Text4);
-    m_report.appendLine(pitchLine);
+    // Straight into the report: the boxes may hold megabytes.
+    m_report.append(kHeaderPitch);
+    m_report.append(m_form.text(Text3));
+    m_report.append(kHeaderTolerance);
+    m_report.appendLine(m_form.text(Text4));
     m_report.appendLine(kHeaderColumns);
 }
 
 PassResult CalculationRun::search() {
     const PassInputs& inputs = m_inputs.read(m_form);
     const bool withTrial = m_trialTeeth > kNoTrialGear;
-    const GearList gears = withTrial ? withTrialGear(m_entered, m_trialTeeth) : m_entered;
+    const GearList gears = withTrial ? WithTrialGear(m_entered, m_trialTeeth) : m_entered;
     PassScope scope;
     if (withTrial) {
         scope.trialSlot = gears.lastGear;

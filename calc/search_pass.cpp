@@ -1,11 +1,8 @@
 #include "calc/search_pass.h"
 
-#include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
-#include <cstdint>
-#include <limits>
-#include <vector>
+#include <string>
 
 #include "calc/number_text.h"
 #include "calc/ratio_band.h"

@@ -24,6 +24,7 @@ public:
     std::optional<std::uint64_t> changeCount(BoxId box) const override;
     void setText(BoxId box, std::u16string_view text) override;
     void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
+    std::u16string* reportStorage() override { return &m_state.text6; }
     bool isChecked() const override;
     void setCalculateCaption(std::u16string_view caption) override;
     bool processEvents() override;

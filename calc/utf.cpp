@@ -1,6 +1,43 @@
 #include "calc/utf.h"
 
 namespace calc {
+namespace {
+
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
+// ASCII, most of a report, is taken a block of code units at a time, checked and narrowed in
+// loops that compilers turn into vector instructions.
+constexpr std::size_t kAsciiBlock = 16;
+
+bool isAsciiBlock(const char16_t* units) {
+    char16_t any = 0;
+    for (std::size_t i = 0; i < kAsciiBlock; ++i)
+        any |= units[i];
+    return any < 0x80;
+}
+
+// The length of utf16ToUtf8(text).
+std::size_t utf8Length(std::u16string_view text) {
+    std::size_t length = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char16_t unit = text[pos];
+        if (isHighSurrogate(unit) && pos + 1 < text.size() && isLowSurrogate(text[pos + 1])) {
+            length += 4;
+            ++pos;
+        } else {
+            length += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3; // a lone surrogate becomes U+FFFD
+        }
+    }
+    return length;
+}
+
+} // namespace
 
 std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
     std::u16string out;
@@ -39,17 +76,27 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        char32_t code = text[pos];
-        if (code >= 0xD800 && code < 0xDC00 && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&
-            text[pos + 1] < 0xE000) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++pos] - 0xDC00u);
-        } else if (code >= 0xD800 && code < 0xE000) {
-            code = 0xFFFD;
+    std::string out(utf8Length(text), '\0');
+    utf16ToUtf8(text, out.data());
+    return out;
+}
+
+char* utf16ToUtf8(std::u16string_view text, char* out) {
+    auto byte = [&out](char32_t value) { *out++ = static_cast<char>(value); };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text.size() - pos >= kAsciiBlock && isAsciiBlock(text.data() + pos)) {
+            for (std::size_t i = 0; i < kAsciiBlock; ++i)
+                out[i] = static_cast<char>(text[pos + i]);
+            out += kAsciiBlock;
+            pos += kAsciiBlock;
+            continue;
         }
-        auto byte = [&out](char32_t value) { out.push_back(static_cast<char>(value)); };
+        char32_t code = text[pos++];
+        if (isHighSurrogate(code) && pos < text.size() && isLowSurrogate(text[pos]))
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[pos++] - 0xDC00u);
+        else if (isHighSurrogate(code) || isLowSurrogate(code))
+            code = 0xFFFD;
         if (code < 0x80) {
             byte(code);
         } else if (code < 0x800) {

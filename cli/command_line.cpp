@@ -44,7 +44,7 @@ bool isFlag(std::string_view option) {
 // --help or --version. Returns the first argument error.
 std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan& plan) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        auto [option, value] = splitArgument(args[i]);
+        auto [option, value] = splitOption(args[i]);
         if (isFlag(option)) {
             if (value)
                 return "option " + std::string(option) + " takes no value";
@@ -105,7 +105,7 @@ std::optional<std::string> applySetting(calc::FormState& state, const Setting& s
 
 } // namespace
 
-SplitArgument splitArgument(std::string_view argument) {
+OptionArgument splitOption(std::string_view argument) {
     const std::size_t equals = argument.find('=');
     if (!argument.starts_with("--") || equals == std::string_view::npos)
         return {argument, std::nullopt};
@@ -113,7 +113,7 @@ SplitArgument splitArgument(std::string_view argument) {
 }
 
 bool isBoxOptionWithValue(std::string_view option) {
-    return option == "--lathe" || option == "--form" || option == "--set" || isNamedOption(option);
+    return option == "--form" || option == "--lathe" || option == "--set" || isNamedOption(option);
 }
 
 CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput) {
@@ -136,7 +136,6 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
             return result;
         }
         result.state = std::move(lathe.boxes);
-        result.latheName = std::move(lathe.name);
         result.unit = lathe.unit;
         result.fitCheck.geometry = lathe.geometry;
     }

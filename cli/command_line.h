@@ -16,7 +16,6 @@ namespace cli {
 // What the runner was asked to do.
 struct CommandLine {
     calc::FormState state; // the design values with every option applied
-    std::string latheName; // of the --lathe file, UTF-8
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
     OutputFormat format = OutputFormat::Text;
@@ -25,14 +24,13 @@ struct CommandLine {
     std::string error; // one line naming the option or the file line at fault; empty when valid
 };
 
-// An argument as an option and, when written "--option=VALUE", its value.
-struct SplitArgument {
+// An argument as an option and its value: "--name=value" splits at the first "="; any other
+// argument is the option alone, its value (if it takes one) the next argument.
+struct OptionArgument {
     std::string_view option;
     std::optional<std::string_view> value;
 };
-
-// Splits "--option=VALUE" at the first "="; any other argument is all option.
-SplitArgument splitArgument(std::string_view argument);
+OptionArgument splitOption(std::string_view argument);
 
 // Whether `option` is one of the options that set boxes and takes a value ("--lathe", "--form",
 // "--set", "--gears", ...), so that a subcommand can pass the box options on with their values.

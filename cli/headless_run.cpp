@@ -7,14 +7,24 @@
 #include "calc/state_form.h"
 #include "calc/utf.h"
 #include "cli/exit_status.h"
+#include "cli/report_memory.h"
 #include "output/csv_report.h"
 #include "output/json_report.h"
 #include "output/run_record.h"
+#include "output/utf8_stream.h"
 
 namespace cli {
+namespace {
+
+void writeString(std::ostream& out, const std::string& text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+} // namespace
 
 RecordedRun recordRun(calc::FormState state, bool listTrains, const output::FitCheck& fitCheck) {
     calc::StateForm form(std::move(state));
+    prepareReportBox(form.state().text6);
     RecordedRun run;
     output::RunRecord& record = run.record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
@@ -23,7 +33,7 @@ RecordedRun recordRun(calc::FormState state, bool listTrains, const output::FitC
     calc::Command1_Click(form, listTrains ? &listener : nullptr);
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));
-    run.report = calc::utf16ToUtf8(form.state().text6);
+    run.report = std::move(form.state().text6);
     return run;
 }
 
@@ -31,19 +41,17 @@ int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, s
                 const output::FitCheck& fitCheck) {
     const RecordedRun run = recordRun(std::move(state), format != OutputFormat::Text, fitCheck);
     const output::RunRecord& record = run.record;
-    std::string written;
     switch (format) {
     case OutputFormat::Text:
-        written = run.report;
+        output::writeUtf8(out, run.report);
         break;
     case OutputFormat::Json:
-        written = output::jsonReport(record);
+        writeString(out, output::jsonReport(record));
         break;
     case OutputFormat::Csv:
-        written = output::csvReport(record);
+        writeString(out, output::csvReport(record));
         break;
     }
-    out.write(written.data(), static_cast<std::streamsize>(written.size()));
     out.flush();
     // A report cut short by a full disk or a closed pipe must not pass for a complete one.
     if (!out) {

@@ -12,7 +12,7 @@ namespace cli {
 // A calculation run as the runner keeps it.
 struct RecordedRun {
     output::RunRecord record; // the trains only when asked for
-    std::string report;       // the report box's final text, UTF-8
+    std::u16string report;    // the report box's final text
 };
 
 // Runs the calculation on `state` as the calculate button would and records the pitch to cut, the

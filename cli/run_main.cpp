@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "cli/chart_command.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/headless_run.h"
@@ -21,7 +22,7 @@ struct Subcommand {
     Command run;
 };
 
-constexpr std::array<Subcommand, 0> kSubcommands{};
+constexpr std::array kSubcommands{Subcommand{"chart", runChart}};
 
 // The calculation run on boxes filled from the arguments, as the calculate button would.
 int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,

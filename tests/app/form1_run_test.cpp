@@ -16,6 +16,8 @@
 #include "app/text_conversion.h"
 #include "app/window_printer.h"
 #include "calc/box_id.h"
+#include "calc/run.h"
+#include "calc/state_form.h"
 #include "calc/texts.h"
 #include "tests/support/app_test_support.h"
 #include "tests/support/yield_driver.h"
@@ -203,6 +205,30 @@ private slots:
         QCOMPARE(yield, 4);
         QCOMPARE(clicks.count(), byAccessKey ? 1 : 2);
         QCOMPARE(report(), toQString(headlessRun(m_state).text6));
+    }
+
+    // A box typed into at a yield counts from the next pass, as in the headless run with the
+    // same edit at the same yield; the run reads a box again only when the box says it changed.
+    void editAtAYieldCountsFromTheNextPass() {
+        setBox(QStringLiteral("Text3"), QStringLiteral("31.7"));
+        setBox(QStringLiteral("Text4"), QStringLiteral("0.0005"));
+        const calc::FormState before = m_state;
+        int yield = 0;
+        YieldDriver driver([&] {
+            if (++yield == 3)
+                m_form->findChild<QLineEdit*>(QStringLiteral("Text3"))
+                    ->setText(QStringLiteral("27"));
+            return true;
+        });
+        clickCalculate();
+        calc::StateForm headless(before, [](calc::StateForm& at) {
+            if (at.yieldCount() == 3)
+                at.state().text3 = u"27";
+            return true;
+        });
+        calc::Command1_Click(headless);
+        QCOMPARE(report(), toQString(headless.state().text6));
+        QVERIFY(report() != toQString(headlessRun(before).text6));
     }
 
     void printingWithoutDefaultPrinterSaysSo() {

@@ -21,6 +21,17 @@ TEST(Utf, RefusesInvalidUtf8) {
         EXPECT_FALSE(utf8ToUtf16(text)) << testing::PrintToString(text);
 }
 
+// Long runs of ASCII go a block at a time; whatever ends a run, wherever it falls, is converted.
+TEST(Utf, AsciiRunsOfEveryLength) {
+    for (std::size_t run = 0; run <= 40; ++run) {
+        SCOPED_TRACE(run);
+        const std::u16string text = std::u16string(run, u'a') + u"歯" + std::u16string(20, u'b') +
+                                    char16_t(0xDC00) + u"\U0001F527";
+        EXPECT_EQ(utf16ToUtf8(text), std::string(run, 'a') + "歯" + std::string(20, 'b') +
+                                         "\xEF\xBF\xBD\xF0\x9F\x94\xA7");
+    }
+}
+
 TEST(Utf, LoneSurrogatesBecomeReplacementCharacters) {
     const std::u16string text{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)};
     EXPECT_EQ(utf16ToUtf8(text), "a\xEF\xBF\xBD"

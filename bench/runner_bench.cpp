@@ -1,0 +1,92 @@
+// The runner as a whole on the form whose every train fits (150,285 report lines), against a
+// literal loop walk that writes the same lines.
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "calc/gear_lists.h"
+#include "calc/search_pass.h"
+#include "calc/state_form.h"
+#include "calc/texts.h"
+#include "calc/utf.h"
+#include "cli/command_line.h"
+#include "cli/run_main.h"
+#include "tests/support/plain_walk.h"
+
+namespace {
+
+// The form of calc_bench's AllFitReport: 22 change gears, 9 settings, 3 spindle-side gears.
+const std::vector<std::string_view> kAllFitArgs = {
+    "--gears",     "140,136,132,127,120,110,108,100,96,84,80,75,72,70,66,64,60,56,50,48,40,38",
+    "--settings",  "20,16,12,10,8,6,5,4,3",
+    "--spindle",   "38,58,40",
+    "--pitch",     "27",
+    "--tolerance", "1e9"};
+
+// Standard output that keeps nothing, as /dev/null.
+class NullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+std::string runnerOutput() {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::runMain(kAllFitArgs, in, out, err);
+    return out.str();
+}
+
+// The report as a literal walk writes it: header, every train in loop order with each line
+// formatted from its pieces, the closing line; then the whole text converted to UTF-8.
+std::string plainWalkReport(const calc::FormState& state) {
+    const calc::StateForm form(state);
+    const calc::test::Walk walk = calc::test::plainWalk(
+        calc::ReadPassInputs(form), calc::ReadGearList(form), calc::ReadPitchList(form), -1, false);
+    std::u16string report = std::u16string(calc::kHeaderPitch) + state.text3 +
+                            std::u16string(calc::kHeaderTolerance) + state.text4 +
+                            std::u16string(calc::kLineEnd);
+    report += calc::kHeaderColumns;
+    report += calc::kLineEnd;
+    report += walk.lines;
+    report += calc::kAllFound;
+    report += calc::kLineEnd;
+    return calc::utf16ToUtf8(report);
+}
+
+void AllFitRunner(benchmark::State& bench) {
+    NullBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : bench) {
+        std::istringstream in;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(cli::runMain(kAllFitArgs, in, out, err));
+    }
+}
+
+// The baseline the runner is held against.
+void AllFitPlainWalk(benchmark::State& bench) {
+    std::istringstream noInput;
+    const calc::FormState state = cli::parseCommandLine(kAllFitArgs, noInput).state;
+    if (plainWalkReport(state) != runnerOutput()) {
+        bench.SkipWithError("the walk and the runner write different reports");
+        return;
+    }
+    NullBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : bench) {
+        const std::string report = plainWalkReport(state);
+        out.write(report.data(), static_cast<std::streamsize>(report.size()));
+    }
+}
+
+} // namespace
+
+BENCHMARK(AllFitRunner)->Unit(benchmark::kMillisecond);
+BENCHMARK(AllFitPlainWalk)->Unit(benchmark::kMillisecond);

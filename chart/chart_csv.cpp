@@ -1,0 +1,41 @@
+#include <string>
+
+#include "chart/fields.h"
+#include "chart/formats.h"
+#include "output/csv_writer.h"
+
+namespace chart {
+
+std::string chartCsv(const Chart& chart, bool allTrains) {
+    std::string out;
+    output::appendCsvNames(out, kRowFields);
+    out += ',';
+    output::appendCsvNames(out, kTrainFields);
+    out += "\r\n";
+    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+        const ChartRow& row = chart.rows[i];
+        const RowRecord record{chart, row, gearsThatFix(chart, i)};
+        auto appendLine = [&](const ChartTrain* train) {
+            output::appendCsvValues(out, kRowFields, record);
+            out += ',';
+            if (train)
+                output::appendCsvValues(
+                    out, kTrainFields,
+                    TrainRecord{chart, row, *train, train == &row.trains[*row.best]});
+            else
+                output::appendCsvEmptyValues(out, kTrainFields);
+            out += "\r\n";
+        };
+        if (!row.best) {
+            appendLine(nullptr);
+        } else if (!allTrains) {
+            appendLine(&row.trains[*row.best]);
+        } else {
+            for (const ChartTrain& train : row.trains)
+                appendLine(&train);
+        }
+    }
+    return out;
+}
+
+} // namespace chart
