@@ -136,6 +136,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
             return result;
         }
         result.state = std::move(lathe.boxes);
+        result.latheName = std::move(lathe.name);
         result.unit = lathe.unit;
         result.fitCheck.geometry = lathe.geometry;
     }

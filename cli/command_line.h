@@ -16,6 +16,7 @@ namespace cli {
 // What the runner was asked to do.
 struct CommandLine {
     calc::FormState state; // the design values with every option applied
+    std::string latheName; // of the --lathe file, UTF-8
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
     OutputFormat format = OutputFormat::Text;
