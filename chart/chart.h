@@ -6,6 +6,7 @@
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
+#include "lathe/geometry.h"
 
 namespace chart {
 
@@ -15,6 +16,7 @@ struct ChartTrain {
     std::string spindleText;   // the Text5 box as typed, UTF-8
     bool exact = false;        // cuts the target exactly, as rationals
     double error = 0; // pitch cut minus target in the lathe's unit; from the rationals when known
+    std::optional<lathe::Fit> fit; // on the lathe, when the request has its geometry
 };
 
 enum class RowStatus {
