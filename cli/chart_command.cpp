@@ -9,10 +9,10 @@
 #include "chart/series.h"
 #include "cli/chart_usage.h"
 #include "cli/command_line.h"
+#include "cli/document_output.h"
 #include "cli/exit_status.h"
 #include "cli/printed_chart.h"
 #include "form/quoted.h"
-#include "output/replace_file.h"
 
 namespace cli {
 namespace {
@@ -231,20 +231,9 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         break;
     }
     }
-    if (!command.outputPath.empty()) {
-        if (std::optional<std::string> failure =
-                output::replaceFile(command.outputPath, document)) {
-            err << "changegear-cli chart: " << *failure << '\n';
-            return kExitOutputFailed;
-        }
-    } else {
-        out.write(document.data(), static_cast<std::streamsize>(document.size()));
-        out.flush();
-        if (!out) {
-            err << "changegear-cli chart: cannot write the chart to standard output\n";
-            return kExitOutputFailed;
-        }
-    }
+    if (const int status = writeDocument("chart", "chart", command.outputPath, document, out, err);
+        status != kExitCompleted)
+        return status;
     for (const std::string& message : made->messages)
         err << message << '\n';
     return made->messages.empty() ? kExitCompleted : kExitMessage;

@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "cli/document_output.h"
 #include "cli/draw_usage.h"
 #include "cli/drawing_module.h"
 #include "cli/exit_status.h"
 #include "cli/headless_run.h"
 #include "draw/train_module.h"
 #include "form/quoted.h"
-#include "output/replace_file.h"
 
 namespace cli {
 namespace {
@@ -32,26 +32,6 @@ std::optional<std::string> applyDrawOption(DrawCommand& command, std::string_vie
         command.outputPath = value;
     }
     return std::nullopt;
-}
-
-// Writes `document` to the --output file, or to `out`; returns the exit status.
-int writeDocument(const DrawCommand& command, const std::string& document, std::ostream& out,
-                  std::ostream& err) {
-    if (!command.outputPath.empty()) {
-        if (std::optional<std::string> failure =
-                output::replaceFile(command.outputPath, document)) {
-            err << "changegear-cli draw: " << *failure << '\n';
-            return kExitOutputFailed;
-        }
-        return kExitCompleted;
-    }
-    out.write(document.data(), static_cast<std::streamsize>(document.size()));
-    out.flush();
-    if (!out) {
-        err << "changegear-cli draw: cannot write the drawing to standard output\n";
-        return kExitOutputFailed;
-    }
-    return kExitCompleted;
 }
 
 } // namespace
@@ -126,7 +106,7 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
                                      &trains[static_cast<std::size_t>(command.train - 1)]};
     std::string document;
     reinterpret_cast<draw::TrainDrawingFunction>(symbol)(picture, command.svg, document);
-    return writeDocument(command, document, out, err);
+    return writeDocument("draw", "drawing", command.outputPath, document, out, err);
 }
 
 } // namespace cli
