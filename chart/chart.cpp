@@ -51,6 +51,14 @@ std::vector<int> exampleTeeth(const std::vector<ChartTrain>& trains) {
     return teeth;
 }
 
+// Tells each train whether it fits on the lathe, and drops those that do not when asked to.
+void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry, bool onlyFitting) {
+    for (ChartTrain& train : trains)
+        train.fit = lathe::checkFit(geometry, lathe::trainGears(train.numbers));
+    if (onlyFitting)
+        std::erase_if(trains, [](const ChartTrain& train) { return !train.fit->fits(); });
+}
+
 std::vector<GearSuggestion> rankGears(const calc::FormState& form,
                                       const std::vector<ChartRow>& rows) {
     std::map<int, GearSuggestion> byTeeth;
@@ -124,6 +132,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         }
         row.outcome = run->second.outcome;
         row.trains = run->second.trains;
+        if (request.geometry)
+            checkFits(row.trains, *request.geometry, request.onlyFitting);
         row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
         chart.rows.push_back(std::move(row));

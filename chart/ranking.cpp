@@ -6,11 +6,11 @@
 namespace chart {
 namespace {
 
-// Smaller keys rank first; the tuple compares the rules in order. A lathe geometry check
-// ("fits first") belongs at the front of this key.
+// Smaller keys rank first; the tuple compares the rules in order.
 auto rankKey(const ChartTrain& train, double lead, std::size_t reportOrder) {
+    const bool misfits = train.fit && !train.fit->fits();
     const bool newGear = train.numbers.trialTeeth != 0;
-    return std::make_tuple(newGear, train.numbers.example, !train.exact,
+    return std::make_tuple(misfits, newGear, train.numbers.example, !train.exact,
                            std::fabs(train.numbers.unroundedPitch - lead), reportOrder);
 }
 

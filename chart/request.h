@@ -8,6 +8,7 @@
 #include "calc/form_state.h"
 #include "chart/series.h"
 #include "chart/target.h"
+#include "lathe/geometry.h"
 
 namespace chart {
 
@@ -35,6 +36,8 @@ struct ChartRequest {
     Tolerance tolerance;
     std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset
     int starts = 1;
+    std::optional<lathe::Geometry> geometry; // the lathe file's: trains that fit rank first
+    bool onlyFitting = false;                // with a geometry: drop the trains that do not fit
 };
 
 // The name under which the user's own --pitches rows are grouped.

@@ -9,10 +9,10 @@
 #include "chart/series.h"
 #include "cli/chart_usage.h"
 #include "cli/command_line.h"
+#include "cli/document_output.h"
 #include "cli/exit_status.h"
 #include "cli/printed_chart.h"
 #include "form/quoted.h"
-#include "output/replace_file.h"
 
 namespace cli {
 namespace {
@@ -58,6 +58,7 @@ public:
         if (option == "--unit") {
             if (value != "mm" && value != "in")
                 return "takes mm or in, not " + form::quoted(value);
+            m_unitGiven = true;
             request.unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
         } else if (option == "--pitches") {
             return chart::addPitchList(request, value);
@@ -104,6 +105,8 @@ public:
         return std::nullopt;
     }
 
+    bool unitGiven() const { return m_unitGiven; }
+
     std::optional<std::string> finish() {
         if (!m_over)
             return std::nullopt;
@@ -119,6 +122,7 @@ public:
 private:
     ChartCommand& m_command;
     std::optional<std::string_view> m_over;
+    bool m_unitGiven = false;
 };
 
 } // namespace
@@ -165,16 +169,23 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
             return command;
         }
     }
-    if (std::optional<std::string> error = reader.finish()) {
-        command.error = *error;
-        return command;
-    }
     CommandLine boxes = parseCommandLine(boxArgs, standardInput);
     if (!boxes.error.empty()) {
         command.error = boxes.error;
         return command;
     }
-    command.request.form = std::move(boxes.state);
+    chart::ChartRequest& request = command.request;
+    request.form = std::move(boxes.state);
+    request.geometry = boxes.fitCheck.geometry;
+    request.onlyFitting = boxes.fitCheck.onlyFitting;
+    // A lathe file gives the unit of its pitches, unless --unit says otherwise.
+    if (!reader.unitGiven())
+        request.unit = boxes.unit == lathe::LengthUnit::Inch ? chart::LengthUnit::Inch
+                                                             : chart::LengthUnit::Millimetre;
+    if (std::optional<std::string> error = reader.finish()) {
+        command.error = *error;
+        return command;
+    }
     if (command.request.items.empty())
         command.error = "nothing to chart: name a series (" + seriesNames() + ") or give --pitches";
     return command;
@@ -220,20 +231,9 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         break;
     }
     }
-    if (!command.outputPath.empty()) {
-        if (std::optional<std::string> failure =
-                output::replaceFile(command.outputPath, document)) {
-            err << "changegear-cli chart: " << *failure << '\n';
-            return kExitOutputFailed;
-        }
-    } else {
-        out.write(document.data(), static_cast<std::streamsize>(document.size()));
-        out.flush();
-        if (!out) {
-            err << "changegear-cli chart: cannot write the chart to standard output\n";
-            return kExitOutputFailed;
-        }
-    }
+    if (const int status = writeDocument("chart", "chart", command.outputPath, document, out, err);
+        status != kExitCompleted)
+        return status;
     for (const std::string& message : made->messages)
         err << message << '\n';
     return made->messages.empty() ? kExitCompleted : kExitMessage;

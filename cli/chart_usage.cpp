@@ -13,8 +13,10 @@ of 12 to 200 teeth by how many of the rows the gears on hand cannot cut each
 one would let the lathe cut.
 
 The lathe comes from the same boxes as a normal run: the design values,
---form, --set, --existing, --gears, --settings, --spindle, --fixed, --free
-(see changegear-cli --help). Text3 is not used; --pitch is refused.
+--lathe, --form, --set, --existing, --gears, --settings, --spindle, --fixed,
+--free (see changegear-cli --help). Text3 is not used; --pitch is refused.
+With a --lathe file the unit defaults to the file's; with its geometry the
+trains that fit on the lathe rank first, and --only-fitting drops the others.
 
 Series (give any number; "all" for every one):
   metric-coarse  ISO 261/262 coarse, M1 to M64
@@ -38,7 +40,7 @@ Options:
                       (module), 24dp (diametral pitch); may be repeated
   --unit mm|in        the unit of the lengths in the boxes (the settings'
                       pitches), and so of every lead, tolerance and error;
-                      default mm
+                      default the --lathe file's unit, else mm
   --tolerance V|P%    the tolerance of every row: V in the lathe's unit, or P
                       percent of each row's lead; default 0.05%. Why: over a
                       25 mm engagement a 0.05% lead error adds up to 0.0125 mm,

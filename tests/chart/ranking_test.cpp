@@ -16,6 +16,14 @@ ChartTrain train(double unroundedPitch, bool exact, int trialTeeth = 0, int exam
     return t;
 }
 
+// `t` as checked on a lathe: fitting, or failing a check.
+ChartTrain onLathe(ChartTrain t, bool fits) {
+    t.fit = lathe::Fit{};
+    if (!fits)
+        t.fit->misfits.push_back(lathe::Misfit::StudClash);
+    return t;
+}
+
 struct RankingCase {
     const char* name;
     std::vector<ChartTrain> trains;
@@ -26,6 +34,9 @@ struct RankingCase {
 // test prefers.
 TEST(Ranking, RulesInOrder) {
     const RankingCase cases[] = {
+        {"fits on the lathe before not, even a new gear against an exact stocked one",
+         {onLathe(train(2, true), false), onLathe(train(2.001, false, 57, 1), true)},
+         1},
         {"stocked before a new gear, even an exact one",
          {train(2, true, 57, 1), train(2.001, false)},
          1},
