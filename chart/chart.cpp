@@ -51,6 +51,14 @@ std::vector<int> exampleTeeth(const std::vector<ChartTrain>& trains) {
     return teeth;
 }
 
+// Tells each train whether it fits on the lathe, and drops those that do not when asked to.
+void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry, bool onlyFitting) {
+    for (ChartTrain& train : trains)
+        train.fit = lathe::checkFit(geometry, lathe::trainGears(train.numbers));
+    if (onlyFitting)
+        std::erase_if(trains, misfits);
+}
+
 std::vector<GearSuggestion> rankGears(const calc::FormState& form,
                                       const std::vector<ChartRow>& rows) {
     std::map<int, GearSuggestion> byTeeth;
@@ -115,8 +123,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            const RowTarget target{row.pitchText, row.toleranceText, row.lead, exactLead};
-            run = runs.emplace(key, runRow(request.form, target, exactTrains, request.geometry))
+            run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText, row.lead,
+                                           exactLead, exactTrains))
                       .first;
             for (const std::string& message : run->second.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
@@ -125,8 +133,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         }
         row.outcome = run->second.outcome;
         row.trains = run->second.trains;
-        if (request.onlyFitting)
-            std::erase_if(row.trains, misfits);
+        if (request.geometry)
+            checkFits(row.trains, *request.geometry, request.onlyFitting);
         row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
         chart.rows.push_back(std::move(row));

@@ -7,8 +7,8 @@
 
 namespace chart {
 
-// The train a row shows, from the trains its run listed (in report order): trains that fit on the
-// lathe (when their fit is known) before those that do not; trains of the gears on hand before
+// The train a row shows, from the trains its run listed (in report order): with the lathe's
+// geometry, trains that fit before those that do not; then trains of the gears on hand before
 // new-gear examples, and of those only the first example (the smallest new gear);
 // then exact before inexact; then the smallest |pitch cut - target| before rounding; then the
 // earliest in the report. Nothing when the run listed no train.

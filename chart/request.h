@@ -36,9 +36,8 @@ struct ChartRequest {
     Tolerance tolerance;
     std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset
     int starts = 1;
-    // Where the change gears sit, from the lathe file: trains that fit on the lathe rank first.
-    std::optional<lathe::Geometry> geometry;
-    bool onlyFitting = false; // with a geometry: rows keep only the trains that fit
+    std::optional<lathe::Geometry> geometry; // the lathe file's: trains that fit rank first
+    bool onlyFitting = false;                // with a geometry: drop the trains that do not fit
 };
 
 // The name under which the user's own --pitches rows are grouped.

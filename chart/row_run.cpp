@@ -15,20 +15,18 @@ std::u16string ascii16(const std::string& text) {
 
 class RowListener final : public calc::RunListener {
 public:
-    RowListener(RowRun& run, const RowTarget& target, const ExactTrains& exactTrains,
-                const std::optional<lathe::Geometry>& geometry)
-        : m_run(run), m_target(target), m_exactTrains(exactTrains), m_geometry(geometry) {}
+    RowListener(RowRun& run, double lead, const std::optional<mpq_class>& exactLead,
+                const ExactTrains& exactTrains)
+        : m_run(run), m_lead(lead), m_exactLead(exactLead), m_exactTrains(exactTrains) {}
 
     void trainListed(const calc::ListedTrain& listed) override {
         ChartTrain& train = m_run.trains.emplace_back();
         train.spindleText = calc::utf16ToUtf8(listed.spindleText);
         train.numbers = listed;
-        train.error = listed.unroundedPitch - m_target.lead;
-        if (m_geometry)
-            train.fit = lathe::checkFit(*m_geometry, lathe::trainGears(listed));
-        if (m_target.exactLead) {
+        train.error = listed.unroundedPitch - m_lead;
+        if (m_exactLead) {
             if (const std::optional<mpq_class> cut = m_exactTrains.pitch(listed)) {
-                const mpq_class difference = *cut - *m_target.exactLead;
+                const mpq_class difference = *cut - *m_exactLead;
                 train.exact = difference == 0;
                 train.error = difference.get_d();
             }
@@ -39,21 +37,22 @@ public:
 
 private:
     RowRun& m_run;
-    const RowTarget& m_target;
+    double m_lead;
+    const std::optional<mpq_class>& m_exactLead;
     const ExactTrains& m_exactTrains;
-    const std::optional<lathe::Geometry>& m_geometry;
 };
 
 } // namespace
 
-RowRun runRow(const calc::FormState& form, const RowTarget& target, const ExactTrains& exactTrains,
-              const std::optional<lathe::Geometry>& geometry) {
+RowRun runRow(const calc::FormState& form, const std::string& pitchText,
+              const std::string& toleranceText, double lead,
+              const std::optional<mpq_class>& exactLead, const ExactTrains& exactTrains) {
     calc::FormState state = form;
-    state.text3 = ascii16(target.pitchText);
-    state.text4 = ascii16(target.toleranceText);
+    state.text3 = ascii16(pitchText);
+    state.text4 = ascii16(toleranceText);
     calc::StateForm stateForm(std::move(state));
     RowRun run;
-    RowListener listener(run, target, exactTrains, geometry);
+    RowListener listener(run, lead, exactLead, exactTrains);
     calc::Command1_Click(stateForm, &listener);
     for (const std::u16string& message : stateForm.messages())
         run.messages.push_back(calc::utf16ToUtf8(message));

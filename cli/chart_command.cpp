@@ -9,10 +9,10 @@
 #include "chart/series.h"
 #include "cli/chart_usage.h"
 #include "cli/command_line.h"
+#include "cli/document_output.h"
 #include "cli/exit_status.h"
 #include "cli/printed_chart.h"
 #include "form/quoted.h"
-#include "output/replace_file.h"
 
 namespace cli {
 namespace {
@@ -58,7 +58,8 @@ public:
         if (option == "--unit") {
             if (value != "mm" && value != "in")
                 return "takes mm or in, not " + form::quoted(value);
-            m_unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
+            m_unitGiven = true;
+            request.unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
         } else if (option == "--pitches") {
             return chart::addPitchList(request, value);
         } else if (option == "--tolerance") {
@@ -104,9 +105,9 @@ public:
         return std::nullopt;
     }
 
-    // Reads what waits for the lathe's unit: --unit, or else the lathe file's.
-    std::optional<std::string> finish(chart::LengthUnit latheUnit) {
-        m_command.request.unit = m_unit.value_or(latheUnit);
+    bool unitGiven() const { return m_unitGiven; }
+
+    std::optional<std::string> finish() {
         if (!m_over)
             return std::nullopt;
         std::string error;
@@ -120,8 +121,8 @@ public:
 
 private:
     ChartCommand& m_command;
-    std::optional<chart::LengthUnit> m_unit;
     std::optional<std::string_view> m_over;
+    bool m_unitGiven = false;
 };
 
 } // namespace
@@ -173,13 +174,18 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
         command.error = boxes.error;
         return command;
     }
-    if (std::optional<std::string> error = reader.finish(boxes.unit)) {
+    chart::ChartRequest& request = command.request;
+    request.form = std::move(boxes.state);
+    request.geometry = boxes.fitCheck.geometry;
+    request.onlyFitting = boxes.fitCheck.onlyFitting;
+    // A lathe file gives the unit of its pitches, unless --unit says otherwise.
+    if (!reader.unitGiven())
+        request.unit = boxes.unit == lathe::LengthUnit::Inch ? chart::LengthUnit::Inch
+                                                             : chart::LengthUnit::Millimetre;
+    if (std::optional<std::string> error = reader.finish()) {
         command.error = *error;
         return command;
     }
-    command.request.form = std::move(boxes.state);
-    command.request.geometry = boxes.fitCheck.geometry;
-    command.request.onlyFitting = boxes.fitCheck.onlyFitting;
     if (command.request.items.empty())
         command.error = "nothing to chart: name a series (" + seriesNames() + ") or give --pitches";
     return command;
@@ -225,20 +231,9 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         break;
     }
     }
-    if (!command.outputPath.empty()) {
-        if (std::optional<std::string> failure =
-                output::replaceFile(command.outputPath, document)) {
-            err << "changegear-cli chart: " << *failure << '\n';
-            return kExitOutputFailed;
-        }
-    } else {
-        out.write(document.data(), static_cast<std::streamsize>(document.size()));
-        out.flush();
-        if (!out) {
-            err << "changegear-cli chart: cannot write the chart to standard output\n";
-            return kExitOutputFailed;
-        }
-    }
+    if (const int status = writeDocument("chart", "chart", command.outputPath, document, out, err);
+        status != kExitCompleted)
+        return status;
     for (const std::string& message : made->messages)
         err << message << '\n';
     return made->messages.empty() ? kExitCompleted : kExitMessage;

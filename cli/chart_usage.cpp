@@ -15,10 +15,8 @@ one would let the lathe cut.
 The lathe comes from the same boxes as a normal run: the design values,
 --lathe, --form, --set, --existing, --gears, --settings, --spindle, --fixed,
 --free (see changegear-cli --help). Text3 is not used; --pitch is refused.
-A lathe file also gives the unit (unless --unit says otherwise) and, with its
-geometry, each train's fit: trains that fit on the lathe rank first, the
-train fields gain the fit's (fits, misfits, ...), and --only-fitting keeps
-only the trains that fit. The gears to buy do not check the fit.
+With a --lathe file the unit defaults to the file's; with its geometry the
+trains that fit on the lathe rank first, and --only-fitting drops the others.
 
 Series (give any number; "all" for every one):
   metric-coarse  ISO 261/262 coarse, M1 to M64
@@ -42,7 +40,7 @@ Options:
                       (module), 24dp (diametral pitch); may be repeated
   --unit mm|in        the unit of the lengths in the boxes (the settings'
                       pitches), and so of every lead, tolerance and error;
-                      default the lathe file's, else mm
+                      default the --lathe file's unit, else mm
   --tolerance V|P%    the tolerance of every row: V in the lathe's unit, or P
                       percent of each row's lead; default 0.05%. Why: over a
                       25 mm engagement a 0.05% lead error adds up to 0.0125 mm,
@@ -72,8 +70,7 @@ gets the shortest text that reads back as T as its Text3, so it lists exactly
 what `changegear-cli --pitch TEXT` lists. A percentage tolerance becomes the
 shortest text of T*(P/100).
 
-The train a row shows: trains that fit on the lathe first (with a lathe
-file's geometry); trains of the gears on hand before new-gear examples
+The train a row shows: trains of the gears on hand before new-gear examples
 (then only the first example, the smallest new gear); exact before inexact;
 the smallest difference between the unrounded pitch cut and T; the earliest
 in the report. A train is exact when the pitch it cuts, S*P*k*L/(m*q*F0),

@@ -7,16 +7,20 @@
 namespace chart {
 namespace {
 
-ChartTrain train(double unroundedPitch, bool exact, int trialTeeth = 0, int example = 0,
-                 bool fits = true) {
+ChartTrain train(double unroundedPitch, bool exact, int trialTeeth = 0, int example = 0) {
     ChartTrain t;
-    t.fit.emplace();
-    if (!fits)
-        t.fit->misfits.push_back(lathe::Misfit::TooShort);
     t.numbers.unroundedPitch = unroundedPitch;
     t.numbers.trialTeeth = trialTeeth;
     t.numbers.example = example;
     t.exact = exact;
+    return t;
+}
+
+// `t` as checked on a lathe: fitting, or failing a check.
+ChartTrain onLathe(ChartTrain t, bool fits) {
+    t.fit = lathe::Fit{};
+    if (!fits)
+        t.fit->misfits.push_back(lathe::Misfit::StudClash);
     return t;
 }
 
@@ -30,8 +34,8 @@ struct RankingCase {
 // test prefers.
 TEST(Ranking, RulesInOrder) {
     const RankingCase cases[] = {
-        {"fitting on the lathe first, even a new gear's train",
-         {train(2, true, 0, 0, false), train(2.001, false, 57, 1)},
+        {"fits on the lathe before not, even a new gear against an exact stocked one",
+         {onLathe(train(2, true), false), onLathe(train(2.001, false, 57, 1), true)},
          1},
         {"stocked before a new gear, even an exact one",
          {train(2, true, 57, 1), train(2.001, false)},

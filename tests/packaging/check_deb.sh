@@ -21,11 +21,12 @@ deb=$(echo "$work"/changegear_"$version"_*.deb)
 
 [ "$(dpkg-deb -f "$deb" Package)" = changegear ] || fail "wrong Package field"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "wrong Version field"
-# The Qt libraries come from dpkg-shlibdeps; the font is declared by hand as nothing links it.
+# The Qt libraries come from dpkg-shlibdeps; the font and Qt's translations are declared by hand
+# as nothing links them.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
-for package in fonts-ipafont-gothic libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 \
-    libstdc++6 libc6; do
+for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6printsupport6 \
+    libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$package" "$work/depends" || fail "Depends lacks $package: $depends"
 done
 
@@ -35,6 +36,7 @@ dpkg-deb -x "$deb" "$root"
 sort >"$work/expected" <<FILES
 ./usr/bin/changegear
 ./usr/bin/changegear-cli
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/changegear/changegear-draw.so
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/16x16/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
@@ -55,11 +57,15 @@ file "$icons/scalable/apps/$id.svg" | grep -q "SVG" || fail "scalable icon is no
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop file"
 appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/tree.log")"
-for program in changegear changegear-cli; do
-    ! ldd "$root/usr/bin/$program" | grep "not found" || fail "$program misses a library"
+for program in bin/changegear bin/changegear-cli \
+    "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/changegear/changegear-draw.so"; do
+    ! ldd "$root/usr/$program" | grep "not found" || fail "$program misses a library"
 done
 [ "$("$root/usr/bin/changegear-cli" --version)" = "changegear-cli $version" ] ||
     fail "packaged runner: $("$root/usr/bin/changegear-cli" --version)"
+# The runner finds the drawing module where the package puts it.
+"$root/usr/bin/changegear-cli" chart ba --format svg --output "$work/chart.svg" &&
+    grep -q "<svg" "$work/chart.svg" || fail "packaged runner cannot draw a chart"
 
 # Accepted for a local build: no-copyright-file (the project has not chosen its licence yet) and
 # no-changelog (release notes are not kept as a Debian changelog). Info tags do not fail.
