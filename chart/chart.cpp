@@ -56,7 +56,7 @@ void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry,
     for (ChartTrain& train : trains)
         train.fit = lathe::checkFit(geometry, lathe::trainGears(train.numbers));
     if (onlyFitting)
-        std::erase_if(trains, [](const ChartTrain& train) { return !train.fit->fits(); });
+        std::erase_if(trains, misfits);
 }
 
 std::vector<GearSuggestion> rankGears(const calc::FormState& form,
@@ -100,6 +100,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.tolerance = request.tolerance;
     chart.over = engagementLength(request);
     chart.starts = request.starts;
+    chart.checksFit = request.geometry.has_value();
     const ExactTrains exactTrains(request.form);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {

@@ -17,6 +17,11 @@ struct ChartTrain : output::RecordedTrain {
     double error = 0;   // pitch cut minus target in the lathe's unit; from the rationals when known
 };
 
+// Whether the lathe's geometry says that `train` does not fit on the lathe (false when unknown).
+inline bool misfits(const ChartTrain& train) {
+    return train.fit && !train.fit->fits();
+}
+
 enum class RowStatus {
     Stocked,       // a train of the gears on hand cuts it
     NeedsNewGear,  // only new-gear examples: the best of the smallest new gear is shown
@@ -49,6 +54,7 @@ struct Chart {
     Tolerance tolerance;
     double over = 25; // engagement length for the lead error, in the lathe's unit
     int starts = 1;
+    bool checksFit = false; // every train has its fit on the lathe (the lathe file's geometry)
     std::vector<ChartRow> rows;
     std::vector<GearSuggestion> gearsToBuy; // best first, at most five
     std::vector<std::string> messages;      // message boxes a run showed, UTF-8, once each

@@ -39,6 +39,8 @@ private:
 };
 
 std::string note(const ChartRow& row, const ChartTrain* train) {
+    if (train && misfits(*train))
+        return "does not fit on the lathe";
     switch (row.status) {
     case RowStatus::Stocked:
         return "";

@@ -47,10 +47,6 @@ std::string relativeErrorText(const ChartRow& row, const ChartTrain& train) {
     return significant(relative * 100, 3, true) + "%";
 }
 
-std::string_view unitName(LengthUnit unit) {
-    return unit == LengthUnit::Millimetre ? "mm" : "in";
-}
-
 std::string_view kindName(PitchKind kind) {
     switch (kind) {
     case PitchKind::Millimetre:

@@ -18,8 +18,8 @@ std::string chartJson(const Chart& chart, bool allTrains);
 // `allTrains` one line per listed train ("shown" marks the row's own).
 std::string chartCsv(const Chart& chart, bool allTrains);
 
-// The names used for units, kinds and statuses in every format.
-std::string_view unitName(LengthUnit unit);
+// The names used for units ("mm", "in"), kinds and statuses in every format.
+using lathe::unitName;
 std::string_view kindName(PitchKind kind);
 std::string_view statusName(RowStatus status);
 

@@ -8,9 +8,8 @@ namespace {
 
 // Smaller keys rank first; the tuple compares the rules in order.
 auto rankKey(const ChartTrain& train, double lead, std::size_t reportOrder) {
-    const bool misfits = train.fit && !train.fit->fits();
     const bool newGear = train.numbers.trialTeeth != 0;
-    return std::make_tuple(misfits, newGear, train.numbers.example, !train.exact,
+    return std::make_tuple(misfits(train), newGear, train.numbers.example, !train.exact,
                            std::fabs(train.numbers.unroundedPitch - lead), reportOrder);
 }
 

@@ -6,11 +6,13 @@
 
 #include <gmpxx.h>
 
+#include "lathe/lathe_file.h"
+
 namespace chart {
 
-// The unit of the lengths in the boxes: the pitches of the lathe's settings, and so the unit in
-// which the calculation compares the pitch to cut.
-enum class LengthUnit { Millimetre, Inch };
+// The unit of the lengths in the boxes (the pitches of the lathe's settings, and so the unit in
+// which the calculation compares the pitch to cut), as the lathe file gives it.
+using lathe::LengthUnit;
 
 // How a thread's pitch is given.
 enum class PitchKind {

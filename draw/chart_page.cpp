@@ -163,7 +163,10 @@ private:
         std::string note;
         switch (row.status) {
         case chart::RowStatus::Stocked:
-            return;
+            if (!chart::misfits(row.trains[*row.best]))
+                return;
+            note = "掛からない";
+            break;
         case chart::RowStatus::NeedsNewGear:
             note = "新規 " + std::to_string(row.trains[*row.best].numbers.trialTeeth) + "T 要";
             break;

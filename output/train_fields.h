@@ -54,9 +54,12 @@ inline constexpr std::size_t kFitFieldCount = 5;
 
 // The fields the trains of `record` show: the fit's only when the run checked it, so that the
 // output without a lathe's geometry stays as it was.
-inline std::span<const Field<RecordedTrain>> trainFields(const RunRecord& record) {
+inline std::span<const Field<RecordedTrain>> trainFields(bool checksFit) {
     const std::span<const Field<RecordedTrain>> all = kTrainFields;
-    return record.checksFit ? all : all.first(all.size() - kFitFieldCount);
+    return checksFit ? all : all.first(all.size() - kFitFieldCount);
+}
+inline std::span<const Field<RecordedTrain>> trainFields(const RunRecord& record) {
+    return trainFields(record.checksFit);
 }
 
 } // namespace output
