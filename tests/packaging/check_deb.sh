@@ -35,6 +35,7 @@ dpkg-deb -x "$deb" "$root"
 sort >"$work/expected" <<FILES
 ./usr/bin/changegear
 ./usr/bin/changegear-cli
+./usr/lib/changegear/modules/changegear-draw.so
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/16x16/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
