@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/gear_lists.h"
-#include "calc/search_pass.h"
+#include "calc/pass_inputs.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
 #include "calc/utf.h"
@@ -47,8 +47,9 @@ std::string runnerOutput() {
 // formatted from its pieces, the closing line; then the whole text converted to UTF-8.
 std::string plainWalkReport(const calc::FormState& state) {
     const calc::StateForm form(state);
-    const calc::test::Walk walk = calc::test::plainWalk(
-        calc::ReadPassInputs(form), calc::ReadGearList(form), calc::ReadPitchList(form), -1, false);
+    calc::PassInputsReader reader;
+    const calc::test::Walk walk = calc::test::plainWalk(reader.read(form), calc::readGearList(form),
+                                                        calc::readPitchList(form), -1, false);
     std::u16string report = std::u16string(calc::kHeaderPitch) + state.text3 +
                             std::u16string(calc::kHeaderTolerance) + state.text4 +
                             std::u16string(calc::kLineEnd);

@@ -22,17 +22,17 @@ List readList(const Form& form, BoxId (*box)(int), int count, int List::*last) {
 
 } // namespace
 
-GearList WithTrialGear(GearList entered, int teeth) {
+GearList withTrialGear(GearList entered, int teeth) {
     ++entered.lastGear;
     entered.slot[static_cast<std::size_t>(entered.lastGear)] = teeth;
     return entered;
 }
 
-GearList ReadGearList(const Form& form) {
+GearList readGearList(const Form& form) {
     return readList(form, Text1, kGearBoxesRead, &GearList::lastGear);
 }
 
-PitchList ReadPitchList(const Form& form) {
+PitchList readPitchList(const Form& form) {
     return readList(form, Text2, kPitchSlots, &PitchList::lastPitch);
 }
 

@@ -30,11 +30,11 @@ struct PitchList {
 
 // `entered` with a trial gear of `teeth` in the slot after its gears, where a run's new-gear
 // passes place it.
-GearList WithTrialGear(GearList entered, int teeth);
+GearList withTrialGear(GearList entered, int teeth);
 
 // Reads Text1(0) to Text1(23) up to the first box that is not a positive number.
-GearList ReadGearList(const Form& form);
+GearList readGearList(const Form& form);
 // Reads Text2(0) to Text2(8) up to the first box that is not a positive number.
-PitchList ReadPitchList(const Form& form);
+PitchList readPitchList(const Form& form);
 
 } // namespace calc

@@ -189,7 +189,7 @@ double ParseNumber(std::u16string_view text) {
     return negative ? -value : value;
 }
 
-std::string NumberPrefix(std::u16string_view text) {
+std::string numberPrefix(std::u16string_view text) {
     std::string ascii;
     bool negative = false;
     if (!takeNumberPrefix(text, ascii, negative))
@@ -197,7 +197,7 @@ std::string NumberPrefix(std::u16string_view text) {
     return negative ? "-" + ascii : ascii;
 }
 
-void AppendNumber(std::u16string& out, double value) {
+void appendNumber(std::u16string& out, double value) {
     if (std::isnan(value)) {
         out += u" NAN";
         return;
@@ -262,7 +262,7 @@ void AppendNumber(std::u16string& out, double value) {
 
 std::u16string FormatNumber(double value) {
     std::u16string text;
-    AppendNumber(text, value);
+    appendNumber(text, value);
     return text;
 }
 

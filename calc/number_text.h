@@ -14,7 +14,7 @@ double ParseNumber(std::u16string_view text);
 // The number prefix that ParseNumber reads in `text`, in ASCII: "-" when negative, the mantissa
 // digits with their point, then "e" and the exponent when it has digits ("-1.25e3", ".5");
 // empty when there is none. ParseNumber(text) is the double nearest to this decimal.
-std::string NumberPrefix(std::u16string_view text);
+std::string numberPrefix(std::u16string_view text);
 
 // The report form of a number: a blank or "-", then the value rounded to 15 significant digits
 // in plain decimal without a zero before the point and without trailing zeros (" 12", " .0012",
@@ -23,7 +23,7 @@ std::string NumberPrefix(std::u16string_view text);
 std::u16string FormatNumber(double value);
 
 // Appends FormatNumber(value) to `out`, without an intermediate string.
-void AppendNumber(std::u16string& out, double value);
+void appendNumber(std::u16string& out, double value);
 
 // x rounded to four decimals, halves upward: floor(x * 10000 + 0.5) / 10000.
 double RoundTo4(double x);

@@ -74,12 +74,12 @@ void RatioBand::prepare(const GearList& gears, PassScope scope, const PassInputs
     if (m_onlySlot < 0)
         for (int k = 2; k <= m_last; ++k)
             if (k != trialSlot)
-                m_factors.push_back({&m_pairs, gear(k), k});
+                m_factors.push_back({&m_pairs, gear(k), 1 / gear(k), k});
     if (withTrial) {
         const double t = gear(trialSlot);
         const double powers[] = {t, 1, 1 / t, 1 / (t * t)};
         for (std::size_t p = 0; p < std::size(powers); ++p)
-            m_factors.push_back({&m_trial[p], powers[p], 0});
+            m_factors.push_back({&m_trial[p], powers[p], 1 / powers[p], 0});
     }
     m_lowest = std::numeric_limits<double>::infinity();
     m_highest = -std::numeric_limits<double>::infinity();
@@ -117,8 +117,8 @@ std::span<const Train> RatioBand::candidates(double S, double P) {
 
     m_candidates.clear();
     for (const Factor& factor : m_factors) {
-        double keyLow = low / factor.factor;
-        double keyHigh = high / factor.factor;
+        double keyLow = low * factor.inverse;
+        double keyHigh = high * factor.inverse;
         keyLow -= std::fabs(keyLow) * kKeySlack;
         keyHigh += std::fabs(keyHigh) * kKeySlack;
         const std::vector<Keyed>& keyed = *factor.keyed;

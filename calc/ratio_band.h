@@ -42,6 +42,7 @@ private:
     struct Factor {
         const std::vector<Keyed>* keyed;
         double factor;
+        double inverse; // 1 / factor: a key band costs two products instead of two divisions
         int k;
     };
 

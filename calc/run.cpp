@@ -51,8 +51,8 @@ private:
 };
 
 RunOutcome CalculationRun::execute() {
-    m_entered = ReadGearList(m_form);
-    m_pitches = ReadPitchList(m_form);
+    m_entered = readGearList(m_form);
+    m_pitches = readPitchList(m_form);
     writeHeader();
     if (m_form.text(Text1(0)).empty()) {
         m_report.publish(m_form);
@@ -85,7 +85,7 @@ void CalculationRun::writeHeader() {
 PassResult CalculationRun::search() {
     const PassInputs& inputs = m_inputs.read(m_form);
     const bool withTrial = m_trialTeeth > kNoTrialGear;
-    const GearList gears = withTrial ? WithTrialGear(m_entered, m_trialTeeth) : m_entered;
+    const GearList gears = withTrial ? withTrialGear(m_entered, m_trialTeeth) : m_entered;
     PassScope scope;
     if (withTrial) {
         scope.trialSlot = gears.lastGear;
@@ -143,9 +143,9 @@ std::optional<RunOutcome> CalculationRun::afterPass(int matchCount) {
 
 void CalculationRun::putProgressNotice() {
     std::u16string line(kExampleLabel);
-    AppendNumber(line, m_exampleCount + 1);
+    appendNumber(line, m_exampleCount + 1);
     line += kTeethLabel;
-    AppendNumber(line, m_trialTeeth);
+    appendNumber(line, m_trialTeeth);
     if (m_exampleCount == 0 && !m_noMatchNoticeShown) {
         m_report.appendLine(kNoTrain);
         m_report.appendLine(line);

@@ -27,9 +27,9 @@ class LineWriter {
 public:
     LineWriter(const GearList& gears, const PitchList& pitches) {
         for (std::size_t slot = 1; slot < gears.slot.size(); ++slot)
-            AppendNumber(m_gearText[slot], gears.slot[slot]);
+            appendNumber(m_gearText[slot], gears.slot[slot]);
         for (std::size_t j = 0; j < pitches.slot.size(); ++j) {
-            AppendNumber(m_settingText[j], pitches.slot[j]);
+            appendNumber(m_settingText[j], pitches.slot[j]);
             m_settingText[j].resize(kSettingWidth, u' ');
         }
     }
@@ -49,12 +49,12 @@ public:
         m_scratch += gearText(train.q);
         appendFixed(out, m_scratch, kTrainWidth);
         m_scratch.clear();
-        AppendNumber(m_scratch, RoundTo4(pitch));
+        appendNumber(m_scratch, RoundTo4(pitch));
         appendFixed(out, m_scratch, kPitchWidth);
         out += u"/ ";
         out += m_settingText[setting];
         out += u"/   ";
-        AppendNumber(out, RoundTo4(error));
+        appendNumber(out, RoundTo4(error));
         out += u"\r\n";
         return out;
     }

@@ -6,17 +6,15 @@
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
-#include "lathe/geometry.h"
+#include "output/run_record.h"
 
 namespace chart {
 
-// A train a row's run listed, with what the chart knows of it beyond the report.
-struct ChartTrain {
-    calc::ListedTrain numbers; // as the run listed it; numbers.spindleText is left empty
-    std::string spindleText;   // the Text5 box as typed, UTF-8
-    bool exact = false;        // cuts the target exactly, as rationals
-    double error = 0; // pitch cut minus target in the lathe's unit; from the rationals when known
-    std::optional<lathe::Fit> fit; // on the lathe, when the request has its geometry
+// A train a row's run listed (as a normal run's output records it), with what the chart knows of
+// it beyond the report.
+struct ChartTrain : output::RecordedTrain {
+    bool exact = false; // cuts the target exactly, as rationals
+    double error = 0;   // pitch cut minus target in the lathe's unit; from the rationals when known
 };
 
 enum class RowStatus {

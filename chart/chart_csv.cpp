@@ -3,6 +3,7 @@
 #include "chart/fields.h"
 #include "chart/formats.h"
 #include "output/csv_writer.h"
+#include "output/train_fields.h"
 
 namespace chart {
 
@@ -10,7 +11,9 @@ std::string chartCsv(const Chart& chart, bool allTrains) {
     std::string out;
     output::appendCsvNames(out, kRowFields);
     out += ',';
-    output::appendCsvNames(out, kTrainFields);
+    output::appendCsvNames(out, output::kTrainFields);
+    out += ',';
+    output::appendCsvNames(out, kChartTrainFields);
     out += "\r\n";
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         const ChartRow& row = chart.rows[i];
@@ -18,12 +21,18 @@ std::string chartCsv(const Chart& chart, bool allTrains) {
         auto appendLine = [&](const ChartTrain* train) {
             output::appendCsvValues(out, kRowFields, record);
             out += ',';
-            if (train)
+            if (train) {
+                output::appendCsvValues(out, output::kTrainFields,
+                                        static_cast<const output::RecordedTrain&>(*train));
+                out += ',';
                 output::appendCsvValues(
-                    out, kTrainFields,
+                    out, kChartTrainFields,
                     TrainRecord{chart, row, *train, train == &row.trains[*row.best]});
-            else
-                output::appendCsvEmptyValues(out, kTrainFields);
+            } else {
+                output::appendCsvEmptyValues(out, output::kTrainFields);
+                out += ',';
+                output::appendCsvEmptyValues(out, kChartTrainFields);
+            }
             out += "\r\n";
         };
         if (!row.best) {

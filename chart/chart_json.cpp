@@ -7,11 +7,20 @@
 namespace chart {
 namespace {
 
-void appendTrains(std::string& out, const Chart& chart, const ChartRow& row, bool allTrains) {
+// The train as one object: a normal run's train fields, then the chart's.
+void appendTrain(std::string& out, const TrainRecord& record) {
+    output::appendJsonObject(out, output::kTrainFields,
+                             static_cast<const output::RecordedTrain&>(record.train));
+    out.back() = ',';
+    std::string more;
+    output::appendJsonObject(more, kChartTrainFields, record);
+    out.append(more, 1); // without its "{"
+}
+
+void appendRowTrains(std::string& out, const Chart& chart, const ChartRow& row, bool allTrains) {
     out += ",\"train\":";
     if (row.best)
-        output::appendJsonObject(out, kTrainFields,
-                                 TrainRecord{chart, row, row.trains[*row.best], true});
+        appendTrain(out, TrainRecord{chart, row, row.trains[*row.best], true});
     else
         out += "null";
     if (!allTrains)
@@ -19,8 +28,7 @@ void appendTrains(std::string& out, const Chart& chart, const ChartRow& row, boo
     out += ",\"trains\":[";
     for (std::size_t i = 0; i < row.trains.size(); ++i) {
         out += i > 0 ? "," : "";
-        output::appendJsonObject(out, kTrainFields,
-                                 TrainRecord{chart, row, row.trains[i], row.best == i});
+        appendTrain(out, TrainRecord{chart, row, row.trains[i], row.best == i});
     }
     out += ']';
 }
@@ -47,7 +55,7 @@ std::string chartJson(const Chart& chart, bool allTrains) {
         output::appendJsonObject(object, kRowFields, RowRecord{chart, row, gearsThatFix(chart, i)});
         object.pop_back(); // the train goes inside the row's object
         out += object;
-        appendTrains(out, chart, row, allTrains);
+        appendRowTrains(out, chart, row, allTrains);
         out += '}';
     }
     out += "],\n\"gears_to_buy\":[";

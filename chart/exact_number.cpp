@@ -83,7 +83,7 @@ std::optional<mpq_class> exactBoxValue(std::u16string_view text) {
     const double rounded = calc::ParseNumber(text);
     if (!std::isfinite(rounded))
         return std::nullopt;
-    std::optional<mpq_class> value = exactDecimal(calc::NumberPrefix(text));
+    std::optional<mpq_class> value = exactDecimal(calc::numberPrefix(text));
     // A nonzero decimal that the calculation holds as zero underflowed: the run did not use it.
     if (value && rounded == 0 && *value != 0)
         return std::nullopt;

@@ -8,7 +8,7 @@
 
 namespace chart {
 
-// The value of the decimal `ascii`, "[-]digits[.digits][e[+-]digits]" as calc::NumberPrefix
+// The value of the decimal `ascii`, "[-]digits[.digits][e[+-]digits]" as calc::numberPrefix
 // gives it ("" is 0), as an exact rational. Nothing when its double would not be finite and
 // normal-sized (beyond about 1e±310) or when it is not such a decimal: a value the calculation
 // holds as an infinity or an underflowed zero has no exact reading, and refusing it keeps a text

@@ -8,12 +8,12 @@ namespace chart {
 
 ExactTrains::ExactTrains(const calc::FormState& form) {
     const calc::StateForm reader(form);
-    const calc::GearList gears = calc::ReadGearList(reader);
+    const calc::GearList gears = calc::readGearList(reader);
     for (int i = 0; i <= gears.lastGear; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         m_gears.push_back({gears.slot[slot], exactBoxValue(form.text1[slot])});
     }
-    const calc::PitchList pitches = calc::ReadPitchList(reader);
+    const calc::PitchList pitches = calc::readPitchList(reader);
     for (int j = 0; j <= pitches.lastPitch; ++j) {
         const auto slot = static_cast<std::size_t>(j);
         m_settings.push_back({pitches.slot[slot], exactBoxValue(form.text2[slot])});

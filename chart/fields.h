@@ -7,6 +7,7 @@
 #include "chart/formats.h"
 #include "output/field.h"
 #include "output/run_record.h"
+#include "output/train_fields.h"
 
 namespace chart {
 
@@ -48,24 +49,13 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"gears_to_buy", [](const RowRecord& r) -> output::FieldValue { return r.gearsToBuy; }},
 };
 
-inline constexpr output::Field<TrainRecord> kTrainFields[] = {
+// A row's train is the fields of a normal run's listed train (output::kTrainFields), then these.
+inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
     {"shown", [](const TrainRecord& t) -> output::FieldValue { return t.shown; }},
-    {"spindle_text",
-     [](const TrainRecord& t) -> output::FieldValue { return t.train.spindleText; }},
-    {"spindle", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.spindle; }},
-    {"driven_gear",
-     [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.drivenGear; }},
-    {"driver_gear",
-     [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.driverGear; }},
-    {"lead_screw_gear",
-     [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.leadScrewGear; }},
-    {"fixed", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.fixed; }},
-    {"setting", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.setting; }},
-    {"pitch", [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.pitch; }},
     {"unrounded_pitch",
      [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.unroundedPitch; }},
     {"exact", [](const TrainRecord& t) -> output::FieldValue { return t.train.exact; }},
-    {"error", [](const TrainRecord& t) -> output::FieldValue { return t.train.error; }},
+    {"precise_error", [](const TrainRecord& t) -> output::FieldValue { return t.train.error; }},
     {"error_percent",
      [](const TrainRecord& t) -> output::FieldValue {
          return relativeError(t.row, t.train) * 100;
@@ -78,10 +68,6 @@ inline constexpr output::Field<TrainRecord> kTrainFields[] = {
      [](const TrainRecord& t) -> output::FieldValue {
          return leadError(t.row, t.train, t.chart.over);
      }},
-    {"trial_teeth",
-     [](const TrainRecord& t) { return output::countOrAbsent(t.train.numbers.trialTeeth); }},
-    {"example",
-     [](const TrainRecord& t) { return output::countOrAbsent(t.train.numbers.example); }},
 };
 
 } // namespace chart

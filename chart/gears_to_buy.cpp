@@ -20,8 +20,8 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) 
     const calc::StateForm reader(std::move(state));
     calc::PassInputsReader inputsReader;
     const calc::PassInputs& inputs = inputsReader.read(reader);
-    const calc::PitchList pitches = calc::ReadPitchList(reader);
-    const calc::GearList entered = calc::ReadGearList(reader);
+    const calc::PitchList pitches = calc::readPitchList(reader);
+    const calc::GearList entered = calc::readGearList(reader);
     // As in the run's new-gear passes; the gears on hand alone fit nothing, so only the trains
     // through the trial gear need a look.
     calc::PassScope scope;
@@ -30,7 +30,7 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) 
     calc::SearchPasses passes;
     for (int count = teeth.back() + 1; count <= kLastNewTeeth; ++count) {
         calc::Report report;
-        if (passes.pass(inputs, calc::WithTrialGear(entered, count), pitches, scope, report)
+        if (passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report)
                 .matchCount > 0)
             teeth.push_back(count);
     }

@@ -108,15 +108,15 @@ Row fields:
                    new-gear examples), nothing, no_spindle_gear
   new_gear         the new gear the shown train needs, or null
   gears_to_buy     the suggested new gears that make the row cuttable ("57 63")
-Train fields:
+Train fields: those of a normal run's JSON (spindle_text, spindle, driven_gear,
+driver_gear, lead_screw_gear, fixed, setting, pitch, error, trial_teeth,
+example; pitch and error rounded to four decimals as in the report), then:
   shown            whether this is the train the row shows
-  spindle_text, spindle, driven_gear, driver_gear, lead_screw_gear, fixed,
-  setting, pitch, trial_teeth, example   as in a normal run's JSON
   unrounded_pitch  the pitch cut before rounding
   exact            true when it cuts the lead exactly (see above)
-  error            pitch cut minus T, from the exact rationals when known
-  error_percent, error_ppm   error relative to T
-  lead_error       error accumulated over --over LENGTH
+  precise_error    pitch cut minus T, from the exact rationals when known
+  error_percent, error_ppm   precise_error relative to T
+  lead_error       precise_error added up over --over LENGTH
 Numbers read back as the same double; null where a field does not apply.
 
 Exit status:

@@ -36,7 +36,8 @@ double logicalWidth(PangoLayout* layout) {
 
 } // namespace
 
-Canvas::Canvas(PageFormat format, double width, double height) : m_width(width), m_height(height) {
+Canvas::Canvas(PageFormat format, double width, double height)
+    : m_format(format), m_width(width), m_height(height) {
     m_surface = format == PageFormat::Pdf
                     ? cairo_pdf_surface_create_for_stream(&Canvas::append, this, width, height)
                     : cairo_svg_surface_create_for_stream(&Canvas::append, this, width, height);
@@ -113,6 +114,11 @@ void Canvas::fillRectangle(double x, double y, double width, double height, doub
 
 void Canvas::setColour(double red, double green, double blue) {
     cairo_set_source_rgb(m_context, red, green, blue);
+}
+
+void Canvas::setTitle(const std::string& title) {
+    if (m_format == PageFormat::Pdf)
+        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
 }
 
 void Canvas::newPage() {

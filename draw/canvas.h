@@ -49,6 +49,9 @@ public:
     void fillRectangle(double x, double y, double width, double height, double grey);
     void setColour(double red, double green, double blue);
 
+    // The document's title, as a PDF viewer shows it (PDF only).
+    void setTitle(const std::string& title);
+
     // Ends the page and starts the next (PDF only).
     void newPage();
 
@@ -62,6 +65,7 @@ public:
 private:
     static cairo_status_t append(void* closure, const unsigned char* data, unsigned int length);
 
+    PageFormat m_format;
     double m_width;
     double m_height;
     std::string m_bytes;

@@ -15,6 +15,7 @@ constexpr double kA4Width = 595.28;
 constexpr double kA4Height = 841.89;
 constexpr double kMargin = 34;
 constexpr double kRowHeight = 15;
+constexpr std::string_view kDefaultTitle = "ねじ切り換え歯車表";
 constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
 
 const Font kTitleFont{16, true};
@@ -81,7 +82,9 @@ public:
 
 private:
     void paintTitle(std::string_view title) {
-        m_canvas.text(kMargin, m_y, title.empty() ? "ねじ切り換え歯車表" : title, kTitleFont);
+        const std::string heading(title.empty() ? kDefaultTitle : title);
+        m_canvas.setTitle(heading);
+        m_canvas.text(kMargin, m_y, heading, kTitleFont);
         m_y += m_canvas.lineHeight(kTitleFont) + 4;
         std::string settings =
             "単位 " + unitText(m_chart.unit) + "　許容誤差 " + m_chart.tolerance.text +

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The trial gear's box is the one after the gears entered before the run.
     const calc::BoxId trialBox =
-        calc::Text1(calc::ReadGearList(calc::StateForm(before)).lastGear + 1);
+        calc::Text1(calc::readGearList(calc::StateForm(before)).lastGear + 1);
     fuzzCheck(sameInputBoxes(after, atLastYield, trialBox), "the run writes no other box");
     fuzzCheck(after.text(trialBox) == before.text(trialBox),
               "the trial gear's box gets back its text");

@@ -9,12 +9,12 @@ namespace {
 
 TEST(GearList, DesignValues) {
     StateForm form;
-    GearList gears = ReadGearList(form);
+    GearList gears = readGearList(form);
     EXPECT_EQ(gears.lastGear, 14);
     EXPECT_EQ(gears.slot[0], 38);
     EXPECT_EQ(gears.slot[14], 38);
     EXPECT_EQ(gears.slot[15], 0);
-    PitchList pitches = ReadPitchList(form);
+    PitchList pitches = readPitchList(form);
     EXPECT_EQ(pitches.lastPitch, 4);
     EXPECT_EQ(pitches.slot[4], 8);
 }
@@ -27,11 +27,11 @@ TEST(GearList, EndsBeforeTheFirstBoxThatIsNotPositive) {
         state.text1[3] = stopper;
         state.text1[20] = u"50";
         StateForm form(state);
-        EXPECT_EQ(ReadGearList(form).lastGear, 2);
+        EXPECT_EQ(readGearList(form).lastGear, 2);
     }
     FormState letters;
     letters.text1[0] = u"abc";
-    EXPECT_EQ(ReadGearList(StateForm(letters)).lastGear, -1);
+    EXPECT_EQ(readGearList(StateForm(letters)).lastGear, -1);
 }
 
 TEST(GearList, ReadsAtMostBoxes0To23AndPitchBoxes0To8) {
@@ -41,10 +41,10 @@ TEST(GearList, ReadsAtMostBoxes0To23AndPitchBoxes0To8) {
     for (auto& text : state.text2)
         text = u"2.5";
     StateForm form(state);
-    GearList gears = ReadGearList(form);
+    GearList gears = readGearList(form);
     EXPECT_EQ(gears.lastGear, 23);
     EXPECT_EQ(gears.slot[24], 0);
-    EXPECT_EQ(ReadPitchList(form).lastPitch, 8);
+    EXPECT_EQ(readPitchList(form).lastPitch, 8);
 }
 
 } // namespace

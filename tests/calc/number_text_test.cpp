@@ -76,14 +76,14 @@ TEST(ParseNumber, NegativeZeroAndHugeTexts) {
 }
 
 // The decimal that exact readings start from is the one ParseNumber rounded.
-TEST(NumberPrefix, IsTheDecimalParseNumberReads) {
+TEST(numberPrefix, IsTheDecimalParseNumberReads) {
     const std::pair<std::u16string, std::string> cases[] = {
         {u"", ""},          {u"abc12", ""},          {u"+4", "4"},
         {u"-.25", "-.25"},  {u"1 E 4 0 0", "1e400"}, {u"2e+", "2"},
         {u"2E-3x", "2e-3"}, {u"1.2.3", "1.2"},
     };
     for (const auto& [text, prefix] : cases)
-        EXPECT_EQ(NumberPrefix(text), prefix) << prefix;
+        EXPECT_EQ(numberPrefix(text), prefix) << prefix;
 }
 
 TEST(ParseNumber, IgnoresTheProcessLocale) {
