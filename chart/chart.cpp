@@ -100,6 +100,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.tolerance = request.tolerance;
     chart.over = engagementLength(request);
     chart.starts = request.starts;
+    chart.checksFit = request.geometry.has_value();
     const ExactTrains exactTrains(request.form);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {

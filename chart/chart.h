@@ -49,6 +49,7 @@ struct Chart {
     Tolerance tolerance;
     double over = 25; // engagement length for the lead error, in the lathe's unit
     int starts = 1;
+    bool checksFit = false; // the trains tell whether they fit on the lathe
     std::vector<ChartRow> rows;
     std::vector<GearSuggestion> gearsToBuy; // best first, at most five
     std::vector<std::string> messages;      // message boxes a run showed, UTF-8, once each

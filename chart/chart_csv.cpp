@@ -11,7 +11,7 @@ std::string chartCsv(const Chart& chart, bool allTrains) {
     std::string out;
     output::appendCsvNames(out, kRowFields);
     out += ',';
-    output::appendCsvNames(out, output::kTrainFields);
+    output::appendCsvNames(out, output::trainFields(chart.checksFit));
     out += ',';
     output::appendCsvNames(out, kChartTrainFields);
     out += "\r\n";
@@ -22,14 +22,14 @@ std::string chartCsv(const Chart& chart, bool allTrains) {
             output::appendCsvValues(out, kRowFields, record);
             out += ',';
             if (train) {
-                output::appendCsvValues(out, output::kTrainFields,
+                output::appendCsvValues(out, output::trainFields(chart.checksFit),
                                         static_cast<const output::RecordedTrain&>(*train));
                 out += ',';
                 output::appendCsvValues(
                     out, kChartTrainFields,
                     TrainRecord{chart, row, *train, train == &row.trains[*row.best]});
             } else {
-                output::appendCsvEmptyValues(out, output::kTrainFields);
+                output::appendCsvEmptyValues(out, output::trainFields(chart.checksFit));
                 out += ',';
                 output::appendCsvEmptyValues(out, kChartTrainFields);
             }

@@ -9,7 +9,7 @@ namespace {
 
 // The train as one object: a normal run's train fields, then the chart's.
 void appendTrain(std::string& out, const TrainRecord& record) {
-    output::appendJsonObject(out, output::kTrainFields,
+    output::appendJsonObject(out, output::trainFields(record.chart.checksFit),
                              static_cast<const output::RecordedTrain&>(record.train));
     out.back() = ',';
     std::string more;
