@@ -197,35 +197,31 @@ std::string numberPrefix(std::u16string_view text) {
     return negative ? "-" + ascii : ascii;
 }
 
-void appendNumber(std::u16string& out, double value) {
+char16_t* writeNumber(double value, char16_t* out) {
+    auto put = [&out](std::string_view ascii) {
+        for (const char c : ascii)
+            *out++ = static_cast<char16_t>(c);
+    };
+    auto putZeros = [&out](std::size_t count) {
+        for (; count > 0; --count)
+            *out++ = u'0';
+    };
     if (std::isnan(value)) {
-        out += u" NAN";
-        return;
+        put(" NAN");
+        return out;
     }
-    out += value < 0 ? u'-' : u' ';
+    put(value < 0 ? "-" : " ");
     if (std::isinf(value)) {
-        out += u"INF";
-        return;
+        put("INF");
+        return out;
     }
     if (value == 0) {
-        out += u'0';
-        return;
+        put("0");
+        return out;
     }
     const SignificantDigits rounded = roundTo15Digits(std::fabs(value));
     const std::string_view digits(rounded.digits.data(), rounded.count);
     const int exponent = rounded.exponent;
-
-    // The text is built here, then appended in one go: at most 22 code units.
-    std::array<char16_t, 32> text{};
-    std::size_t length = 0;
-    auto put = [&text, &length](std::string_view ascii) {
-        for (const char c : ascii)
-            text[length++] = static_cast<char16_t>(c);
-    };
-    auto putZeros = [&text, &length](std::size_t count) {
-        for (; count > 0; --count)
-            text[length++] = u'0';
-    };
     if (exponent >= 15 || exponent < -4) {
         put(digits.substr(0, 1));
         if (digits.size() > 1) {
@@ -257,7 +253,12 @@ void appendNumber(std::u16string& out, double value) {
         putZeros(static_cast<std::size_t>(-exponent - 1));
         put(digits);
     }
-    out.append(text.data(), length);
+    return out;
+}
+
+void appendNumber(std::u16string& out, double value) {
+    std::array<char16_t, kLongestNumber> text{};
+    out.append(text.data(), writeNumber(value, text.data()));
 }
 
 std::u16string FormatNumber(double value) {

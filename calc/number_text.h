@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ std::string numberPrefix(std::u16string_view text);
 // "-.0004"). Magnitudes from 1E+15 up and nonzero ones below 1E-04 use exponent notation
 // (" 1E+15", "-2.5E-05"). Infinities and NaN read " INF", "-INF" and " NAN".
 std::u16string FormatNumber(double value);
+
+// The most code units FormatNumber writes (" 1.23456789012345E-308").
+inline constexpr std::size_t kLongestNumber = 22;
+
+// Writes FormatNumber(value) to `out`, which has room for kLongestNumber code units, and returns
+// the end of what it wrote.
+char16_t* writeNumber(double value, char16_t* out);
 
 // Appends FormatNumber(value) to `out`, without an intermediate string.
 void appendNumber(std::u16string& out, double value);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "calc/number_text.h"
 #include "calc/ratio_band.h"
@@ -14,60 +15,97 @@ namespace {
 constexpr std::size_t kTrainWidth = 22;
 constexpr std::size_t kPitchWidth = 10;
 constexpr std::size_t kSettingWidth = 5;
-// Columns, separators, the longest number FormatNumber writes (" 1.23456789012345E-308") and CR LF.
-constexpr std::size_t kLongestLine = kTrainWidth + kPitchWidth + 2 + kSettingWidth + 4 + 22 + 2;
+// Columns, separators, the longest number FormatNumber writes and CR LF.
+constexpr std::size_t kLongestLine =
+    kTrainWidth + kPitchWidth + 2 + kSettingWidth + 4 + kLongestNumber + 2;
 
-// Appends `scratch` padded with blanks, or cut, to `width` code units.
-void appendFixed(std::u16string& out, std::u16string& scratch, std::size_t width) {
-    scratch.resize(width, u' ');
-    out += scratch;
+// A piece of a line of at most kPieceRoom code units, kept in a block of that size: copying the
+// whole block takes a few vector moves where copying just the piece would take a call, and a
+// report line is made of eight pieces or so.
+constexpr std::size_t kPieceRoom = 24;
+static_assert(kPieceRoom >= kLongestNumber && kPieceRoom >= kTrainWidth);
+
+struct Piece {
+    std::array<char16_t, kPieceRoom> text{};
+    std::size_t length = 0;
+};
+
+// Writes `piece` at `out`, its whole block (there must be room for it), and returns its end.
+char16_t* put(char16_t* out, const Piece& piece) {
+    std::copy_n(piece.text.begin(), kPieceRoom, out);
+    return out + piece.length;
+}
+
+template <std::size_t N> char16_t* put(char16_t* out, const char16_t (&text)[N]) {
+    std::copy_n(text, N - 1, out);
+    return out + N - 1;
+}
+
+// Cuts or pads with blanks what was written from `start` to `end` to `Width` code units (there
+// must be room for Width more after `end`).
+template <std::size_t Width> char16_t* fixWidth(char16_t* start, char16_t* end) {
+    if (static_cast<std::size_t>(end - start) < Width)
+        std::fill_n(end, Width, u' ');
+    return start + Width;
+}
+
+Piece numberPiece(double value) {
+    Piece piece;
+    piece.length =
+        static_cast<std::size_t>(writeNumber(value, piece.text.data()) - piece.text.data());
+    return piece;
 }
 
 class LineWriter {
 public:
-    LineWriter(const GearList& gears, const PitchList& pitches) {
+    LineWriter(const PassInputs& inputs, const GearList& gears, const PitchList& pitches) {
+        // The piece is cut to its width anyway; a box may hold a megabyte of text.
+        for (std::size_t i = 0; i < inputs.spindleText.size(); ++i) {
+            const std::u16string_view text = inputs.spindleText[i];
+            m_spindleText[i].length = std::min(text.size(), kTrainWidth);
+            std::copy_n(text.begin(), m_spindleText[i].length, m_spindleText[i].text.begin());
+        }
         for (std::size_t slot = 1; slot < gears.slot.size(); ++slot)
-            appendNumber(m_gearText[slot], gears.slot[slot]);
+            m_gearText[slot] = numberPiece(gears.slot[slot]);
         for (std::size_t j = 0; j < pitches.slot.size(); ++j) {
-            appendNumber(m_settingText[j], pitches.slot[j]);
-            m_settingText[j].resize(kSettingWidth, u' ');
+            m_settingText[j] = numberPiece(pitches.slot[j]);
+            char16_t* const start = m_settingText[j].text.data();
+            fixWidth<kSettingWidth>(start, start + m_settingText[j].length);
+            m_settingText[j].length = kSettingWidth;
         }
     }
 
-    // The report line of a fitting train, with its CR LF.
-    const std::u16string& line(const std::u16string& spindleText, const Train& train,
-                               std::size_t setting, double pitch, double error) {
-        std::u16string& out = m_line;
-        out.clear();
-        // The piece is cut to its width anyway; a box may hold a megabyte of text.
-        m_scratch.assign(spindleText, 0, kTrainWidth);
-        m_scratch += u'/';
-        m_scratch += gearText(train.m);
-        m_scratch += u" x";
-        m_scratch += gearText(train.k);
-        m_scratch += u"/ ";
-        m_scratch += gearText(train.q);
-        appendFixed(out, m_scratch, kTrainWidth);
-        m_scratch.clear();
-        appendNumber(m_scratch, RoundTo4(pitch));
-        appendFixed(out, m_scratch, kPitchWidth);
-        out += u"/ ";
-        out += m_settingText[setting];
-        out += u"/   ";
-        appendNumber(out, RoundTo4(error));
-        out += u"\r\n";
-        return out;
+    // The report line of a fitting train, with its CR LF; valid until the next call.
+    std::u16string_view line(std::size_t spindle, const Train& train, std::size_t setting,
+                             double pitch, double error) {
+        char16_t* const start = m_line.data();
+        char16_t* out = put(start, m_spindleText[spindle]);
+        *out++ = u'/';
+        out = put(out, gearText(train.m));
+        out = put(out, u" x");
+        out = put(out, gearText(train.k));
+        out = put(out, u"/ ");
+        out = put(out, gearText(train.q));
+        out = fixWidth<kTrainWidth>(start, out);
+        char16_t* const pitchStart = out;
+        out = fixWidth<kPitchWidth>(pitchStart, writeNumber(RoundTo4(pitch), pitchStart));
+        out = put(out, u"/ ");
+        out = put(out, m_settingText[setting]);
+        out = put(out, u"/   ");
+        out = writeNumber(RoundTo4(error), out);
+        out = put(out, u"\r\n");
+        return {start, static_cast<std::size_t>(out - start)};
     }
 
 private:
-    const std::u16string& gearText(int slot) const {
-        return m_gearText[static_cast<std::size_t>(slot)];
-    }
+    const Piece& gearText(int slot) const { return m_gearText[static_cast<std::size_t>(slot)]; }
 
-    std::array<std::u16string, kGearSlots> m_gearText;
-    std::array<std::u16string, kPitchSlots> m_settingText;
-    std::u16string m_scratch;
-    std::u16string m_line;
+    std::array<Piece, kText5Count> m_spindleText;
+    std::array<Piece, kGearSlots> m_gearText;
+    std::array<Piece, kPitchSlots> m_settingText;
+    // The train piece before it is cut: the spindle-side text and three numbers, with room for
+    // the last block copied.
+    std::array<char16_t, 2 * kTrainWidth + 5 * kPieceRoom> m_line{};
 };
 
 } // namespace
@@ -122,9 +160,9 @@ PassResult SearchPasses::pass(const PassInputs& inputs, const GearList& gears,
     if (fits == 0)
         return result;
     report.reserve(fits * kLongestLine);
-    LineWriter writer(gears, pitches);
+    LineWriter writer(inputs, gears, pitches);
     forEachFit([&](std::size_t i, std::size_t j, const Train& train, double A, double error) {
-        report.append(writer.line(inputs.spindleText[i], train, j, A, error));
+        report.append(writer.line(i, train, j, A, error));
         if (listed) {
             ListedTrain numbers;
             numbers.spindleText = inputs.spindleText[i];

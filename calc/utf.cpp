@@ -13,7 +13,7 @@ bool isLowSurrogate(char32_t unit) {
 
 // ASCII, most of a report, is taken a block of code units at a time, checked and narrowed in
 // loops that compilers turn into vector instructions.
-constexpr std::size_t kAsciiBlock = 16;
+constexpr std::size_t kAsciiBlock = 32;
 
 bool isAsciiBlock(const char16_t* units) {
     char16_t any = 0;

@@ -36,7 +36,7 @@ dpkg-deb -x "$deb" "$root"
 sort >"$work/expected" <<FILES
 ./usr/bin/changegear
 ./usr/bin/changegear-cli
-./usr/lib/changegear/modules/changegear-draw.so
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/changegear/changegear-draw.so
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/16x16/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
@@ -57,11 +57,15 @@ file "$icons/scalable/apps/$id.svg" | grep -q "SVG" || fail "scalable icon is no
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop file"
 appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/tree.log")"
-for program in changegear changegear-cli; do
-    ! ldd "$root/usr/bin/$program" | grep "not found" || fail "$program misses a library"
+for program in bin/changegear bin/changegear-cli \
+    "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/changegear/changegear-draw.so"; do
+    ! ldd "$root/usr/$program" | grep "not found" || fail "$program misses a library"
 done
 [ "$("$root/usr/bin/changegear-cli" --version)" = "changegear-cli $version" ] ||
     fail "packaged runner: $("$root/usr/bin/changegear-cli" --version)"
+# The runner finds the drawing module where the package puts it.
+"$root/usr/bin/changegear-cli" chart ba --format svg --output "$work/chart.svg" &&
+    grep -q "<svg" "$work/chart.svg" || fail "packaged runner cannot draw a chart"
 
 # Accepted for a local build: no-copyright-file (the project has not chosen its licence yet) and
 # no-changelog (release notes are not kept as a Debian changelog). Info tags do not fail.
