@@ -33,11 +33,14 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
     {"trial_teeth", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.trialTeeth); }},
     {"example", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.example); }},
     // With a lathe's geometry only (see trainFields), how the train fits on the lathe.
-    {"fits", [](const RecordedTrain& t) -> FieldValue { return t.fit && t.fit->fits(); }},
+    {"fits",
+     [](const RecordedTrain& t) { return t.fit ? FieldValue(t.fit->fits()) : FieldValue(); }},
     {"misfits",
      [](const RecordedTrain& t) -> FieldValue {
+         if (!t.fit)
+             return {};
          NameList names;
-         for (const lathe::Misfit misfit : t.fit ? t.fit->misfits : std::vector<lathe::Misfit>())
+         for (const lathe::Misfit misfit : t.fit->misfits)
              names.push_back(lathe::misfitName(misfit));
          return names;
      }},
@@ -58,6 +61,7 @@ inline std::span<const Field<RecordedTrain>> trainFields(bool checksFit) {
     const std::span<const Field<RecordedTrain>> all = kTrainFields;
     return checksFit ? all : all.first(all.size() - kFitFieldCount);
 }
+
 inline std::span<const Field<RecordedTrain>> trainFields(const RunRecord& record) {
     return trainFields(record.checksFit);
 }
