@@ -1,7 +1,8 @@
 // The runner's arguments: any list of them (the input cut at each NUL, as argv cannot hold one)
 // either sets the boxes, asks for help or the version, or gets one line of error naming the
-// option at fault, as the runner prints before exiting with 64. Form files are the form reader
-// target's business: arguments naming --form are left out, so no file is ever read.
+// option at fault, as the runner prints before exiting with 64. Form and lathe files are the
+// business of the form reader and lathe file targets: arguments naming --form or --lathe are left
+// out, so no file is ever read.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (input.find("--form") != std::string_view::npos)
+    if (input.find("--form") != std::string_view::npos ||
+        input.find("--lathe") != std::string_view::npos)
         return -1;
     std::vector<std::string_view> args;
     for (std::size_t start = 0; start <= input.size();) {

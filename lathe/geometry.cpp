@@ -18,8 +18,14 @@ double chooseStudDistance(const LengthRange& range, double c1, double c2) {
 }
 
 // The angle at the lead screw between the stud at `d` and the intermediate stud at `c2`, with c1
-// between the studs (law of cosines); clamped to a straight line when no triangle exists.
+// between the studs (law of cosines); clamped to a straight line when no triangle exists. The
+// sides are scaled by a power of two near the longest first, so that squaring a huge length
+// cannot overflow; such a scaling is exact and leaves the angle of ordinary lengths as it is.
 double banjoAngleDegrees(double d, double c1, double c2) {
+    const int exponent = std::ilogb(std::max({d, c1, c2}));
+    d = std::ldexp(d, -exponent);
+    c1 = std::ldexp(c1, -exponent);
+    c2 = std::ldexp(c2, -exponent);
     const double cosine = (d * d + c2 * c2 - c1 * c1) / (2 * d * c2);
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi;
 }
