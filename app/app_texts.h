@@ -13,8 +13,9 @@ inline const QString kNoDefaultPrinterMessage =
     QStringLiteral("既定のプリンターが設定されていません。印刷できません。");
 inline const QString kPrintFailedMessage = QStringLiteral("印刷できませんでした。");
 
+// The report box's context menu, worded as Qt's Japanese translation words the boxes' menus.
 inline const QString kCopyAction = QStringLiteral("コピー(&C)");
-inline const QString kSelectAllAction = QStringLiteral("すべて選択(&A)");
+inline const QString kSelectAllAction = QStringLiteral("すべてを選択(&A)");
 
 // A lathe file given at start-up that cannot be used: %1 the file name, %2 the line, and the
 // reason (in English, as the runner gives it) last.

@@ -10,10 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/access_key_button.h"
 #include "app/app_fonts.h"
 #include "app/app_icon.h"
 #include "app/app_texts.h"
 #include "app/form1_design.h"
+#include "app/readable_colour.h"
 #include "app/report_view.h"
 #include "app/text_conversion.h"
 #include "app/window_printer.h"
@@ -52,7 +54,7 @@ QLineEdit* createBox(const ControlDesign& design, const QColor& fill, QWidget* p
 }
 
 QPushButton* createButton(const ControlDesign& design, QWidget* parent) {
-    auto* button = new QPushButton(toQString(design.text), parent);
+    auto* button = new AccessKeyButton(toQString(design.text), parent);
     // Neither Enter nor Esc presses a button.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -77,6 +79,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         m_boxes[index] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, index] { ++m_changeCounts[index]; });
     });
+    applyBoxTextColours();
     m_text6 = findChild<ReportView*>(QStringLiteral("Text6"));
     m_check1 = findChild<QCheckBox*>(QStringLiteral("Check1"));
     m_command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -138,6 +141,13 @@ void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The desktop theme changed: the boxes' text colour is chosen again against their fills.
+    if (event->type() == QEvent::PaletteChange)
+        applyBoxTextColours();
+}
+
 void Form1::createControls() {
     QWidget* previousInFocusOrder = nullptr;
     for (const ControlDesign& design : form1Design()) {
@@ -177,6 +187,16 @@ void Form1::createControls() {
         if (previousInFocusOrder)
             setTabOrder(previousInFocusOrder, control);
         previousInFocusOrder = control;
+    }
+}
+
+void Form1::applyBoxTextColours() {
+    const QColor systemText = palette().color(QPalette::Text);
+    for (QLineEdit* box : m_boxes) {
+        QPalette boxPalette = box->palette();
+        boxPalette.setColor(QPalette::Text,
+                            readableTextColour(systemText, boxPalette.color(QPalette::Base)));
+        box->setPalette(boxPalette);
     }
 }
 

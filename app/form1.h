@@ -42,9 +42,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    // The boxes keep their light fills under any theme; their text stays readable on them.
+    void applyBoxTextColours();
     QLineEdit* lineEdit(calc::BoxId box) const;
     void message(const QString& text);
 

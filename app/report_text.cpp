@@ -36,9 +36,29 @@ int ReportText::lineAt(qsizetype position) const {
 void ReportText::indexFrom(int line) {
     m_lineStarts.resize(line + 1);
     const QStringView text(m_text);
-    for (qsizetype at = m_lineStarts.back(); at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c == u'\n' || (c == u'\r' && (at + 1 == text.size() || text[at + 1] != u'\n')))
-            m_lineStarts.append(at + 1);
+    const qsizetype size = text.size();
+    // Searching for the next CR and the next LF finds the line ends of a long report several
+    // times faster than looking at each character in turn.
+    const auto next = [&](char16_t c, qsizetype from) {
+        const qsizetype at = text.indexOf(c, from);
+        return at < 0 ? size : at;
+    };
+    qsizetype at = m_lineStarts.back();
+    qsizetype cr = next(u'\r', at);
+    qsizetype lf = next(u'\n', at);
+    while (true) {
+        qsizetype end; // the line end's last character
+        if (cr < lf && (cr + 1 != lf || lf == size))
+            end = cr; // a lone CR
+        else if (lf < size)
+            end = lf; // LF, or CR LF
+        else
+            break;
+        at = end + 1;
+        m_lineStarts.append(at);
+        if (cr < at)
+            cr = next(u'\r', at);
+        if (lf < at)
+            lf = next(u'\n', at);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/report_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QClipboard>
@@ -13,9 +14,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextLayout>
 
 #include "app/app_texts.h"
+#include "app/report_words.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ namespace {
 constexpr int kMargin = 2;
 // Long enough for any line: with wrapping off, a layout line's width only bounds alignment.
 constexpr qreal kUnboundedWidth = 1.0e6;
+// Tab stops every eight half-width columns, as in a system text box.
+constexpr int kTabColumns = 8;
 
 } // namespace
 
@@ -33,16 +38,16 @@ ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent), m_advance
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
+    measureFont();
     measureFrom(0);
 }
 
 void ReportView::setReport(QStringView report, qsizetype unchangedPrefix) {
     measureFrom(m_text.assign(report, unchangedPrefix));
-    m_anchor = m_caret = 0;
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    viewport()->update();
+    select(0, 0);
 }
 
 QString ReportView::selectedText() const {
@@ -60,8 +65,7 @@ void ReportView::copy() {
 }
 
 void ReportView::selectAll() {
-    m_anchor = 0;
-    moveCaret(m_text.text().size(), true);
+    select(0, m_text.text().size());
 }
 
 void ReportView::paintEvent(QPaintEvent*) {
@@ -70,8 +74,9 @@ void ReportView::paintEvent(QPaintEvent*) {
     const qsizetype selectionEnd = std::max(m_anchor, m_caret);
     const int first = firstVisibleLine();
     const int last = std::min(m_text.lineCount(), first + visibleLineCount() + 1);
+    const qreal left = horizontalScrollBar()->value();
     for (int line = first; line < last; ++line) {
-        const LineSlice slice = visibleSlice(line);
+        const LineSlice slice = sliceAround(line, left, left + viewport()->width());
         const qsizetype start = m_text.lineStart(line) + slice.start;
         const qsizetype end = m_text.lineStart(line) + slice.end;
         QList<QTextLayout::FormatRange> selection;
@@ -87,7 +92,7 @@ void ReportView::paintEvent(QPaintEvent*) {
         layoutSlice(layout, line, slice);
         const QPointF origin = lineOrigin(line) + QPointF(slice.x, 0);
         layout.draw(&painter, origin, selection);
-        if (hasFocus() && m_caret >= start && m_caret <= end)
+        if (hasFocus() && m_caretShown && m_caret >= start && m_caret <= end)
             layout.drawCursor(&painter, origin, static_cast<int>(m_caret - start));
     }
 }
@@ -106,6 +111,8 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     static constexpr KeyMotion kKeyMotions[] = {
         {QKeySequence::MoveToPreviousChar, Motion::PreviousChar, false},
         {QKeySequence::MoveToNextChar, Motion::NextChar, false},
+        {QKeySequence::MoveToPreviousWord, Motion::PreviousWord, false},
+        {QKeySequence::MoveToNextWord, Motion::NextWord, false},
         {QKeySequence::MoveToPreviousLine, Motion::PreviousLine, false},
         {QKeySequence::MoveToNextLine, Motion::NextLine, false},
         {QKeySequence::MoveToPreviousPage, Motion::PreviousPage, false},
@@ -116,6 +123,8 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
         {QKeySequence::MoveToEndOfDocument, Motion::EndOfDocument, false},
         {QKeySequence::SelectPreviousChar, Motion::PreviousChar, true},
         {QKeySequence::SelectNextChar, Motion::NextChar, true},
+        {QKeySequence::SelectPreviousWord, Motion::PreviousWord, true},
+        {QKeySequence::SelectNextWord, Motion::NextWord, true},
         {QKeySequence::SelectPreviousLine, Motion::PreviousLine, true},
         {QKeySequence::SelectNextLine, Motion::NextLine, true},
         {QKeySequence::SelectPreviousPage, Motion::PreviousPage, true},
@@ -135,7 +144,13 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     }
     for (const KeyMotion& entry : kKeyMotions) {
         if (event->matches(entry.key)) {
-            moveCaret(movedPosition(m_caret, entry.motion), entry.extendSelection);
+            // Up, Down, PageUp and PageDown keep the column the caret had before the first of
+            // them, across shorter lines and wherever the box is scrolled.
+            const qreal goalX = m_goalX.value_or(caretX(m_caret));
+            moveCaret(movedPosition(m_caret, entry.motion, goalX), entry.extendSelection);
+            if (entry.motion == Motion::PreviousLine || entry.motion == Motion::NextLine ||
+                entry.motion == Motion::PreviousPage || entry.motion == Motion::NextPage)
+                m_goalX = goalX;
             return;
         }
     }
@@ -146,8 +161,18 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
 void ReportView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    moveCaret(positionAt(event->position().toPoint()),
-              event->modifiers().testFlag(Qt::ShiftModifier));
+    const QPoint point = event->position().toPoint();
+    const std::optional<DoubleClick> doubleClick = std::exchange(m_doubleClick, std::nullopt);
+    if (doubleClick &&
+        event->timestamp() - doubleClick->timestamp <
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+        (point - doubleClick->point).manhattanLength() <
+            QGuiApplication::styleHints()->startDragDistance()) {
+        const int line = m_text.lineAt(positionAt(point));
+        select(m_text.lineStart(line), m_text.lineEnd(line));
+        return;
+    }
+    moveCaret(positionAt(point), event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void ReportView::mouseMoveEvent(QMouseEvent* event) {
@@ -161,6 +186,18 @@ void ReportView::mouseReleaseEvent(QMouseEvent* event) {
         clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
+void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    // The word under the pointer, not the one beside the nearest gap between characters.
+    const qsizetype at = positionAt(point, QTextLine::CursorOnCharacter);
+    const qsizetype lineStart = m_text.lineStart(m_text.lineAt(at));
+    const auto [start, end] = wordAround(m_text.line(m_text.lineAt(at)), at - lineStart);
+    select(lineStart + start, lineStart + end);
+    m_doubleClick = DoubleClick{event->timestamp(), point};
+}
+
 void ReportView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(kCopyAction, this, &ReportView::copy)->setEnabled(m_anchor != m_caret);
@@ -170,18 +207,20 @@ void ReportView::contextMenuEvent(QContextMenuEvent* event) {
 
 void ReportView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    restartBlinking();
     viewport()->update();
 }
 
 void ReportView::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    m_blinkTimer.stop();
     viewport()->update();
 }
 
 void ReportView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        std::fill(m_advances.begin(), m_advances.end(), -1.0);
+        measureFont();
         measureFrom(0);
         updateScrollBars();
     }
@@ -191,7 +230,17 @@ void ReportView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-qsizetype ReportView::movedPosition(qsizetype position, Motion motion) const {
+void ReportView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_blinkTimer.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    m_caretShown = !m_caretShown;
+    const QPointF origin = lineOrigin(m_text.lineAt(m_caret));
+    viewport()->update(0, static_cast<int>(origin.y()), viewport()->width(), lineHeight());
+}
+
+qsizetype ReportView::movedPosition(qsizetype position, Motion motion, qreal goalX) const {
     const QString& text = m_text.text();
     const int line = m_text.lineAt(position);
     const qsizetype start = m_text.lineStart(line);
@@ -212,14 +261,22 @@ qsizetype ReportView::movedPosition(qsizetype position, Motion motion) const {
             text[position + 1].isLowSurrogate())
             return position + 2;
         return position + 1;
+    case Motion::PreviousWord:
+        if (position == start)
+            return line > 0 ? m_text.lineEnd(line - 1) : position;
+        return start + previousWordStart(m_text.line(line), position - start);
+    case Motion::NextWord:
+        if (position == end)
+            return line < lastLine ? m_text.lineStart(line + 1) : position;
+        return start + nextWordStart(m_text.line(line), position - start);
     case Motion::PreviousLine:
-        return positionOnLine(std::max(line - 1, 0), caretX(position));
+        return positionOnLine(std::max(line - 1, 0), goalX);
     case Motion::NextLine:
-        return positionOnLine(std::min(line + 1, lastLine), caretX(position));
+        return positionOnLine(std::min(line + 1, lastLine), goalX);
     case Motion::PreviousPage:
-        return positionOnLine(std::max(line - visibleLineCount(), 0), caretX(position));
+        return positionOnLine(std::max(line - visibleLineCount(), 0), goalX);
     case Motion::NextPage:
-        return positionOnLine(std::min(line + visibleLineCount(), lastLine), caretX(position));
+        return positionOnLine(std::min(line + visibleLineCount(), lastLine), goalX);
     case Motion::StartOfLine:
         return start;
     case Motion::EndOfLine:
@@ -232,12 +289,11 @@ qsizetype ReportView::movedPosition(qsizetype position, Motion motion) const {
     return position;
 }
 
-qsizetype ReportView::positionOnLine(int line, qreal x) const {
-    // Only called for points in the viewport, which its visible slice covers.
-    const LineSlice slice = visibleSlice(line);
+qsizetype ReportView::positionOnLine(int line, qreal x, QTextLine::CursorPosition mode) const {
+    const LineSlice slice = sliceAround(line, x, x);
     QTextLayout layout;
     layoutSlice(layout, line, slice);
-    return m_text.lineStart(line) + slice.start + layout.lineAt(0).xToCursor(x - slice.x);
+    return m_text.lineStart(line) + slice.start + layout.lineAt(0).xToCursor(x - slice.x, mode);
 }
 
 qreal ReportView::caretX(qsizetype position) const {
@@ -246,10 +302,15 @@ qreal ReportView::caretX(qsizetype position) const {
 }
 
 void ReportView::moveCaret(qsizetype position, bool extendSelection) {
-    m_caret = position;
-    if (!extendSelection)
-        m_anchor = position;
+    select(extendSelection ? m_anchor : position, position);
+}
+
+void ReportView::select(qsizetype anchor, qsizetype caret) {
+    m_anchor = anchor;
+    m_caret = caret;
+    m_goalX.reset();
     ensureCaretVisible();
+    restartBlinking();
     viewport()->update();
 }
 
@@ -270,40 +331,72 @@ void ReportView::ensureCaretVisible() {
         horizontal->setValue(x - width + 1);
 }
 
-qsizetype ReportView::positionAt(QPoint viewportPoint) const {
-    const int row = (viewportPoint.y() - kMargin) / lineHeight();
-    const int line = std::clamp(firstVisibleLine() + std::max(row, 0), 0, m_text.lineCount() - 1);
-    return positionOnLine(line, viewportPoint.x() - lineOrigin(line).x());
+void ReportView::restartBlinking() {
+    m_caretShown = true;
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flashTime > 0)
+        m_blinkTimer.start(flashTime / 2, this);
+    else
+        m_blinkTimer.stop();
 }
 
-ReportView::LineSlice ReportView::visibleSlice(int line) const {
+qsizetype ReportView::positionAt(QPoint viewportPoint, QTextLine::CursorPosition mode) const {
+    // Rows above the box count negative, so that a drag past the top edge scrolls up as one past
+    // the bottom edge scrolls down.
+    const int y = viewportPoint.y();
+    const int row = y >= 0 ? std::max(y - kMargin, 0) / lineHeight() : (y + 1) / lineHeight() - 1;
+    const int line = std::clamp(firstVisibleLine() + row, 0, m_text.lineCount() - 1);
+    return positionOnLine(line, viewportPoint.x() - lineOrigin(line).x(), mode);
+}
+
+ReportView::LineSlice ReportView::sliceAround(int line, qreal left, qreal right) const {
     // A few characters beyond each edge keep the shaping of the edge characters as in the
     // whole line; lines far wider than the box (a megabyte typed into a box shows in the header)
     // are then laid out only where they show.
-    constexpr int kContext = 8;
+    constexpr qsizetype kContext = 8;
     const QStringView text = m_text.line(line);
-    const qreal left = horizontalScrollBar()->value();
-    const qreal right = left + viewport()->width();
-    LineSlice slice{0, 0, 0};
-    while (slice.start < text.size() && slice.x + advance(text[slice.start]) < left)
-        slice.x += advance(text[slice.start++]);
-    for (int back = 0; slice.start > 0 && (back < kContext || text[slice.start].isLowSurrogate());
-         ++back)
-        slice.x -= advance(text[--slice.start]);
+    // Where the last characters passed start: a tab's width depends on what precedes it, so the
+    // slice steps back to places already measured instead of measuring backwards.
+    std::array<qreal, kContext + 2> passed{};
+    const auto passedX = [&passed](qsizetype position) -> qreal& {
+        return passed[static_cast<std::size_t>(position) % passed.size()];
+    };
+    LineSlice slice{0, 0, 0, 0};
+    for (qreal next = 0; slice.start < text.size(); ++slice.start) {
+        next = advanced(slice.x, text[slice.start]);
+        if (next >= left)
+            break;
+        slice.x = next;
+        passedX(slice.start + 1) = next;
+    }
+    for (qsizetype back = 0;
+         slice.start > 0 && (back < kContext || text[slice.start].isLowSurrogate()); ++back)
+        --slice.start;
+    slice.x = passedX(slice.start);
     slice.end = slice.start;
-    for (qreal x = slice.x; slice.end < text.size() && x <= right; ++slice.end)
-        x += advance(text[slice.end]);
-    for (int ahead = 0;
+    slice.endX = slice.x;
+    while (slice.end < text.size() && slice.endX <= right)
+        slice.endX = advanced(slice.endX, text[slice.end++]);
+    for (qsizetype ahead = 0;
          slice.end < text.size() && (ahead < kContext || text[slice.end].isLowSurrogate()); ++ahead)
-        ++slice.end;
+        slice.endX = advanced(slice.endX, text[slice.end++]);
     return slice;
 }
 
 void ReportView::layoutSlice(QTextLayout& layout, int line, const LineSlice& slice) const {
-    layout.setText(m_text.line(line).mid(slice.start, slice.end - slice.start).toString());
+    const QStringView text = m_text.line(line).mid(slice.start, slice.end - slice.start);
+    layout.setText(text.toString());
     layout.setFont(font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    if (text.contains(u'\t')) {
+        // The line's tab stops, in the slice's own coordinates, so that a tab is drawn where
+        // advanced() measures it whatever part of the line the slice is.
+        QList<QTextOption::Tab> tabs;
+        for (qreal stop = advanced(slice.x, u'\t'); stop <= slice.endX; stop += m_tabStop)
+            tabs.append(QTextOption::Tab(stop - slice.x, QTextOption::LeftTab));
+        option.setTabs(tabs);
+    }
     layout.setTextOption(option);
     layout.beginLayout();
     layout.createLine().setLineWidth(kUnboundedWidth);
@@ -337,6 +430,15 @@ void ReportView::updateScrollBars() {
     horizontal->setSingleStep(std::max(fontMetrics().averageCharWidth(), 1));
 }
 
+void ReportView::measureFont() {
+    std::fill(m_advances.begin(), m_advances.end(), -1.0);
+    m_printableAsciiAdvance = advance(u' ');
+    for (char16_t c = u'!'; c <= u'~'; ++c)
+        if (advance(c) != *m_printableAsciiAdvance)
+            m_printableAsciiAdvance.reset();
+    m_tabStop = std::max(kTabColumns * advance(u' '), 1.0);
+}
+
 void ReportView::measureFrom(int line) {
     const auto removed = m_lineWidths.cbegin() + std::min<qsizetype>(line, m_lineWidths.size());
     const bool widestRemoved =
@@ -354,12 +456,27 @@ void ReportView::measureFrom(int line) {
 }
 
 qreal ReportView::measuredWidth(QStringView line) const {
+    // Most report lines are printable ASCII, which a fixed-pitch face draws all at one advance:
+    // their width is a product, found without a look-up per character.
+    if (m_printableAsciiAdvance) {
+        qsizetype printable = 0;
+        for (const QChar c : line)
+            printable += static_cast<unsigned>(c.unicode()) - 0x20u < 0x5Fu;
+        if (printable == line.size())
+            return static_cast<qreal>(printable) * *m_printableAsciiAdvance;
+    }
     // The face has no kerning, so a line's width is the sum of its characters' advances, found
     // without laying the line out.
     qreal width = 0;
     for (const QChar c : line)
-        width += advance(c);
+        width = advanced(width, c);
     return width;
+}
+
+qreal ReportView::advanced(qreal x, QChar c) const {
+    if (c == u'\t')
+        return (std::floor(x / m_tabStop) + 1) * m_tabStop;
+    return x + advance(c);
 }
 
 qreal ReportView::advance(QChar c) const {

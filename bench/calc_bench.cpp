@@ -1,27 +1,14 @@
 // Whole calculation runs on a form without a window, for the cases that bound a run's cost.
+#include <cstdint>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
+#include "bench/full_form.h"
 #include "calc/run.h"
 #include "calc/state_form.h"
 
 namespace {
-
-// 22 change gears, 9 settings and 3 spindle-side gears: every box a run reads is filled.
-calc::FormState fullForm(std::u16string pitch, std::u16string tolerance) {
-    calc::FormState state;
-    const char16_t* gears[] = {u"140", u"136", u"132", u"127", u"120", u"110", u"108", u"100",
-                               u"96",  u"84",  u"80",  u"75",  u"72",  u"70",  u"66",  u"64",
-                               u"60",  u"56",  u"50",  u"48",  u"40",  u"38"};
-    for (std::size_t i = 0; i < std::size(gears); ++i)
-        state.text1[i + 2] = gears[i];
-    const char16_t* settings[] = {u"20", u"16", u"12", u"10", u"8", u"6", u"5", u"4", u"3"};
-    for (std::size_t j = 0; j < std::size(settings); ++j)
-        state.text2[j] = settings[j];
-    state.text5 = {u"38", u"58", u"40"};
-    state.text3 = std::move(pitch);
-    state.text4 = std::move(tolerance);
-    return state;
-}
 
 void runCalculation(benchmark::State& bench, const calc::FormState& start) {
     std::size_t reportSize = 0;
@@ -57,9 +44,18 @@ void DesignValues(benchmark::State& bench) {
     runCalculation(bench, calc::FormState());
 }
 
+// A pitch box holding range(0) million digits (a form file can carry such a box): the number
+// overflows, nothing fits, and all 190 passes run. The time should grow with the text alone.
+void HugePitchBox(benchmark::State& bench) {
+    const auto digits = static_cast<std::size_t>(bench.range(0)) * 1'000'000;
+    runCalculation(bench, fullForm(std::u16string(digits, u'9'), u"0.0001"));
+    bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(digits));
+}
+
 } // namespace
 
 BENCHMARK(NoFitWorstCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoFitAmongTrains)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllFitReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HugePitchBox)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,12 @@ List readList(const Form& form, BoxId (*box)(int), int count, int List::*last) {
 
 } // namespace
 
+GearList withTrialGear(GearList entered, int teeth) {
+    ++entered.lastGear;
+    entered.slot[static_cast<std::size_t>(entered.lastGear)] = teeth;
+    return entered;
+}
+
 GearList readGearList(const Form& form) {
     return readList(form, Text1, kGearBoxesRead, &GearList::lastGear);
 }

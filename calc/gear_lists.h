@@ -28,6 +28,10 @@ struct PitchList {
     int lastPitch = -1; // index of the last filled slot, -1 when empty
 };
 
+// `entered` with a trial gear of `teeth` in the slot after its gears, where a run's new-gear
+// passes place it.
+GearList withTrialGear(GearList entered, int teeth);
+
 // Reads Text1(0) to Text1(23) up to the first box that is not a positive number.
 GearList readGearList(const Form& form);
 // Reads Text2(0) to Text2(8) up to the first box that is not a positive number.

@@ -14,8 +14,12 @@ bool isDropped(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// Reads the characters of `text` one by one, skipping blanks, tabs and line feeds wherever
-// they stand, so that a huge text costs only as much as its number prefix.
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads the characters of `text` in order, skipping blanks, tabs and line feeds wherever they
+// stand, so that a huge text costs only as much as its number prefix.
 class NumberScanner {
 public:
     explicit NumberScanner(std::u16string_view text) : m_text(text) {}
@@ -27,15 +31,27 @@ public:
         return m_pos < m_text.size() ? m_text[m_pos] : -1;
     }
     void take(std::string& ascii) { ascii.push_back(static_cast<char>(m_text[m_pos++])); }
+    // Takes the digits that follow, dropped characters skipped; returns whether there was one.
+    // Copies each run of digits at once: a box may hold megabytes of them.
+    bool takeDigits(std::string& ascii) {
+        bool taken = false;
+        while (isDigit(peek())) {
+            std::size_t end = m_pos;
+            while (end < m_text.size() && isDigit(m_text[end]))
+                ++end;
+            std::size_t at = ascii.size();
+            ascii.resize(at + (end - m_pos));
+            for (; m_pos < end; ++m_pos)
+                ascii[at++] = static_cast<char>(m_text[m_pos]);
+            taken = true;
+        }
+        return taken;
+    }
 
 private:
     std::u16string_view m_text;
     std::size_t m_pos = 0;
 };
-
-bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
 
 // Reads the number prefix of `text` into `ascii`, without its sign; returns whether the
 // mantissa had at least one digit. from_chars refuses a leading "+", hence the separate sign.
@@ -45,12 +61,10 @@ bool takeNumberPrefix(std::u16string_view text, std::string& ascii, bool& negati
     if (scanner.peek() == '+' || scanner.peek() == '-')
         scanner.take(sign);
     negative = sign == "-";
-    bool digits = false;
-    bool point = false;
-    for (int c = scanner.peek(); isDigit(c) || (c == '.' && !point); c = scanner.peek()) {
-        digits = digits || isDigit(c);
-        point = point || c == '.';
+    bool digits = scanner.takeDigits(ascii);
+    if (scanner.peek() == '.') {
         scanner.take(ascii);
+        digits = scanner.takeDigits(ascii) || digits;
     }
     if (!digits)
         return false;
@@ -60,10 +74,7 @@ bool takeNumberPrefix(std::u16string_view text, std::string& ascii, bool& negati
         ascii.back() = 'e'; // one case for from_chars and the range check below
         if (scanner.peek() == '+' || scanner.peek() == '-')
             scanner.take(ascii);
-        bool exponentDigits = false;
-        for (; isDigit(scanner.peek()); exponentDigits = true)
-            scanner.take(ascii);
-        if (!exponentDigits)
+        if (!scanner.takeDigits(ascii))
             ascii.resize(mantissaEnd); // "12E" and "12E+" read as 12
     }
     return true;
@@ -164,6 +175,7 @@ SignificantDigits roundTo15Digits(double magnitude) {
 
 double ParseNumber(std::u16string_view text) {
     std::string ascii;
+    ascii.reserve(text.size()); // the most it can take; only what it takes is touched
     bool negative = false;
     if (!takeNumberPrefix(text, ascii, negative))
         return 0.0;
@@ -175,6 +187,14 @@ double ParseNumber(std::u16string_view text) {
     else if (error != std::errc())
         value = 0.0;
     return negative ? -value : value;
+}
+
+std::string numberPrefix(std::u16string_view text) {
+    std::string ascii;
+    bool negative = false;
+    if (!takeNumberPrefix(text, ascii, negative))
+        return {};
+    return negative ? "-" + ascii : ascii;
 }
 
 char16_t* writeNumber(double value, char16_t* out) {

@@ -12,6 +12,11 @@ namespace calc {
 // large for a double gives an infinity, one too small a zero.
 double ParseNumber(std::u16string_view text);
 
+// The number prefix that ParseNumber reads in `text`, in ASCII: "-" when negative, the mantissa
+// digits with their point, then "e" and the exponent when it has digits ("-1.25e3", ".5");
+// empty when there is none. ParseNumber(text) is the double nearest to this decimal.
+std::string numberPrefix(std::u16string_view text);
+
 // The report form of a number: a blank or "-", then the value rounded to 15 significant digits
 // in plain decimal without a zero before the point and without trailing zeros (" 12", " .0012",
 // "-.0004"). Magnitudes from 1E+15 up and nonzero ones below 1E-04 use exponent notation

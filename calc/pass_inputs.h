@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/box_id.h"
 #include "calc/form.h"
 
 namespace calc {

@@ -58,8 +58,8 @@ void RatioBand::prepare(const GearList& gears, PassScope scope, const PassInputs
     const bool withTrial = trialSlot >= 2 && trialSlot <= m_last;
     // A trial gear outside the walked slots has no keys: such a pass takes every train.
     m_usable = (trialSlot < 0 || withTrial) && wellScaled(m_leadScrew) &&
-               wellScaled(m_existingSpindle) && std::isfinite(m_pitch) &&
-               std::isfinite(m_tolerance) && (!m_fixed || m_last < 2 || wellScaled(gear(1)));
+               wellScaled(m_existingSpindle) && std::isfinite(m_tolerance) &&
+               (!m_fixed || m_last < 2 || wellScaled(gear(1)));
     for (int slot = 2; slot <= m_last; ++slot)
         m_usable = m_usable && wellScaled(gear(slot));
     if (!m_usable)
@@ -74,12 +74,12 @@ void RatioBand::prepare(const GearList& gears, PassScope scope, const PassInputs
     if (m_onlySlot < 0)
         for (int k = 2; k <= m_last; ++k)
             if (k != trialSlot)
-                m_factors.push_back({&m_pairs, gear(k), k});
+                m_factors.push_back({&m_pairs, gear(k), 1 / gear(k), k});
     if (withTrial) {
         const double t = gear(trialSlot);
         const double powers[] = {t, 1, 1 / t, 1 / (t * t)};
         for (std::size_t p = 0; p < std::size(powers); ++p)
-            m_factors.push_back({&m_trial[p], powers[p], 0});
+            m_factors.push_back({&m_trial[p], powers[p], 1 / powers[p], 0});
     }
     m_lowest = std::numeric_limits<double>::infinity();
     m_highest = -std::numeric_limits<double>::infinity();
@@ -96,6 +96,10 @@ void RatioBand::prepare(const GearList& gears, PassScope scope, const PassInputs
 std::span<const Train> RatioBand::candidates(double S, double P) {
     if (!m_usable || !wellScaled(S) || !wellScaled(P))
         return walk();
+    // Every pitch is finite here, so none comes within a finite tolerance of an infinite pitch
+    // to cut (a box of nines overflows to one).
+    if (!std::isfinite(m_pitch))
+        return {};
     const double T = m_pitch;
     const double tol = m_tolerance;
     const double margin = 1e-12 * (std::fabs(T) + std::fabs(tol));
@@ -113,8 +117,8 @@ std::span<const Train> RatioBand::candidates(double S, double P) {
 
     m_candidates.clear();
     for (const Factor& factor : m_factors) {
-        double keyLow = low / factor.factor;
-        double keyHigh = high / factor.factor;
+        double keyLow = low * factor.inverse;
+        double keyHigh = high * factor.inverse;
         keyLow -= std::fabs(keyLow) * kKeySlack;
         keyHigh += std::fabs(keyHigh) * kKeySlack;
         const std::vector<Keyed>& keyed = *factor.keyed;

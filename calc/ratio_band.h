@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -14,11 +15,13 @@ namespace calc {
 // allows (widened far beyond any rounding) can fit; the others need no exact evaluation, and a
 // band beside all ratios rules out the whole setting at once.
 //
-// The band is found by binary search in ratios sorted once per gear list. A ratio is a key taken
-// from the entered gears alone times a factor that does not depend on the train: G[k] for the
-// trains without the trial gear, keyed by 1 / (G[m] * G[q]); a power of the trial gear t (t, 1,
-// 1 / t or 1 / t^2) for those with it. The keys therefore stay sorted while the trial gear
-// changes from pass to pass.
+// The band is found by binary search in sorted keys. A ratio is a key from the entered gears
+// times a factor: for a train without the trial gear the key is 1 / (G[m] * G[q]), shared by
+// every k, and the factor G[k]; for a train with the trial gear t the key holds the other gears
+// and the factor is a power of t (t, 1, 1 / t or 1 / t^2). The keys depend on the entered gears
+// only, so a run sorts them once and they stay sorted while the trial gear changes. A key times
+// its factor differs from the ratio the pass computes by a few units in the last place, far
+// inside the band's widening; every candidate is then evaluated exactly.
 class RatioBand {
 public:
     // Sets the band up for a pass over `gears` with `scope` and `inputs`. The sorted keys of the
@@ -34,10 +37,12 @@ private:
         double key;
         Train train; // k is 0 where the factor's gear fills it in
     };
-    // Ratios key * factor of the trains in `keyed`; `k` >= 1 is the slot of the factor's gear.
+    // The trains in `keyed` with their ratios key * factor; `k` > 0 is the slot of the factor's
+    // gear, which the trains take as their k.
     struct Factor {
         const std::vector<Keyed>* keyed;
         double factor;
+        double inverse; // 1 / factor: a key band costs two products instead of two divisions
         int k;
     };
 
@@ -67,8 +72,9 @@ private:
     GearList m_keyedGears; // the entered gears, without the trial gear
     int m_keyedTrialSlot = -1;
     bool m_keyedFixed = false;
-    std::vector<Keyed> m_pairs;    // G[m], G[q] from the entered gears; the factor is G[k]
-    std::vector<Keyed> m_trial[4]; // trains with the trial gear by the power 1, 0, -1, -2 of t
+    std::vector<Keyed> m_pairs; // G[m], G[q] from the entered gears; the factor is G[k]
+    // The trains with the trial gear, by the power 1, 0, -1 or -2 of t in their ratio.
+    std::array<std::vector<Keyed>, 4> m_trial;
 };
 
 } // namespace calc

@@ -17,13 +17,6 @@ constexpr int kLastTrialTeeth = 200;
 constexpr int kMaxExamples = 5;
 constexpr std::size_t kProgressWidth = 30;
 
-// `entered` with a trial gear of `teeth` in the slot after its gears.
-GearList withTrialGear(GearList entered, int teeth) {
-    ++entered.lastGear;
-    entered.slot[static_cast<std::size_t>(entered.lastGear)] = teeth;
-    return entered;
-}
-
 class CalculationRun {
 public:
     CalculationRun(Form& form, RunListener* listener) : m_form(form), m_listener(listener) {}
@@ -81,11 +74,11 @@ RunOutcome CalculationRun::execute() {
 }
 
 void CalculationRun::writeHeader() {
-    std::u16string pitchLine(kHeaderPitch);
-    pitchLine += m_form.text(Text3);
-    pitchLine += kHeaderTolerance;
-    pitchLine += m_form.text(Text4);
-    m_report.appendLine(pitchLine);
+    // Straight into the report: the boxes may hold megabytes.
+    m_report.append(kHeaderPitch);
+    m_report.append(m_form.text(Text3));
+    m_report.append(kHeaderTolerance);
+    m_report.appendLine(m_form.text(Text4));
     m_report.appendLine(kHeaderColumns);
 }
 

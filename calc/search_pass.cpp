@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "calc/number_text.h"
 #include "calc/ratio_band.h"

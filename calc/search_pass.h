@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
-#include "calc/form.h"
 #include "calc/gear_lists.h"
 #include "calc/pass_inputs.h"
 #include "calc/ratio_band.h"

@@ -32,8 +32,7 @@ struct Plan {
 };
 
 bool takesValue(std::string_view option) {
-    return option == "--form" || option == "--lathe" || option == "--set" || option == "--format" ||
-           isNamedOption(option);
+    return option == "--format" || isBoxOptionWithValue(option);
 }
 
 bool isFlag(std::string_view option) {
@@ -45,13 +44,7 @@ bool isFlag(std::string_view option) {
 // --help or --version. Returns the first argument error.
 std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan& plan) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
+        auto [option, value] = splitOption(args[i]);
         if (isFlag(option)) {
             if (value)
                 return "option " + std::string(option) + " takes no value";
@@ -112,6 +105,17 @@ std::optional<std::string> applySetting(calc::FormState& state, const Setting& s
 
 } // namespace
 
+OptionArgument splitOption(std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string_view::npos)
+        return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+bool isBoxOptionWithValue(std::string_view option) {
+    return option == "--form" || option == "--lathe" || option == "--set" || isNamedOption(option);
+}
+
 CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput) {
     CommandLine result;
     Plan plan;
@@ -132,6 +136,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
             return result;
         }
         result.state = std::move(lathe.boxes);
+        result.latheName = std::move(lathe.name);
         result.unit = lathe.unit;
         result.fitCheck.geometry = lathe.geometry;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace cli {
 // What the runner was asked to do.
 struct CommandLine {
     calc::FormState state; // the design values with every option applied
+    std::string latheName; // of the --lathe file, UTF-8
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
     OutputFormat format = OutputFormat::Text;
@@ -22,6 +24,18 @@ struct CommandLine {
     bool showVersion = false;
     std::string error; // one line naming the option or the file line at fault; empty when valid
 };
+
+// An argument as an option and its value: "--name=value" splits at the first "="; any other
+// argument is the option alone, its value (if it takes one) the next argument.
+struct OptionArgument {
+    std::string_view option;
+    std::optional<std::string_view> value;
+};
+OptionArgument splitOption(std::string_view argument);
+
+// Whether `option` is one of the options that set boxes and takes a value ("--lathe", "--form",
+// "--set", "--gears", ...), so that a subcommand can pass the box options on with their values.
+bool isBoxOptionWithValue(std::string_view option);
 
 // Reads the arguments after the program name. The --lathe file (at most one) fills the boxes
 // first, then every --form file is applied in the order given ("-" reads `standardInput`, at most

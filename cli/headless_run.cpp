@@ -22,21 +22,28 @@ void writeString(std::ostream& out, const std::string& text) {
 
 } // namespace
 
-int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
-                const output::FitCheck& fitCheck) {
+RecordedRun recordRun(calc::FormState state, bool listTrains, const output::FitCheck& fitCheck) {
     calc::StateForm form(std::move(state));
     prepareReportBox(form.state().text6);
-    output::RunRecord record;
+    RecordedRun run;
+    output::RunRecord& record = run.record;
     record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
     record.tolerance = calc::utf16ToUtf8(form.state().text4);
     output::RecordingListener listener(record, fitCheck);
-    calc::Command1_Click(form, format == OutputFormat::Text ? nullptr : &listener);
+    calc::Command1_Click(form, listTrains ? &listener : nullptr);
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));
+    run.report = std::move(form.state().text6);
+    return run;
+}
 
+int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
+                const output::FitCheck& fitCheck) {
+    const RecordedRun run = recordRun(std::move(state), format != OutputFormat::Text, fitCheck);
+    const output::RunRecord& record = run.record;
     switch (format) {
     case OutputFormat::Text:
-        output::writeUtf8(out, form.state().text6);
+        output::writeUtf8(out, run.report);
         break;
     case OutputFormat::Json:
         writeString(out, output::jsonReport(record));

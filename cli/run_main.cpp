@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "cli/chart_command.h"
 #include "cli/command_line.h"
+#include "cli/draw_command.h"
 #include "cli/exit_status.h"
 #include "cli/headless_run.h"
 #include "cli/usage.h"
@@ -21,7 +23,7 @@ struct Subcommand {
     Command run;
 };
 
-constexpr std::array<Subcommand, 0> kSubcommands{};
+constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"draw", runDraw}};
 
 // The calculation run on boxes filled from the arguments, as the calculate button would.
 int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,

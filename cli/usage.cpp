@@ -5,6 +5,10 @@ namespace cli {
 std::string_view usageText() {
     return R"(Usage: changegear-cli [--lathe FILE] [--form FILE]... [--set NAME=TEXT]...
                       [OPTION]...
+       changegear-cli chart [SERIES]... [OPTION]...   (a thread chart: see
+                                                       changegear-cli chart --help)
+       changegear-cli draw --lathe FILE [OPTION]...   (a train to scale: see
+                                                       changegear-cli draw --help)
 
 Runs the change-gear calculation as the window's calculate button would and
 writes the report, exactly as the report box would hold it (UTF-8, CR LF line

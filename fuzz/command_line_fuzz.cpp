@@ -31,10 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       commandLine.error.starts_with("unknown option ") ||
                       commandLine.error.starts_with("unexpected argument "),
                   "the error names the option or the argument");
-        for (const char c : commandLine.error)
-            fuzzCheck(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
-                      "the error is one line without control characters");
-        fuzzCheck(calc::utf8ToUtf16(commandLine.error).has_value(), "the error is valid UTF-8");
+        fuzzCheckErrorLine(commandLine.error);
         return 0;
     }
     calc::forEachInputBox([&](calc::BoxId box) {

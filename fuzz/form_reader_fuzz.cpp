@@ -33,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!commandLine.error.empty()) {
         const std::string& error = commandLine.error;
         fuzzCheck(error.starts_with("standard input, line "), "the error names the line");
-        for (const char c : error)
-            fuzzCheck(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
-                      "the error is one line without control characters");
-        fuzzCheck(calc::utf8ToUtf16(error).has_value(), "the error is valid UTF-8");
+        fuzzCheckErrorLine(error);
         return 0;
     }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc/utf.h"
 #include "cli/command_line.h"
 #include "fuzz/fuzz_check.h"
 #include "lathe/geometry.h"
@@ -21,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!commandLine.error.empty()) {
         const std::string& error = commandLine.error;
         fuzzCheck(error.starts_with("standard input, line "), "the error names the line");
-        for (const char c : error)
-            fuzzCheck(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
-                      "the error is one line without control characters");
-        fuzzCheck(calc::utf8ToUtf16(error).has_value(), "the error is valid UTF-8");
+        fuzzCheckErrorLine(error);
         return 0;
     }
     if (!commandLine.fitCheck.geometry)

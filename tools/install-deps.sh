@@ -4,10 +4,11 @@
 set -euo pipefail
 
 build_packages=(g++ make cmake pkgconf libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-ipafont-gothic)
+    qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libgmp-dev libcairo2-dev
+    libpango1.0-dev)
 test_packages=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd printer-driver-cups-pdf
     poppler-utils imagemagick locales clang libclang-rt-14-dev desktop-file-utils appstream lintian
-    dpkg-dev file jq man-db clang-format shared-mime-info libxml2-utils)
+    dpkg-dev file jq man-db clang-format shared-mime-info librsvg2-bin libxml2-utils)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -95,11 +95,12 @@ private slots:
         auto* target = m_form->findChild<QWidget*>(focus);
         target->setFocus();
         QCOMPARE(focusName(), focus);
+        // Each key runs its handler before the key press returns, as a mouse click does.
         auto* report = child<ReportView>("Text6");
         switch (key) {
         case 'C':
             QTest::keyClick(target, Qt::Key_C, Qt::AltModifier);
-            QTRY_VERIFY(report->report().endsWith(QStringLiteral("これで全部です\r\n")));
+            QVERIFY(report->report().endsWith(QStringLiteral("これで全部です\r\n")));
             break;
         case 'P': {
             const ShownMessage shown =
@@ -110,7 +111,7 @@ private slots:
         }
         case 'Q':
             QTest::keyClick(target, Qt::Key_Q, Qt::AltModifier);
-            QTRY_VERIFY(m_form->isHidden());
+            QVERIFY(m_form->isHidden());
             QVERIFY(report->report().isEmpty());
             break;
         }

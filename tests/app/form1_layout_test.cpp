@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include <QToolBar>
 
 #include "app/form1.h"
+#include "app/qt_translation.h"
 #include "app/report_view.h"
 
 namespace {
@@ -111,6 +113,32 @@ bool isFixedPitch(const QFont& font) {
     return true;
 }
 
+// A dark desktop theme: light text on dark faces and boxes.
+QPalette darkPalette(const QColor& text) {
+    QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    return palette;
+}
+
+// The texts of the context menu that a right click on `widget` pops up, shortcuts left out.
+QStringList contextMenuTexts(QWidget* widget) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+                            widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {QStringLiteral("(no menu)")};
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0);
+    menu->close();
+    return texts;
+}
+
 } // namespace
 
 class Form1LayoutTest : public QObject {
@@ -130,6 +158,19 @@ private slots:
         QVERIFY(!form.findChild<QMenuBar*>());
         QVERIFY(!form.findChild<QToolBar*>());
         QVERIFY(!form.findChild<QStatusBar*>());
+    }
+
+    // The window is drawn at the display's resolution (sharp text on a scaled display), not drawn
+    // at the design's and enlarged.
+    void drawnAtTheDisplaysResolution() {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        QCOMPARE(form.devicePixelRatioF(), scale);
+        const QPixmap picture = form.grab();
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        QCOMPARE(picture.size(), (QSizeF(695, 483) * scale).toSize());
     }
 
     void controls_data() {
@@ -159,7 +200,10 @@ private slots:
             QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
             QCOMPARE(box->palette().color(QPalette::Base), fill);
             // Drawn in that colour too, above the text line.
-            QCOMPARE(box->grab().toImage().pixelColor(box->width() / 2, 3), fill);
+            const QImage picture = box->grab().toImage();
+            QCOMPARE(
+                picture.pixelColor(picture.width() / 2, qRound(3 * picture.devicePixelRatio())),
+                fill);
             QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
         }
         if (auto* check = qobject_cast<QCheckBox*>(control))
@@ -239,6 +283,60 @@ private slots:
         QCOMPARE(report->viewport()->palette().color(report->viewport()->backgroundRole()),
                  QApplication::palette().color(QPalette::Base));
         QCOMPARE(report->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // Under a dark theme the boxes keep their light fills and draw their text in a colour that
+    // reads on them; the report box and the labels follow the theme.
+    void readableUnderADarkTheme_data() {
+        QTest::addColumn<QColor>("themeText");
+        QTest::addColumn<QColor>("boxText");
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("light grey") << QColor(0xDD, 0xDD, 0xDD) << QColor(Qt::black);
+        QTest::newRow("mid grey") << QColor(0x77, 0x77, 0x77) << QColor(Qt::black);
+        QTest::newRow("dark grey, readable")
+            << QColor(0x44, 0x44, 0x44) << QColor(0x44, 0x44, 0x44);
+        QTest::newRow("dark blue, readable") << QColor(0, 0, 0x80) << QColor(0, 0, 0x80);
+    }
+
+    void readableUnderADarkTheme() {
+        QFETCH(QColor, themeText);
+        QFETCH(QColor, boxText);
+        const QPalette systemPalette = QApplication::palette();
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::setPalette(darkPalette(themeText));
+        auto* report = form.findChild<ReportView*>(QStringLiteral("Text6"));
+        QTRY_COMPARE(report->palette().color(QPalette::Text), themeText); // the theme arrives
+        for (const Expected& control : design()) {
+            auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(control.name));
+            if (!box)
+                continue;
+            QCOMPARE(box->palette().color(QPalette::Base), control.fill);
+            QCOMPARE(box->palette().color(QPalette::Text), boxText);
+        }
+        QCOMPARE(report->viewport()->grab().toImage().pixelColor(1, 1), QColor(0x20, 0x20, 0x20));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label3"))
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 themeText);
+
+        // Back to a light theme, the boxes take the system's text colour again.
+        QApplication::setPalette(systemPalette);
+        QTRY_COMPARE(
+            form.findChild<QLineEdit*>(QStringLiteral("Text3"))->palette().color(QPalette::Text),
+            systemPalette.color(QPalette::Text));
+    }
+
+    // Qt's own texts, such as the boxes' standard context menu, are Japanese like the window's.
+    void boxContextMenuIsJapanese() {
+        QVERIFY(installQtJapaneseTranslation());
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList japanese = {"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)",
+                                      "貼り付け(&P)", "削除",         "すべてを選択"};
+        QCOMPARE(contextMenuTexts(form.findChild<QLineEdit*>(QStringLiteral("Text3"))), japanese);
     }
 
     void resizingMovesNothing_data() {

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app_texts.h"
 #include "app/form1.h"
@@ -16,6 +17,8 @@
 #include "app/text_conversion.h"
 #include "app/window_printer.h"
 #include "calc/box_id.h"
+#include "calc/run.h"
+#include "calc/state_form.h"
 #include "calc/texts.h"
 #include "tests/support/app_test_support.h"
 #include "tests/support/yield_driver.h"
@@ -125,13 +128,14 @@ private slots:
     }
 
     void endingAtAYieldWritesNothingMore_data() {
-        QTest::addColumn<bool>("byClosing");
-        QTest::newRow("Command3") << false;
-        QTest::newRow("closing the window") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Command3") << "click";
+        QTest::newRow("Alt+Q") << "access key";
+        QTest::newRow("closing the window") << "close";
     }
 
     void endingAtAYieldWritesNothingMore() {
-        QFETCH(bool, byClosing);
+        QFETCH(QString, how);
         setBox(QStringLiteral("Text2(0)"), {});
         auto* box = m_form->findChild<QLineEdit*>(QStringLiteral("Text1(15)"));
         QString reportAtEnd;
@@ -142,8 +146,10 @@ private slots:
                 return true;
             reportAtEnd = report();
             boxAtEnd = box->text();
-            if (byClosing)
+            if (how == "close")
                 m_form->close();
+            else if (how == "access key")
+                QTest::keyClick(m_form.get(), Qt::Key_Q, Qt::AltModifier);
             else
                 QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("Command3")),
                                   Qt::LeftButton);
@@ -181,12 +187,10 @@ private slots:
         YieldDriver driver([&] {
             ++yield;
             if (yield == 3) {
-                if (byAccessKey) {
+                if (byAccessKey)
                     QTest::keyClick(m_form.get(), Qt::Key_C, Qt::AltModifier);
-                    QTest::qWait(250); // an access key clicks after a short animation
-                } else {
+                else
                     QTest::mouseClick(command1(), Qt::LeftButton);
-                }
             }
             if (yield == 4) {
                 // A nested run would have ended by now, restoring the caption and closing
@@ -202,6 +206,75 @@ private slots:
         clickCalculate();
         QCOMPARE(yield, 4);
         QCOMPARE(clicks.count(), byAccessKey ? 1 : 2);
+        QCOMPARE(report(), toQString(headlessRun(m_state).text6));
+    }
+
+    // A box typed into at a yield counts from the next pass, as in the headless run with the
+    // same edit at the same yield; the run reads a box again only when the box says it changed.
+    void editAtAYieldCountsFromTheNextPass() {
+        setBox(QStringLiteral("Text3"), QStringLiteral("31.7"));
+        setBox(QStringLiteral("Text4"), QStringLiteral("0.0005"));
+        const calc::FormState before = m_state;
+        int yield = 0;
+        YieldDriver driver([&] {
+            if (++yield == 3)
+                m_form->findChild<QLineEdit*>(QStringLiteral("Text3"))
+                    ->setText(QStringLiteral("27"));
+            return true;
+        });
+        clickCalculate();
+        calc::StateForm headless(before, [](calc::StateForm& at) {
+            if (at.yieldCount() == 3)
+                at.state().text3 = u"27";
+            return true;
+        });
+        calc::Command1_Click(headless);
+        QCOMPARE(report(), toQString(headless.state().text6));
+        QVERIFY(report() != toQString(headlessRun(before).text6));
+    }
+
+    void printingAtAYieldPrintsThatYieldsState_data() {
+        QTest::addColumn<bool>("byAccessKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Alt+P") << true;
+    }
+
+    // The print handler runs within the yield at which the button was pressed: the window it
+    // grabs shows the report and trial gear of that yield, and no pass has run since.
+    void printingAtAYieldPrintsThatYieldsState() {
+        QFETCH(bool, byAccessKey);
+        setBox(QStringLiteral("Text2(0)"), {});
+        auto* box = m_form->findChild<QLineEdit*>(QStringLiteral("Text1(15)"));
+        int yield = 0;
+        QString reportAtYield;
+        QString boxAtYield;
+        ShownMessage shown;
+        QString reportWhenPrinted;
+        QString boxWhenPrinted;
+        YieldDriver driver([&] {
+            if (++yield < 5)
+                return true;
+            reportAtYield = report();
+            boxAtYield = box->text();
+            shown = messageShownBy([&] {
+                // The print handler's message box is open while the handler runs.
+                QTimer::singleShot(0, [&] {
+                    reportWhenPrinted = report();
+                    boxWhenPrinted = box->text();
+                });
+                if (byAccessKey)
+                    QTest::keyClick(m_form.get(), Qt::Key_P, Qt::AltModifier);
+                else
+                    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("Command2")),
+                                      Qt::LeftButton);
+            });
+            return false;
+        });
+        clickCalculate();
+        QCOMPARE(shown.text, kNoDefaultPrinterMessage);
+        QVERIFY(reportAtYield.contains(QStringLiteral("歯数: 15")));
+        QCOMPARE(reportWhenPrinted, reportAtYield);
+        QCOMPARE(boxWhenPrinted, boxAtYield);
         QCOMPARE(report(), toQString(headlessRun(m_state).text6));
     }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,17 @@ TEST(ParseNumber, NegativeZeroAndHugeTexts) {
     EXPECT_EQ(ParseNumber(std::u16string(10000, u'9')), kInf);
     EXPECT_EQ(ParseNumber(u"0." + std::u16string(10000, u'0') + u"1e10000"), 1e-1);
     EXPECT_EQ(ParseNumber(std::u16string(1 << 20, u' ') + u"7"), 7);
+}
+
+// The decimal that exact readings start from is the one ParseNumber rounded.
+TEST(numberPrefix, IsTheDecimalParseNumberReads) {
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"", ""},          {u"abc12", ""},          {u"+4", "4"},
+        {u"-.25", "-.25"},  {u"1 E 4 0 0", "1e400"}, {u"2e+", "2"},
+        {u"2E-3x", "2e-3"}, {u"1.2.3", "1.2"},
+    };
+    for (const auto& [text, prefix] : cases)
+        EXPECT_EQ(numberPrefix(text), prefix) << prefix;
 }
 
 TEST(ParseNumber, IgnoresTheProcessLocale) {

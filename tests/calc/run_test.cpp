@@ -1,4 +1,7 @@
+#include <array>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -137,6 +140,55 @@ TEST(Run, EachYieldShowsTheReportSoFar) {
         std::size_t tail = lastTrain == std::u16string::npos ? 0 : lastTrain;
         EXPECT_LE(countOf(report.substr(tail), u"新規のギヤ"), 1u);
     }
+}
+
+// A StateForm that counts how often the run asks for each box's text.
+class TextReadCounter final : public Form {
+public:
+    explicit TextReadCounter(StateForm::YieldHook onYield)
+        : m_form(withEdits({{Text3, u"1000000"}}), std::move(onYield)) {}
+
+    std::u16string text(BoxId box) const override {
+        ++m_reads[static_cast<std::size_t>(inputBoxIndex(box))];
+        return m_form.text(box);
+    }
+    std::optional<std::uint64_t> changeCount(BoxId box) const override {
+        return m_form.changeCount(box);
+    }
+    void setText(BoxId box, std::u16string_view text) override { m_form.setText(box, text); }
+    void setReport(std::u16string_view report, std::size_t unchangedPrefix) override {
+        m_form.setReport(report, unchangedPrefix);
+    }
+    bool isChecked() const override { return m_form.isChecked(); }
+    void setCalculateCaption(std::u16string_view caption) override {
+        m_form.setCalculateCaption(caption);
+    }
+    bool processEvents() override { return m_form.processEvents(); }
+    void showMessage(std::u16string_view text) override { m_form.showMessage(text); }
+
+    int reads(BoxId box) const { return m_reads[static_cast<std::size_t>(inputBoxIndex(box))]; }
+
+private:
+    StateForm m_form;
+    mutable std::array<int, kInputBoxCount> m_reads{};
+};
+
+// A box may hold megabytes, and a run makes up to 190 passes: the run reads a box's text again
+// only when the box changed at a yield.
+TEST(Run, ReadsABoxAgainOnlyWhenItChanged) {
+    TextReadCounter untouched([](StateForm&) { return true; });
+    Command1_Click(untouched);
+    EXPECT_EQ(untouched.reads(Text4), 2); // the header, the first pass
+    EXPECT_EQ(untouched.reads(Text5(0)), 1);
+
+    TextReadCounter edited([](StateForm& at) {
+        if (at.yieldCount() == 50)
+            at.setText(Text4, u"0.001");
+        return true;
+    });
+    Command1_Click(edited);
+    EXPECT_EQ(edited.reads(Text4), 3);
+    EXPECT_EQ(edited.reads(Text5(0)), 1);
 }
 
 TEST(Run, StopsAtOnceWhenAYieldSaysSo) {

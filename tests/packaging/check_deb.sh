@@ -21,11 +21,12 @@ deb=$(echo "$work"/changegear_"$version"_*.deb)
 
 [ "$(dpkg-deb -f "$deb" Package)" = changegear ] || fail "wrong Package field"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "wrong Version field"
-# The Qt libraries come from dpkg-shlibdeps; the font is declared by hand as nothing links it.
+# The Qt libraries come from dpkg-shlibdeps; the font and Qt's translations are declared by hand
+# as nothing links them.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
-for package in fonts-ipafont-gothic libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 \
-    libstdc++6 libc6; do
+for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6printsupport6 \
+    libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$package" "$work/depends" || fail "Depends lacks $package: $depends"
 done
 

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QTest>
 #include <QTimer>
 
 #include "calc/run.h"
@@ -38,7 +37,5 @@ ShownMessage messageShownBy(const std::function<void()>& action) {
     });
     poll.start();
     action();
-    // The box may open later, as it does after a button's animated click.
-    static_cast<void>(QTest::qWaitFor([&] { return !shown.text.isEmpty(); }, 2000));
     return shown;
 }

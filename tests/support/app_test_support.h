@@ -21,6 +21,7 @@ struct ShownMessage {
     QMessageBox::StandardButtons buttons;
 };
 
-// Runs `action`, which is expected to open a modal message box; records the box and closes it
-// with OK. Returns what it showed (an empty title and text when no box appeared).
+// Runs `action`, which is expected to open a modal message box before it returns; records the
+// box and closes it with OK. Returns what it showed (an empty title and text when no box
+// appeared).
 ShownMessage messageShownBy(const std::function<void()>& action);

@@ -78,8 +78,6 @@ private slots:
             return yields < 146;
         });
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        // Access keys click after a short animation; let the last ones land after the run.
-        QTest::qWait(300);
 
         QCOMPARE(yields, 146);
         QCOMPARE(report(), goldenReport(QStringLiteral("new_gear_examples.txt")));
@@ -126,7 +124,6 @@ private slots:
                 m_form->close();
             } else {
                 QTest::keyClick(m_form.get(), Qt::Key_Q, Qt::AltModifier);
-                static_cast<void>(QTest::qWaitFor([&] { return m_form->isHidden(); }, 2000));
             }
             return false;
         });

@@ -1,0 +1,43 @@
+// Thread charts on the benchmark lathe, in process: every row a normal run, then the trial passes
+// for the gears to buy. The whole-process figures come from /usr/bin/time on changegear-cli.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/full_form.h"
+#include "chart/chart.h"
+#include "chart/formats.h"
+#include "chart/series.h"
+
+namespace {
+
+void chartSeries(benchmark::State& bench, std::string_view seriesName) {
+    chart::ChartRequest request;
+    request.form = fullForm();
+    for (const chart::Series& series : chart::builtInSeries())
+        if (seriesName == "all" || series.name == seriesName)
+            chart::addSeries(request, series);
+    std::size_t textSize = 0;
+    for (auto _ : bench) {
+        std::string error;
+        const std::optional<chart::Chart> made = chart::makeChart(request, error);
+        const std::string text = chart::chartText(*made, false);
+        textSize = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    bench.counters["rows"] = static_cast<double>(request.items.size());
+    bench.counters["text_bytes"] = static_cast<double>(textSize);
+}
+
+void MetricCoarse(benchmark::State& bench) {
+    chartSeries(bench, "metric-coarse");
+}
+
+void EveryBuiltInSeries(benchmark::State& bench) {
+    chartSeries(bench, "all");
+}
+
+} // namespace
+
+BENCHMARK(MetricCoarse)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryBuiltInSeries)->Unit(benchmark::kMillisecond);

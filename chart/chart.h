@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/run_listener.h"
+#include "chart/request.h"
+#include "output/run_record.h"
+
+namespace chart {
+
+// A train a row's run listed (as a normal run's output records it), with what the chart knows of
+// it beyond the report.
+struct ChartTrain : output::RecordedTrain {
+    bool exact = false; // cuts the target exactly, as rationals
+    double error = 0;   // pitch cut minus target in the lathe's unit; from the rationals when known
+};
+
+enum class RowStatus {
+    Stocked,       // a train of the gears on hand cuts it
+    NeedsNewGear,  // only new-gear examples: the best of the smallest new gear is shown
+    Nothing,       // not even one new gear of 12 to 200 teeth helps
+    NoSpindleGear, // the run could not start (Text1(0) empty)
+};
+
+// One thread of the chart: its run on the form and the train it shows.
+struct ChartRow {
+    std::string series;
+    std::string designation;
+    Target target;
+    double lead = 0;           // the pitch to cut in the lathe's unit
+    std::string pitchText;     // Text3 of its run
+    std::string toleranceText; // Text4 of its run
+    calc::RunOutcome outcome = calc::RunOutcome::AllFound;
+    std::vector<ChartTrain> trains;  // every train the run listed, in report order
+    std::optional<std::size_t> best; // the train the row shows
+    RowStatus status = RowStatus::Nothing;
+};
+
+// A new gear worth making: the rows (indices into Chart::rows) it lets the lathe cut.
+struct GearSuggestion {
+    int teeth = 0;
+    std::vector<std::size_t> rows;
+};
+
+struct Chart {
+    LengthUnit unit = LengthUnit::Millimetre;
+    Tolerance tolerance;
+    double over = 25; // engagement length for the lead error, in the lathe's unit
+    int starts = 1;
+    std::vector<ChartRow> rows;
+    std::vector<GearSuggestion> gearsToBuy; // best first, at most five
+    std::vector<std::string> messages;      // message boxes a run showed, UTF-8, once each
+};
+
+// Runs every row of `request` as the calculate button would and ranks its trains; then ranks the
+// new gears that would let the lathe cut the rows it cannot. Returns one line naming the item
+// whose lead or tolerance is out of range in `error`, and no chart.
+std::optional<Chart> makeChart(const ChartRequest& request, std::string& error);
+
+// The error relative to the row's lead, and the lead error accumulated over `over`.
+double relativeError(const ChartRow& row, const ChartTrain& train);
+double leadError(const ChartRow& row, const ChartTrain& train, double over);
+
+} // namespace chart

@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <vector>
+
+#include "chart/formats.h"
+#include "chart/target.h"
+
+namespace chart {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+// Columns padded to their widest cell: text columns to the left, number columns to the right.
+class TextTable {
+public:
+    explicit TextTable(std::vector<bool> rightAligned) : m_right(std::move(rightAligned)) {}
+
+    void add(Cells cells) { m_rows.push_back(std::move(cells)); }
+
+    void write(std::string& out, std::string_view indent) const {
+        std::vector<std::size_t> widths(m_right.size(), 0);
+        for (const Cells& row : m_rows)
+            for (std::size_t c = 0; c < row.size(); ++c)
+                widths[c] = std::max(widths[c], row[c].size());
+        for (const Cells& row : m_rows) {
+            std::string line(indent);
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const std::string padding(widths[c] - row[c].size(), ' ');
+                line += c == 0 ? "" : "  ";
+                line += m_right[c] ? padding + row[c] : row[c] + padding;
+            }
+            line.erase(line.find_last_not_of(' ') + 1);
+            out += line + '\n';
+        }
+    }
+
+private:
+    std::vector<bool> m_right;
+    std::vector<Cells> m_rows;
+};
+
+std::string note(const ChartRow& row, const ChartTrain* train) {
+    switch (row.status) {
+    case RowStatus::Stocked:
+        return "";
+    case RowStatus::NeedsNewGear:
+        return train && train->numbers.trialTeeth != 0
+                   ? std::string("needs a new gear of ") +
+                         std::to_string(train->numbers.trialTeeth) + " teeth"
+                   : "";
+    case RowStatus::Nothing:
+        return "no train, not even with one new gear of 12 to 200 teeth";
+    case RowStatus::NoSpindleGear:
+        return "not run: the existing spindle-side gear Text1(0) is empty";
+    }
+    return "";
+}
+
+Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& train) {
+    const calc::ListedTrain& n = train.numbers;
+    return {train.spindleText,
+            shortestText(n.drivenGear),
+            shortestText(n.driverGear),
+            n.fixed ? std::string("(") + shortestText(n.leadScrewGear) + ")"
+                    : shortestText(n.leadScrewGear),
+            shortestText(n.setting),
+            shortestText(n.pitch),
+            train.exact ? "0" : significant(train.error, 3, true),
+            relativeErrorText(row, train),
+            train.exact ? "0" : significant(leadError(row, train, chart.over), 3, true)};
+}
+
+void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allTrains) {
+    const ChartTrain* shown = row.best ? &row.trains[*row.best] : nullptr;
+    Cells cells{row.designation, significant(row.lead, 6)};
+    Cells train = shown ? trainCells(chart, row, *shown) : Cells(9);
+    cells.insert(cells.end(), train.begin(), train.end());
+    cells.push_back(note(row, shown));
+    table.add(std::move(cells));
+    if (!allTrains)
+        return;
+    for (const ChartTrain& other : row.trains) {
+        if (&other == shown)
+            continue;
+        Cells more{"", ""};
+        Cells rest = trainCells(chart, row, other);
+        more.insert(more.end(), rest.begin(), rest.end());
+        more.push_back(other.numbers.trialTeeth
+                           ? std::string("new gear ") + std::to_string(other.numbers.trialTeeth)
+                           : "");
+        table.add(std::move(more));
+    }
+}
+
+std::string lengthText(double length, LengthUnit unit) {
+    return significant(length, 6) + " " + std::string(unitName(unit));
+}
+
+} // namespace
+
+std::string chartText(const Chart& chart, bool allTrains) {
+    std::string out = std::string("Thread chart for a lathe in ") +
+                      std::string(unitName(chart.unit)) + ": tolerance " + chart.tolerance.text +
+                      (chart.tolerance.relative ? " of each lead" : "") + ", lead error over " +
+                      lengthText(chart.over, chart.unit);
+    if (chart.starts > 1)
+        out += std::string(", ") + std::to_string(chart.starts) + " starts";
+    out += "\nS spindle-side gear, m driven by it, k riding with m, q on the lead screw "
+           "((q) the existing one)\n";
+    const std::string over = std::string("Over ") + lengthText(chart.over, chart.unit);
+    for (std::size_t first = 0; first < chart.rows.size();) {
+        std::size_t end = first;
+        while (end < chart.rows.size() && chart.rows[end].series == chart.rows[first].series)
+            ++end;
+        out += '\n';
+        out += seriesTitle(chart.rows[first].series);
+        out += '\n';
+        TextTable table({false, true, true, true, true, true, true, true, true, true, true, false});
+        table.add({"Thread", "Lead", "S", "m", "k", "q", "Setting", "Pitch cut", "Error",
+                   "Relative", over, ""});
+        for (std::size_t i = first; i < end; ++i)
+            addRow(table, chart, chart.rows[i], allTrains);
+        table.write(out, "  ");
+        first = end;
+    }
+    out += "\nNew gears that would cut the rows the gears on hand cannot:\n";
+    if (chart.gearsToBuy.empty())
+        out += "  none needed, or none of 12 to 200 teeth helps\n";
+    for (const GearSuggestion& suggestion : chart.gearsToBuy) {
+        out += std::string("  ") + std::to_string(suggestion.teeth) +
+               " teeth: " + std::to_string(suggestion.rows.size()) + " rows:";
+        for (const std::size_t row : suggestion.rows)
+            out += std::string(" ") + chart.rows[row].designation +
+                   (row == suggestion.rows.back() ? "" : ",");
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace chart

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chart/chart.h"
+#include "chart/formats.h"
+#include "output/field.h"
+#include "output/run_record.h"
+#include "output/train_fields.h"
+
+namespace chart {
+
+// A row as the structured formats show it; `gearsToBuy` lists the suggested new gears that fix
+// it ("57 63"), and outlives the field values that view it.
+struct RowRecord {
+    const Chart& chart;
+    const ChartRow& row;
+    std::string gearsToBuy;
+};
+
+// A listed train of a row; `shown` marks the one the row shows.
+struct TrainRecord {
+    const Chart& chart;
+    const ChartRow& row;
+    const ChartTrain& train;
+    bool shown;
+};
+
+// The one description of a chart row's fields and of its trains' fields, in the order of the JSON
+// objects and the CSV columns: a new field is one line here.
+inline constexpr output::Field<RowRecord> kRowFields[] = {
+    {"series", [](const RowRecord& r) -> output::FieldValue { return r.row.series; }},
+    {"designation", [](const RowRecord& r) -> output::FieldValue { return r.row.designation; }},
+    {"kind", [](const RowRecord& r) -> output::FieldValue { return kindName(r.row.target.kind); }},
+    {"number", [](const RowRecord& r) -> output::FieldValue { return r.row.target.number; }},
+    {"lead", [](const RowRecord& r) -> output::FieldValue { return r.row.lead; }},
+    {"pitch_to_cut", [](const RowRecord& r) -> output::FieldValue { return r.row.pitchText; }},
+    {"tolerance", [](const RowRecord& r) -> output::FieldValue { return r.row.toleranceText; }},
+    {"outcome",
+     [](const RowRecord& r) -> output::FieldValue { return output::outcomeName(r.row.outcome); }},
+    {"status", [](const RowRecord& r) -> output::FieldValue { return statusName(r.row.status); }},
+    {"new_gear",
+     [](const RowRecord& r) {
+         return r.row.status == RowStatus::NeedsNewGear
+                    ? output::countOrAbsent(r.row.trains[*r.row.best].numbers.trialTeeth)
+                    : output::FieldValue();
+     }},
+    {"gears_to_buy", [](const RowRecord& r) -> output::FieldValue { return r.gearsToBuy; }},
+};
+
+// A row's train is the fields of a normal run's listed train (output::kTrainFields), then these.
+inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
+    {"shown", [](const TrainRecord& t) -> output::FieldValue { return t.shown; }},
+    {"unrounded_pitch",
+     [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.unroundedPitch; }},
+    {"exact", [](const TrainRecord& t) -> output::FieldValue { return t.train.exact; }},
+    {"precise_error", [](const TrainRecord& t) -> output::FieldValue { return t.train.error; }},
+    {"error_percent",
+     [](const TrainRecord& t) -> output::FieldValue {
+         return relativeError(t.row, t.train) * 100;
+     }},
+    {"error_ppm",
+     [](const TrainRecord& t) -> output::FieldValue {
+         return relativeError(t.row, t.train) * 1e6;
+     }},
+    {"lead_error",
+     [](const TrainRecord& t) -> output::FieldValue {
+         return leadError(t.row, t.train, t.chart.over);
+     }},
+};
+
+} // namespace chart

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "chart/formats.h"
+#include "chart/series.h"
+
+namespace chart {
+
+std::string_view seriesTitle(std::string_view seriesName) {
+    if (const Series* series = findSeries(seriesName))
+        return series->title;
+    return "Your pitches";
+}
+
+std::string significant(double value, int digits, bool sign) {
+    std::array<char, 64> buffer{};
+    std::to_chars_result result{};
+    // Plain decimals read best on a chart ("0.000016", not "1.6e-05"); exponents only far out.
+    if (value != 0 && std::fabs(value) >= 1e-9 && std::fabs(value) < 1e9) {
+        const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        const int decimals = std::max(0, digits - 1 - leading);
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                               std::chars_format::fixed, decimals);
+    } else {
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                               std::chars_format::general, digits);
+    }
+    std::string text(sign && value > 0 ? "+" : "");
+    text.append(buffer.data(), result.ptr);
+    // Trailing zeros after the point say nothing here.
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string relativeErrorText(const ChartRow& row, const ChartTrain& train) {
+    if (train.exact)
+        return "exact";
+    const double relative = relativeError(row, train);
+    if (isPiBased(row.target.kind))
+        return significant(relative * 1e6, 3, true) + " ppm";
+    return significant(relative * 100, 3, true) + "%";
+}
+
+std::string_view unitName(LengthUnit unit) {
+    return unit == LengthUnit::Millimetre ? "mm" : "in";
+}
+
+std::string_view kindName(PitchKind kind) {
+    switch (kind) {
+    case PitchKind::Millimetre:
+        break;
+    case PitchKind::Inch:
+        return "in";
+    case PitchKind::Tpi:
+        return "tpi";
+    case PitchKind::Module:
+        return "module";
+    case PitchKind::DiametralPitch:
+        return "dp";
+    }
+    return "mm";
+}
+
+std::string_view statusName(RowStatus status) {
+    switch (status) {
+    case RowStatus::Stocked:
+        return "stocked";
+    case RowStatus::NeedsNewGear:
+        return "needs_new_gear";
+    case RowStatus::Nothing:
+        break;
+    case RowStatus::NoSpindleGear:
+        return "no_spindle_gear";
+    }
+    return "nothing";
+}
+
+std::string gearsThatFix(const Chart& chart, std::size_t index) {
+    std::string teeth;
+    for (const GearSuggestion& suggestion : chart.gearsToBuy)
+        for (const std::size_t fixed : suggestion.rows)
+            if (fixed == index)
+                teeth.append(teeth.empty() ? "" : " ").append(std::to_string(suggestion.teeth));
+    return teeth;
+}
+
+} // namespace chart

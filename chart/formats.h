@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chart/chart.h"
+
+namespace chart {
+
+// The chart as an aligned table grouped by series, with the gears worth buying at the end;
+// with `allTrains` every listed train under its row.
+std::string chartText(const Chart& chart, bool allTrains);
+
+// The chart as one JSON object (see the runner's help for its fields), ended by a line feed.
+std::string chartJson(const Chart& chart, bool allTrains);
+
+// The chart as CSV (RFC 4180, CR LF): one line per row with its shown train, or with
+// `allTrains` one line per listed train ("shown" marks the row's own).
+std::string chartCsv(const Chart& chart, bool allTrains);
+
+// The names used for units, kinds and statuses in every format.
+std::string_view unitName(LengthUnit unit);
+std::string_view kindName(PitchKind kind);
+std::string_view statusName(RowStatus status);
+
+// The suggested new gears that fix row `index`, as "57 63".
+std::string gearsThatFix(const Chart& chart, std::size_t index);
+
+// The heading of a group of rows: the series' title, or "Your pitches".
+std::string_view seriesTitle(std::string_view seriesName);
+
+// `value` to `digits` significant digits as a plain decimal ("0.0123", "0.000012"), with an
+// exponent only beyond 1e±9; "+" before a positive value when `sign`.
+std::string significant(double value, int digits, bool sign = false);
+
+// The way a row's error reads best: exact, or signed in percent, or in ppm for π-based leads.
+std::string relativeErrorText(const ChartRow& row, const ChartTrain& train);
+
+} // namespace chart

@@ -1,0 +1,40 @@
+#include "chart/gears_to_buy.h"
+
+#include <utility>
+
+#include "calc/gear_lists.h"
+#include "calc/pass_inputs.h"
+#include "calc/report.h"
+#include "calc/search_pass.h"
+#include "calc/state_form.h"
+
+namespace chart {
+
+std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) {
+    std::vector<int> teeth = run.exampleTeeth;
+    if (run.outcome != calc::RunOutcome::FiveExamples)
+        return teeth; // tried up to 200, or no new-gear search at all
+    calc::FormState state = form;
+    state.text3 = std::u16string(run.pitchText.begin(), run.pitchText.end());
+    state.text4 = std::u16string(run.toleranceText.begin(), run.toleranceText.end());
+    const calc::StateForm reader(std::move(state));
+    calc::PassInputsReader inputsReader;
+    const calc::PassInputs& inputs = inputsReader.read(reader);
+    const calc::PitchList pitches = calc::readPitchList(reader);
+    const calc::GearList entered = calc::readGearList(reader);
+    // As in the run's new-gear passes; the gears on hand alone fit nothing, so only the trains
+    // through the trial gear need a look.
+    calc::PassScope scope;
+    scope.trialSlot = entered.lastGear + 1;
+    scope.onlyTrialTrains = scope.trialSlot >= 2;
+    calc::SearchPasses passes;
+    for (int count = teeth.back() + 1; count <= kLastNewTeeth; ++count) {
+        calc::Report report;
+        if (passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report)
+                .matchCount > 0)
+            teeth.push_back(count);
+    }
+    return teeth;
+}
+
+} // namespace chart

@@ -1,0 +1,91 @@
+#include "chart/request.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace chart {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A plain decimal ("0.05", ".5", "3") read whole; nothing for any other text.
+std::optional<double> plainDecimal(std::string_view text) {
+    const bool digits = text.find_first_of("0123456789") != std::string_view::npos;
+    if (!digits || text.find_first_not_of("0123456789.") != std::string_view::npos ||
+        text.find('.') != text.rfind('.'))
+        return std::nullopt;
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Tolerance> parseTolerance(std::string_view text, std::string& error) {
+    Tolerance tolerance;
+    tolerance.text = text;
+    tolerance.relative = text.ends_with('%');
+    if (tolerance.relative)
+        text.remove_suffix(1);
+    const std::optional<double> value = plainDecimal(text);
+    if (!value) {
+        error =
+            "takes a length in the lathe's unit or a percentage, not \"" + tolerance.text + "\"";
+        return std::nullopt;
+    }
+    tolerance.value = *value;
+    return tolerance;
+}
+
+std::optional<double> parseLength(std::string_view text, LengthUnit unit, std::string& error) {
+    const std::string original(text);
+    std::optional<LengthUnit> given;
+    if (text.ends_with("mm") || text.ends_with("in")) {
+        given = text.ends_with("mm") ? LengthUnit::Millimetre : LengthUnit::Inch;
+        text.remove_suffix(2);
+    }
+    std::optional<double> value = plainDecimal(text);
+    if (!value || !(*value > 0)) {
+        error = "takes a positive length, optionally with mm or in, not \"" + original + "\"";
+        return std::nullopt;
+    }
+    if (given && *given != unit)
+        return unit == LengthUnit::Millimetre ? *value * 25.4 : *value / 25.4;
+    return value;
+}
+
+void addSeries(ChartRequest& request, const Series& series) {
+    for (const SeriesThread& thread : series.threads)
+        request.items.push_back({std::string(series.name), std::string(thread.designation),
+                                 Target{thread.kind, std::string(thread.number)}});
+}
+
+std::optional<std::string> addPitchList(ChartRequest& request, std::string_view list) {
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view item = trimmed(list.substr(start, comma - start));
+        std::string error;
+        const std::optional<Target> target = parseTarget(item, error);
+        if (!target)
+            return "item \"" + std::string(item) + "\": " + error;
+        request.items.push_back({std::string(kUserSeriesName), std::string(item), *target});
+        if (comma == std::string_view::npos)
+            return std::nullopt;
+        start = comma + 1;
+    }
+}
+
+double engagementLength(const ChartRequest& request) {
+    if (request.over)
+        return *request.over;
+    return request.unit == LengthUnit::Millimetre ? 25 : 1;
+}
+
+} // namespace chart

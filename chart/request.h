@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/form_state.h"
+#include "chart/series.h"
+#include "chart/target.h"
+#include "lathe/geometry.h"
+
+namespace chart {
+
+// The tolerance of every row: a length in the lathe's unit, or a percentage of each row's lead.
+struct Tolerance {
+    double value = 0.05;
+    bool relative = true;
+    std::string text = "0.05%"; // as the user wrote it, "0.05%" or "0.01"
+};
+
+// One thread to chart: which series it belongs to ("pitches" for the user's own), its name, and
+// its pitch.
+struct ChartItem {
+    std::string series;
+    std::string designation;
+    Target target;
+};
+
+// Everything a chart is made from. The form gives the lathe exactly as a normal run would see it;
+// its Text3 and Text4 are replaced row by row.
+struct ChartRequest {
+    calc::FormState form;
+    LengthUnit unit = LengthUnit::Millimetre;
+    std::vector<ChartItem> items;
+    Tolerance tolerance;
+    std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset
+    int starts = 1;
+    std::optional<lathe::Geometry> geometry; // the lathe file's: trains that fit rank first
+    bool onlyFitting = false;                // with a geometry: drop the trains that do not fit
+};
+
+// The name under which the user's own --pitches rows are grouped.
+inline constexpr std::string_view kUserSeriesName = "pitches";
+
+// Reads "VALUE" (in the lathe's unit) or "VALUE%" (of each row's lead), VALUE a plain decimal,
+// not negative. Returns the reason when it is not one.
+std::optional<Tolerance> parseTolerance(std::string_view text, std::string& error);
+
+// Reads a positive plain decimal length, optionally followed by "mm" or "in", into `unit`.
+std::optional<double> parseLength(std::string_view text, LengthUnit unit, std::string& error);
+
+// Appends every thread of `series` to the request's items.
+void addSeries(ChartRequest& request, const Series& series);
+
+// Appends the comma-separated targets of `list` (blanks around items dropped) as user rows named
+// as typed. Returns one line naming the item at fault.
+std::optional<std::string> addPitchList(ChartRequest& request, std::string_view list);
+
+// The engagement length the lead error is shown over.
+double engagementLength(const ChartRequest& request);
+
+} // namespace chart

@@ -1,0 +1,62 @@
+#include "chart/row_run.h"
+
+#include <utility>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "calc/utf.h"
+
+namespace chart {
+namespace {
+
+std::u16string ascii16(const std::string& text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+class RowListener final : public calc::RunListener {
+public:
+    RowListener(RowRun& run, double lead, const std::optional<mpq_class>& exactLead,
+                const ExactTrains& exactTrains)
+        : m_run(run), m_lead(lead), m_exactLead(exactLead), m_exactTrains(exactTrains) {}
+
+    void trainListed(const calc::ListedTrain& listed) override {
+        ChartTrain& train = m_run.trains.emplace_back();
+        train.spindleText = calc::utf16ToUtf8(listed.spindleText);
+        train.numbers = listed;
+        train.error = listed.unroundedPitch - m_lead;
+        if (m_exactLead) {
+            if (const std::optional<mpq_class> cut = m_exactTrains.pitch(listed)) {
+                const mpq_class difference = *cut - *m_exactLead;
+                train.exact = difference == 0;
+                train.error = difference.get_d();
+            }
+        }
+        train.numbers.spindleText = {}; // the run's text is gone once this call returns
+    }
+    void runEnded(calc::RunOutcome outcome) override { m_run.outcome = outcome; }
+
+private:
+    RowRun& m_run;
+    double m_lead;
+    const std::optional<mpq_class>& m_exactLead;
+    const ExactTrains& m_exactTrains;
+};
+
+} // namespace
+
+RowRun runRow(const calc::FormState& form, const std::string& pitchText,
+              const std::string& toleranceText, double lead,
+              const std::optional<mpq_class>& exactLead, const ExactTrains& exactTrains) {
+    calc::FormState state = form;
+    state.text3 = ascii16(pitchText);
+    state.text4 = ascii16(toleranceText);
+    calc::StateForm stateForm(std::move(state));
+    RowRun run;
+    RowListener listener(run, lead, exactLead, exactTrains);
+    calc::Command1_Click(stateForm, &listener);
+    for (const std::u16string& message : stateForm.messages())
+        run.messages.push_back(calc::utf16ToUtf8(message));
+    return run;
+}
+
+} // namespace chart

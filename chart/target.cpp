@@ -1,0 +1,149 @@
+#include "chart/target.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "chart/exact_number.h"
+
+namespace chart {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+struct UnitSuffix {
+    std::string_view suffix;
+    PitchKind kind;
+};
+
+constexpr UnitSuffix kSuffixes[] = {
+    {"", PitchKind::Millimetre}, {"mm", PitchKind::Millimetre},     {"in", PitchKind::Inch},
+    {"tpi", PitchKind::Tpi},     {"dp", PitchKind::DiametralPitch},
+};
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+double numberValue(std::string_view number) {
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+mpq_class millimetresPerInch() {
+    return mpq_class(127, 5);
+}
+
+} // namespace
+
+std::optional<Target> parseTarget(std::string_view text, std::string& error) {
+    Target target;
+    std::string_view rest = text;
+    const bool module = rest.starts_with('m') && rest.size() > 1 && rest[1] != 'm';
+    if (module) {
+        target.kind = PitchKind::Module;
+        rest.remove_prefix(1);
+    }
+    if (rest.starts_with('-')) {
+        error = "a pitch must be positive";
+        return std::nullopt;
+    }
+    const std::size_t numberEnd = rest.find_first_not_of("0123456789.");
+    target.number = rest.substr(0, numberEnd);
+    const std::string suffix = lowered(rest.substr(target.number.size()));
+    const bool digits = target.number.find_first_of("0123456789") != std::string::npos;
+    if (!digits || target.number.find('.') != target.number.rfind('.')) {
+        error = "not a number with a unit";
+        return std::nullopt;
+    }
+    if (!module) {
+        const UnitSuffix* unit = nullptr;
+        for (const UnitSuffix& candidate : kSuffixes)
+            if (candidate.suffix == suffix)
+                unit = &candidate;
+        if (!unit) {
+            error = "unknown unit \"" + std::string(rest.substr(target.number.size())) +
+                    "\" (use mm, in, tpi, dp, or m before a module)";
+            return std::nullopt;
+        }
+        target.kind = unit->kind;
+    } else if (!suffix.empty()) {
+        error = "a module takes no unit after its number";
+        return std::nullopt;
+    }
+    const double value = numberValue(target.number);
+    if (!(value > 0)) {
+        error = "a pitch must be positive";
+        return std::nullopt;
+    }
+    if (!std::isnormal(value)) {
+        error = "out of range";
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool isPiBased(PitchKind kind) {
+    return kind == PitchKind::Module || kind == PitchKind::DiametralPitch;
+}
+
+double targetLead(const Target& target, LengthUnit unit, int starts) {
+    constexpr double pi = std::numbers::pi;
+    const double v = numberValue(target.number);
+    const bool mm = unit == LengthUnit::Millimetre;
+    double lead = 0;
+    switch (target.kind) {
+    case PitchKind::Millimetre:
+        lead = mm ? v : v / kMillimetresPerInch;
+        break;
+    case PitchKind::Inch:
+        lead = mm ? v * kMillimetresPerInch : v;
+        break;
+    case PitchKind::Tpi:
+        lead = mm ? kMillimetresPerInch / v : 1 / v;
+        break;
+    case PitchKind::Module:
+        lead = mm ? pi * v : pi * v / kMillimetresPerInch;
+        break;
+    case PitchKind::DiametralPitch:
+        lead = mm ? kMillimetresPerInch * pi / v : pi / v;
+        break;
+    }
+    return lead * starts;
+}
+
+std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, int starts) {
+    if (isPiBased(target.kind))
+        return std::nullopt;
+    const std::optional<mpq_class> v = exactDecimal(target.number);
+    if (!v || *v == 0)
+        return std::nullopt;
+    const bool mm = unit == LengthUnit::Millimetre;
+    mpq_class lead;
+    switch (target.kind) {
+    case PitchKind::Millimetre:
+        lead = mm ? *v : mpq_class(*v / millimetresPerInch());
+        break;
+    case PitchKind::Inch:
+        lead = mm ? mpq_class(*v * millimetresPerInch()) : *v;
+        break;
+    default: // threads per inch
+        lead = mm ? mpq_class(millimetresPerInch() / *v) : mpq_class(1 / *v);
+        break;
+    }
+    return mpq_class(lead * starts);
+}
+
+std::string shortestText(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace chart

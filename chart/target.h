@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmpxx.h>
+
+namespace chart {
+
+// The unit of the lengths in the boxes: the pitches of the lathe's settings, and so the unit in
+// which the calculation compares the pitch to cut.
+enum class LengthUnit { Millimetre, Inch };
+
+// How a thread's pitch is given.
+enum class PitchKind {
+    Millimetre,     // pitch in mm
+    Inch,           // pitch in inches
+    Tpi,            // threads per inch
+    Module,         // worm module m: lead π·m mm
+    DiametralPitch, // worm diametral pitch DP: lead π/DP inch
+};
+
+// A pitch to cut, as written: its kind and its positive decimal number ("1.5", "13", "4.5").
+struct Target {
+    PitchKind kind = PitchKind::Millimetre;
+    std::string number;
+};
+
+// Reads a target as the user writes it: "1.5" or "1.5mm", "0.0625in", "19tpi", "m1.5" (module),
+// "24dp"; units in any case except the module's "m". Returns the reason when it is not one.
+std::optional<Target> parseTarget(std::string_view text, std::string& error);
+
+// The target's lead in `unit`, in double precision and in this order of operations, so that a
+// chart row and a normal run on the same pitch text agree: 25.4 / t (mm) or 1 / t (in) for t TPI;
+// p / 25.4 for p mm on an inch lathe, x * 25.4 for x in on a mm lathe; π·m (mm) or π·m / 25.4 (in)
+// for module m; 25.4·π / d (mm) or π / d (in) for d DP; then times `starts`.
+double targetLead(const Target& target, LengthUnit unit, int starts);
+
+// The same lead as an exact rational, taking the number as the decimal fraction it is; nothing
+// for the π-based kinds, whose lead no rational equals.
+std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, int starts);
+
+bool isPiBased(PitchKind kind);
+
+// The shortest text that reads back as `value` (std::to_chars); `value` is finite.
+std::string shortestText(double value);
+
+} // namespace chart

@@ -1,0 +1,138 @@
+#include "cli/chart_usage.h"
+
+namespace cli {
+
+std::string_view chartUsageText() {
+    return R"usage(Usage: changegear-cli chart [SERIES]... [--pitches LIST] [OPTION]... [BOX OPTION]...
+
+Charts which threads the lathe can cut with the gears on hand: for each thread,
+one normal run of the calculation (as the window's calculate button, on the
+form with the pitch to cut Text3 set to the thread's lead and the tolerance
+Text4 to the chart's), and the best train it lists. Then ranks the new gears
+of 12 to 200 teeth by how many of the rows the gears on hand cannot cut each
+one would let the lathe cut.
+
+The lathe comes from the same boxes as a normal run: the design values,
+--lathe, --form, --set, --existing, --gears, --settings, --spindle, --fixed,
+--free (see changegear-cli --help). Text3 is not used; --pitch is refused.
+With a --lathe file the unit defaults to the file's; with its geometry the
+trains that fit on the lathe rank first, and --only-fitting drops the others.
+
+Series (give any number; "all" for every one):
+  metric-coarse  ISO 261/262 coarse, M1 to M64
+  metric-fine    ISO 261/262 fine pitches in common use, M8x1 to M64x4
+  unc unf unef   Unified (ASME B1.1): coarse, fine, extra fine
+  8-un           Unified 8-thread series, 1 1/8 to 6 inch
+  bsw bsf        British Standard Whitworth and Fine (BS 84)
+  bsp            pipe threads G (ISO 228-1)
+  npt            taper pipe threads (ASME B1.20.1)
+  ba             British Association, 0 to 16 BA, the rounded pitches of
+                 the tables (0 BA 1.0 mm, 2 BA 0.81 mm, ... 16 BA 0.19 mm)
+  me             Model Engineer, 32 and 40 TPI
+  tr             metric trapezoidal (ISO 2904), Tr8x1.5 to Tr100x12
+  acme           Acme (ASME B1.5), 1/4-16 to 5-2
+  module         module worms (ISO 54 series I, m0.5 to m8): lead pi*m mm
+  dp             diametral pitch worms, 64 to 4 DP: lead pi/DP inch
+
+Options:
+  --pitches LIST      your own threads, comma-separated, each with its unit:
+                      1.5 or 1.5mm (pitch in mm), 0.0625in, 19tpi, m1.5
+                      (module), 24dp (diametral pitch); may be repeated
+  --unit mm|in        the unit of the lengths in the boxes (the settings'
+                      pitches), and so of every lead, tolerance and error;
+                      default the --lathe file's unit, else mm
+  --tolerance V|P%    the tolerance of every row: V in the lathe's unit, or P
+                      percent of each row's lead; default 0.05%. Why: over a
+                      25 mm engagement a 0.05% lead error adds up to 0.0125 mm,
+                      which a 60-degree thread takes up as about 0.02 mm of
+                      pitch diameter (1.73 times the lead error), a small share
+                      of the 0.1 to 0.2 mm pitch-diameter tolerance of a
+                      medium-fit (6g/6H, 2A/2B) fastener: the nut still runs.
+                      For long engagements, leadscrews and worms give less.
+  --over LENGTH       the engagement length the lead error is added up over,
+                      in the lathe's unit or with mm or in; default 25 mm or
+                      1 in
+  --starts N          multi-start threads and worms: every lead is N times the
+                      pitch (1 to 100; default 1)
+  --all               list every train a row's run lists, not only the best
+  --format FORMAT     text (default), json, csv, pdf or svg
+  --output FILE       write to FILE (written beside it, then renamed over it,
+                      so it is never left half-written) instead of standard
+                      output
+  --title TEXT        the heading of the printed chart (pdf, svg)
+  -h, --help          show this text and exit
+
+Conversion: a row's lead T in the lathe's unit is worked out in double
+precision as 25.4/t (mm) or 1/t (in) for t TPI; p/25.4 for p mm on an inch
+lathe, x*25.4 for x in on a mm lathe; pi*m (mm) or pi*m/25.4 (in) for module
+m; 25.4*pi/d (mm) or pi/d (in) for d DP; then times N starts. The row's run
+gets the shortest text that reads back as T as its Text3, so it lists exactly
+what `changegear-cli --pitch TEXT` lists. A percentage tolerance becomes the
+shortest text of T*(P/100).
+
+The train a row shows: trains of the gears on hand before new-gear examples
+(then only the first example, the smallest new gear); exact before inexact;
+the smallest difference between the unrounded pitch cut and T; the earliest
+in the report. A train is exact when the pitch it cuts, S*P*k*L/(m*q*F0),
+equals the thread's lead as rational numbers, every box text taken as the
+decimal fraction it is ("1.25" is 5/4, 25.4 is 127/5). Module and DP leads
+(pi) are never exact. A box value the calculation holds as an infinity or an
+underflowed zero (1e400, 1e-400) has no exact reading: its trains are not
+exact.
+
+Errors: signed, pitch cut minus T, in the lathe's unit; relative in percent
+(in ppm for module and DP leads); and the lead error over --over LENGTH,
+which tells whether a nut will run.
+
+Text output: a table per series. Train columns: S the spindle-side gear, m
+the change gear it drives, k the gear riding with m, q the gear on the lead
+screw ("(q)": the existing one, --fixed), Setting the setting's pitch, Pitch
+cut rounded to four decimals as in the report. Then the new gears to buy.
+
+JSON output: one object, one row per line:
+  {"unit":"mm","tolerance":"0.05%","over":25,"starts":1,"messages":[],
+   "rows":[{ROW FIELDS,"train":{TRAIN FIELDS}|null[,"trains":[...]]},...],
+   "gears_to_buy":[{"teeth":57,"rows":["M3.5","M33"]},...]}
+CSV output (RFC 4180, CR LF): a header, then one line per row with its shown
+train (with --all one line per listed train); a row without a train has its
+train fields empty. The gears to buy show in each row's gears_to_buy.
+Row fields:
+  series           the series' name, or "pitches" for --pitches
+  designation      M10, 1/2-13 UNC, G 1/2, 2 BA, m1.5, or the item as typed
+  kind, number     how the pitch was given (mm, in, tpi, module, dp) and its
+                   number as written
+  lead             T, the lead to cut in the lathe's unit
+  pitch_to_cut     the Text3 of the row's run; tolerance: its Text4
+  outcome          all_found, five_examples, tried_up_to_200, no_spindle_gear
+  status           stocked (the gears on hand cut it), needs_new_gear (only
+                   new-gear examples), nothing, no_spindle_gear
+  new_gear         the new gear the shown train needs, or null
+  gears_to_buy     the suggested new gears that make the row cuttable ("57 63")
+Train fields: those of a normal run's JSON (spindle_text, spindle, driven_gear,
+driver_gear, lead_screw_gear, fixed, setting, pitch, error, trial_teeth,
+example; pitch and error rounded to four decimals as in the report), then:
+  shown            whether this is the train the row shows
+  unrounded_pitch  the pitch cut before rounding
+  exact            true when it cuts the lead exactly (see above)
+  precise_error    pitch cut minus T, from the exact rationals when known
+  error_percent, error_ppm   precise_error relative to T
+  lead_error       precise_error added up over --over LENGTH
+Numbers read back as the same double; null where a field does not apply.
+
+Exit status:
+  0   the chart was written
+  2   the existing spindle-side gear box Text1(0) is empty: the rows say so,
+      the message goes to standard error
+  64  bad input: an unknown series or option, a pitch with an unknown unit,
+      a negative or zero pitch, nothing to chart, or a bad box option; one
+      line on standard error names it
+  74  the chart could not be written
+
+Examples:
+  changegear-cli chart metric-coarse unc --gears 127,120,100,60,56,40
+  changegear-cli chart all --format pdf --output chart.pdf --title "My lathe"
+  changegear-cli chart --pitches 19tpi,m1.5,0.8 --unit in --tolerance 0.0002
+)usage";
+}
+
+} // namespace cli

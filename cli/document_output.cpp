@@ -1,0 +1,30 @@
+#include "cli/document_output.h"
+
+#include <optional>
+
+#include "cli/exit_status.h"
+#include "output/replace_file.h"
+
+namespace cli {
+
+int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
+                  const std::string& document, std::ostream& out, std::ostream& err) {
+    if (!outputPath.empty()) {
+        if (std::optional<std::string> failure = output::replaceFile(outputPath, document)) {
+            err << "changegear-cli " << command << ": " << *failure << '\n';
+            return kExitOutputFailed;
+        }
+        return kExitCompleted;
+    }
+    out.write(document.data(), static_cast<std::streamsize>(document.size()));
+    out.flush();
+    // A document cut short by a full disk or a closed pipe must not pass for a complete one.
+    if (!out) {
+        err << "changegear-cli " << command << ": cannot write the " << what
+            << " to standard output\n";
+        return kExitOutputFailed;
+    }
+    return kExitCompleted;
+}
+
+} // namespace cli

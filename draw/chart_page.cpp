@@ -1,0 +1,242 @@
+#include "draw/chart_page.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chart/formats.h"
+#include "chart/series.h"
+#include "chart/target.h"
+
+namespace draw {
+namespace {
+
+constexpr double kA4Width = 595.28;
+constexpr double kA4Height = 841.89;
+constexpr double kMargin = 34;
+constexpr double kRowHeight = 15;
+constexpr std::string_view kDefaultTitle = "ねじ切り換え歯車表";
+constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
+
+const Font kTitleFont{16, true};
+const Font kSmallFont{7.5};
+const Font kHeadingFont{11, true};
+const Font kColumnFont{7.5};
+const Font kDesignationFont{9, true};
+const Font kNumberFont{8.5, false, true};
+const Font kGearFont{11, true, true};
+const Font kListFont{8.5};
+
+// A column: its heading and the x its cells align on.
+struct Column {
+    const char* heading;
+    double x;
+    Align align;
+};
+
+constexpr Column kDesignation{"呼び", kMargin, Align::Left};
+constexpr Column kLead{"ピッチ", 148, Align::Right};
+constexpr Column kSpindle{"主軸 S", 180, Align::Right};
+constexpr Column kDriven{"被動 m", 214, Align::Right};
+constexpr Column kDriver{"駆動 k", 248, Align::Right};
+constexpr Column kLeadScrew{"親ねじ q", 284, Align::Right};
+constexpr Column kSetting{"設定", 318, Align::Right};
+constexpr Column kPitchCut{"実ピッチ", 366, Align::Right};
+constexpr Column kError{"誤差", 414, Align::Right};
+constexpr Column kRelative{"相対誤差", 462, Align::Right};
+constexpr Column kNote{"備考", 470, Align::Left};
+constexpr Column kColumns[] = {kDesignation, kLead,     kSpindle, kDriven,   kDriver, kLeadScrew,
+                               kSetting,     kPitchCut, kError,   kRelative, kNote};
+
+std::string unitText(chart::LengthUnit unit) {
+    return std::string(chart::unitName(unit));
+}
+
+std::string_view seriesHeading(std::string_view name) {
+    if (const chart::Series* series = chart::findSeries(name))
+        return series->heading;
+    return "指定ピッチ";
+}
+
+// Lays the chart out top to bottom; `paged` starts a new A4 page when a page is full, otherwise
+// the sheet just grows.
+class ChartPainter {
+public:
+    ChartPainter(Canvas& canvas, const chart::Chart& chart, bool paged)
+        : m_canvas(canvas), m_chart(chart), m_paged(paged) {}
+
+    // Draws everything; returns the height used on the last page.
+    double paint(std::string_view title) {
+        paintTitle(title);
+        for (std::size_t first = 0; first < m_chart.rows.size();) {
+            std::size_t end = first;
+            while (end < m_chart.rows.size() &&
+                   m_chart.rows[end].series == m_chart.rows[first].series)
+                ++end;
+            paintSeries(first, end);
+            first = end;
+        }
+        paintGearsToBuy();
+        return m_y + kMargin;
+    }
+
+private:
+    void paintTitle(std::string_view title) {
+        const std::string heading(title.empty() ? kDefaultTitle : title);
+        m_canvas.setTitle(heading);
+        m_canvas.text(kMargin, m_y, heading, kTitleFont);
+        m_y += m_canvas.lineHeight(kTitleFont) + 4;
+        std::string settings =
+            "単位 " + unitText(m_chart.unit) + "　許容誤差 " + m_chart.tolerance.text +
+            (m_chart.tolerance.relative ? "（各ピッチに対して）" : "") + "　送り誤差は " +
+            chart::significant(m_chart.over, 6) + " " + unitText(m_chart.unit) + " あたり";
+        if (m_chart.starts > 1)
+            settings += "　条数 " + std::to_string(m_chart.starts);
+        m_canvas.text(kMargin, m_y, settings, kSmallFont);
+        m_y += m_canvas.lineHeight(kSmallFont) + 1;
+        m_canvas.text(kMargin, m_y,
+                      "歯車の掛け方: 主軸側 S → 被動 m、m と同軸の駆動 k → 親ねじ側 q"
+                      "（括弧付きの q は既存の親ねじ側歯車）。設定は送りの既存ピッチ。",
+                      kSmallFont);
+        m_y += m_canvas.lineHeight(kSmallFont) + 8;
+    }
+
+    void paintSeries(std::size_t first, std::size_t end) {
+        // A heading never stands alone at the foot of a page.
+        makeRoom(22 + 12 + 2 * kRowHeight);
+        m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, 18, 0.86);
+        m_canvas.text(kMargin + 4, m_y + 2, seriesHeading(m_chart.rows[first].series),
+                      kHeadingFont);
+        m_canvas.text(kA4Width - kMargin - 4, m_y + 5,
+                      chart::seriesTitle(m_chart.rows[first].series), kSmallFont, Align::Right);
+        m_y += 22;
+        paintColumnHeadings();
+        for (std::size_t i = first; i < end; ++i) {
+            if (makeRoom(kRowHeight))
+                paintColumnHeadings();
+            paintRow(m_chart.rows[i], (i - first) % 2 == 1);
+        }
+        m_y += 6;
+    }
+
+    void paintColumnHeadings() {
+        for (const Column& column : kColumns)
+            m_canvas.text(column.x, m_y, column.heading, kColumnFont, column.align);
+        m_y += 11;
+        m_canvas.line(kMargin, m_y, kA4Width - kMargin, m_y, 0.6);
+        m_y += 1;
+    }
+
+    void paintRow(const chart::ChartRow& row, bool shaded) {
+        if (shaded)
+            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, kRowHeight, 0.95);
+        const double top = m_y + 1;
+        m_canvas.text(kDesignation.x + 2, top + 1, row.designation, kDesignationFont);
+        m_canvas.text(kLead.x, top + 1.5, chart::significant(row.lead, 6), kNumberFont,
+                      Align::Right);
+        if (row.best) {
+            const chart::ChartTrain& train = row.trains[*row.best];
+            const calc::ListedTrain& n = train.numbers;
+            m_canvas.text(kSpindle.x, top, train.spindleText, kGearFont, Align::Right);
+            m_canvas.text(kDriven.x, top, chart::shortestText(n.drivenGear), kGearFont,
+                          Align::Right);
+            m_canvas.text(kDriver.x, top, chart::shortestText(n.driverGear), kGearFont,
+                          Align::Right);
+            const std::string q = chart::shortestText(n.leadScrewGear);
+            m_canvas.text(kLeadScrew.x, top, n.fixed ? "(" + q + ")" : q, kGearFont, Align::Right);
+            m_canvas.text(kSetting.x, top + 1.5, chart::shortestText(n.setting), kNumberFont,
+                          Align::Right);
+            m_canvas.text(kPitchCut.x, top + 1.5, chart::shortestText(n.pitch), kNumberFont,
+                          Align::Right);
+            m_canvas.text(kError.x, top + 1.5,
+                          train.exact ? "0" : chart::significant(train.error, 2, true), kNumberFont,
+                          Align::Right);
+            m_canvas.text(kRelative.x, top + 1.5,
+                          train.exact ? "誤差なし" : chart::relativeErrorText(row, train),
+                          kNumberFont, Align::Right);
+        }
+        paintNote(row, top + 1.5);
+        m_y += kRowHeight;
+    }
+
+    void paintNote(const chart::ChartRow& row, double top) {
+        std::string note;
+        switch (row.status) {
+        case chart::RowStatus::Stocked:
+            return;
+        case chart::RowStatus::NeedsNewGear:
+            note = "新規 " + std::to_string(row.trains[*row.best].numbers.trialTeeth) + "T 要";
+            break;
+        case chart::RowStatus::Nothing:
+            note = "該当なし";
+            break;
+        case chart::RowStatus::NoSpindleGear:
+            note = "計算不可";
+            break;
+        }
+        cairo_save(m_canvas.context());
+        m_canvas.setColour(0.75, 0.1, 0.1);
+        m_canvas.text(kNote.x, top, note, Font{8.5, true});
+        cairo_restore(m_canvas.context());
+    }
+
+    void paintGearsToBuy() {
+        makeRoom(30 + kRowHeight);
+        m_y += 4;
+        m_canvas.text(kMargin, m_y, "追加すると切れるねじが増える歯車（新規1枚、上位5つ）",
+                      kHeadingFont);
+        m_y += 20;
+        if (m_chart.gearsToBuy.empty()) {
+            m_canvas.text(kMargin + 4, m_y,
+                          "なし（手持ちの歯車で全て切れるか、12〜200歯の1枚では足りない）",
+                          kSmallFont);
+            m_y += kRowHeight;
+        }
+        const double listX = kMargin + 50;
+        const double listWidth = kA4Width - kMargin - listX;
+        for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy) {
+            std::string rows = std::to_string(suggestion.rows.size()) + " 件: ";
+            for (std::size_t r = 0; r < suggestion.rows.size(); ++r)
+                rows += (r > 0 ? ", " : "") + m_chart.rows[suggestion.rows[r]].designation;
+            const double height = std::max(
+                kRowHeight, m_canvas.paragraph(listX, 0, listWidth, rows, kListFont, true) + 3);
+            makeRoom(height);
+            m_canvas.text(kMargin + 40, m_y, std::to_string(suggestion.teeth) + "T", kGearFont,
+                          Align::Right);
+            m_canvas.paragraph(listX, m_y + 1.5, listWidth, rows, kListFont);
+            m_y += height;
+        }
+    }
+
+    // Starts a new page when `height` more does not fit on this one; returns whether it did.
+    bool makeRoom(double height) {
+        if (!m_paged || m_y + height <= kA4Height - kMargin)
+            return false;
+        m_canvas.newPage();
+        m_y = kMargin;
+        return true;
+    }
+
+    Canvas& m_canvas;
+    const chart::Chart& m_chart;
+    bool m_paged;
+    double m_y = kMargin;
+};
+
+} // namespace
+
+std::string chartPages(const chart::Chart& chart, std::string_view title, PageFormat format) {
+    if (format == PageFormat::Pdf) {
+        Canvas canvas(PageFormat::Pdf, kA4Width, kA4Height);
+        ChartPainter(canvas, chart, true).paint(title);
+        return canvas.finish();
+    }
+    // One sheet: measured on a long one first, then drawn at its height (A4 at the least).
+    Canvas measure(PageFormat::Svg, kA4Width, kLongSheet);
+    const double height = std::max(kA4Height, ChartPainter(measure, chart, false).paint(title));
+    Canvas canvas(PageFormat::Svg, kA4Width, height);
+    ChartPainter(canvas, chart, false).paint(title);
+    return canvas.finish();
+}
+
+} // namespace draw

@@ -1,0 +1,430 @@
+#include "draw/train_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include <cairo.h>
+
+#include "output/shortest_number.h"
+
+namespace draw {
+namespace {
+
+constexpr double kPageWidth = 560;
+constexpr double kPageHeight = 720;
+constexpr double kMargin = 28;
+constexpr double kFigureGap = 16; // points between the heading and the figure
+constexpr double kFigureBottom = 636;
+constexpr double kShaftRadius = 2.5; // points
+constexpr double kSlotWidth = 11;    // points
+constexpr double kLabelGap = 4;      // points between a circle and its label
+constexpr double kFarthestArc = 46;  // points: the banjo angle's arc at most
+
+struct Colour {
+    double red;
+    double green;
+    double blue;
+};
+
+constexpr Colour kInk{0.13, 0.13, 0.13};
+constexpr Colour kGrey{0.55, 0.55, 0.55};
+constexpr Colour kPale{0.92, 0.92, 0.92};
+constexpr Colour kRed{0.80, 0.08, 0.08};
+constexpr Colour kPaleRed{1.00, 0.85, 0.85};
+constexpr Colour kSpindleColour{0.12, 0.37, 0.75};
+constexpr Colour kDrivenColour{0.71, 0.40, 0.11};
+constexpr Colour kDriverColour{0.18, 0.55, 0.34};
+constexpr Colour kLeadScrewColour{0.48, 0.25, 0.69};
+
+const Font kTitleFont{14, true};
+const Font kTextFont{9.5};
+const Font kLabelFont{9, true};
+
+struct Point {
+    double x;
+    double y;
+};
+
+// `value` with `decimals` places, read the same in every locale.
+std::string fixed(double value, int decimals) {
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
+}
+
+std::string shortest(double value) {
+    std::string text;
+    output::appendShortestNumber(text, value);
+    return text;
+}
+
+// The train's gears, in the lathe file's spelling of what each one is.
+struct Gear {
+    const char* name;
+    double teeth;
+    Colour colour;
+};
+
+// A circle or point of the figure must fit on the page: the box around them, in lathe lengths.
+struct Bounds {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+    double top = -std::numeric_limits<double>::infinity();
+
+    void add(Point centre, double radius) {
+        left = std::min(left, centre.x - radius);
+        right = std::max(right, centre.x + radius);
+        bottom = std::min(bottom, centre.y - radius);
+        top = std::max(top, centre.y + radius);
+    }
+};
+
+// The figure: lathe lengths with y upwards, drawn at one scale onto the page.
+class Figure {
+public:
+    Figure(Canvas& canvas, const Bounds& bounds, double top)
+        : m_canvas(canvas), m_context(canvas.context()) {
+        const double width = kPageWidth - 2 * kMargin;
+        const double height = kFigureBottom - top;
+        m_scale =
+            std::min(width / (bounds.right - bounds.left), height / (bounds.top - bounds.bottom));
+        m_originX =
+            kMargin + (width - m_scale * (bounds.right - bounds.left)) / 2 - m_scale * bounds.left;
+        m_originY =
+            top + (height - m_scale * (bounds.top - bounds.bottom)) / 2 + m_scale * bounds.top;
+    }
+
+    double scale() const { return m_scale; }
+    Point page(Point p) const { return {m_originX + m_scale * p.x, m_originY - m_scale * p.y}; }
+
+    void circle(Point centre, double radius, Colour colour, bool dashed, double width = 1.2) {
+        const Point c = page(centre);
+        setColour(colour);
+        cairo_set_line_width(m_context, width);
+        setDashed(dashed);
+        cairo_new_sub_path(m_context);
+        cairo_arc(m_context, c.x, c.y, radius * m_scale, 0, 2 * std::numbers::pi);
+        cairo_stroke(m_context);
+        setDashed(false);
+    }
+
+    void disc(Point centre, double radius, Colour fill, Colour outline) {
+        const Point c = page(centre);
+        cairo_new_sub_path(m_context);
+        cairo_arc(m_context, c.x, c.y, radius, 0, 2 * std::numbers::pi);
+        setColour(fill);
+        cairo_fill_preserve(m_context);
+        setColour(outline);
+        cairo_set_line_width(m_context, 0.8);
+        cairo_stroke(m_context);
+    }
+
+    void line(Point from, Point to, Colour colour, double width, bool dashed = false) {
+        const Point a = page(from);
+        const Point b = page(to);
+        setColour(colour);
+        cairo_set_line_width(m_context, width);
+        setDashed(dashed);
+        cairo_move_to(m_context, a.x, a.y);
+        cairo_line_to(m_context, b.x, b.y);
+        cairo_stroke(m_context);
+        setDashed(false);
+    }
+
+    // A thick stroke with round ends, such as the banjo's slot.
+    void slot(Point from, Point to, Colour outline) {
+        const Point a = page(from);
+        const Point b = page(to);
+        cairo_set_line_cap(m_context, CAIRO_LINE_CAP_ROUND);
+        for (const auto& [colour, width] :
+             {std::pair{outline, kSlotWidth}, std::pair{kPale, kSlotWidth - 2.5}}) {
+            setColour(colour);
+            cairo_set_line_width(m_context, width);
+            cairo_move_to(m_context, a.x, a.y);
+            cairo_line_to(m_context, b.x, b.y);
+            cairo_stroke(m_context);
+        }
+        cairo_set_line_cap(m_context, CAIRO_LINE_CAP_BUTT);
+    }
+
+    // An arc about `centre` of `radius` points, from `from` to `to` radians (page angles).
+    void arc(Point centre, double radius, double from, double to, Colour colour) {
+        const Point c = page(centre);
+        setColour(colour);
+        cairo_set_line_width(m_context, 0.9);
+        cairo_new_sub_path(m_context);
+        cairo_arc(m_context, c.x, c.y, radius, from, to);
+        cairo_stroke(m_context);
+    }
+
+    // Text centred vertically on the page point `at`, placed by `align`, on a white ground so
+    // that the lines it crosses do not hide it.
+    void label(Point at, std::string_view text, Colour colour, Align align,
+               const Font& font = kLabelFont) {
+        const double width = m_canvas.textWidth(text, font);
+        const double height = m_canvas.lineHeight(font);
+        const double left = align == Align::Left     ? at.x
+                            : align == Align::Centre ? at.x - width / 2
+                                                     : at.x - width;
+        m_canvas.fillRectangle(left - 1.5, at.y - height / 2, width + 3, height, 1);
+        setColour(colour);
+        m_canvas.text(at.x, at.y - height / 2, text, font, align);
+    }
+
+    void setColour(Colour colour) { m_canvas.setColour(colour.red, colour.green, colour.blue); }
+
+private:
+    void setDashed(bool dashed) {
+        constexpr std::array<double, 2> kDash{4, 3};
+        cairo_set_dash(m_context, kDash.data(), dashed ? 2 : 0, 0);
+    }
+
+    Canvas& m_canvas;
+    cairo_t* m_context;
+    double m_scale = 1;
+    double m_originX = 0;
+    double m_originY = 0;
+};
+
+bool fails(const lathe::Fit& fit, lathe::Misfit misfit) {
+    return std::ranges::find(fit.misfits, misfit) != fit.misfits.end();
+}
+
+Point along(Point from, double angle, double distance) {
+    return {from.x + distance * std::sin(angle), from.y + distance * std::cos(angle)};
+}
+
+// A length bar of a round size (1, 2 or 5 times a power of ten) about 120 points long.
+double scaleBarLength(double scale) {
+    const double wanted = 120 / scale;
+    const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (const double step : {5.0, 2.0, 1.0})
+        if (step * power <= wanted)
+            return step * power;
+    return power;
+}
+
+// Why the train does not fit, with the numbers of each failing check.
+std::string misfitText(const lathe::Geometry& geometry, const lathe::Fit& fit,
+                       const output::RecordedTrain& train, int decimals) {
+    const auto length = [decimals](double value) { return fixed(value, decimals); };
+    const double m = geometry.module;
+    std::string text = "Does not fit.";
+    for (const lathe::Misfit misfit : fit.misfits) {
+        text += ' ';
+        text += lathe::misfitName(misfit);
+        text += ": ";
+        switch (misfit) {
+        case lathe::Misfit::TooShort:
+            text += "c1 + c2 = " + length(fit.c1 + fit.c2) + " < D " +
+                    length(geometry.studDistance.low) + ".";
+            break;
+        case lathe::Misfit::TooLong:
+            text += "|c1 \u2212 c2| = " + length(std::abs(fit.c1 - fit.c2)) + " > D " +
+                    length(geometry.studDistance.high) + ".";
+            break;
+        case lathe::Misfit::Slot:
+            text += "c2 " + length(fit.c2) + " outside the slot " + length(geometry.slot->low) +
+                    ".." + length(geometry.slot->high) + ".";
+            break;
+        case lathe::Misfit::StudClash:
+            text += "G[k] tip radius " + length(m * (train.numbers.driverGear + 2) / 2) +
+                    " + clearance " + length(geometry.studClearance) + " > c1 " + length(fit.c1) +
+                    ".";
+            break;
+        case lathe::Misfit::LeadScrewClash:
+            text += "G[m] tip radius " + length(m * (train.numbers.drivenGear + 2) / 2) +
+                    " + clearance " + length(geometry.leadScrewClearance) + " > c2 " +
+                    length(fit.c2) + ".";
+            break;
+        }
+    }
+    return text;
+}
+
+// The lathe, the train and whether it fits; returns where the heading ends.
+double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::string& unit,
+                   int decimals) {
+    const output::RecordedTrain& train = *picture.train;
+    const lathe::Fit& fit = *train.fit;
+    const calc::ListedTrain& n = train.numbers;
+    canvas.setColour(kInk.red, kInk.green, kInk.blue);
+    double top = kMargin;
+    canvas.text(kMargin, top, picture.latheName.empty() ? "Lathe" : picture.latheName, kTitleFont);
+    top += canvas.lineHeight(kTitleFont) + 4;
+    canvas.text(kMargin, top,
+                "Train " + std::to_string(picture.number) + ":  S " + shortest(n.spindle) +
+                    " / G[m] " + shortest(n.drivenGear) + "  \u00D7  G[k] " +
+                    shortest(n.driverGear) + " / G[q] " + shortest(n.leadScrewGear) +
+                    (n.fixed ? " (fixed)" : "") + "    setting " + shortest(n.setting) +
+                    ", pitch " + shortest(n.pitch),
+                kTextFont);
+    top += canvas.lineHeight(kTextFont) + 2;
+    std::string verdict;
+    if (fit.fits()) {
+        verdict = "Fits. Set the intermediate stud " + fixed(fit.c2, decimals) + " " + unit +
+                  " from the lead screw, the banjo at " + fixed(fit.banjoAngle, 1) +
+                  "\u00B0 from the stud, the stud " + fixed(fit.studDistance, decimals) + " " +
+                  unit + " from the lead screw.";
+    } else {
+        verdict = misfitText(picture.geometry, fit, train, decimals);
+        canvas.setColour(kRed.red, kRed.green, kRed.blue);
+    }
+    return top + canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, verdict, kTextFont);
+}
+
+void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit) {
+    canvas.setColour(kInk.red, kInk.green, kInk.blue);
+    const double top = kFigureBottom + 22;
+    canvas.text(kMargin, top,
+                "Solid: pitch circles. Dashed: tip circles. Shaded: clearance around the stud "
+                "and the lead screw.",
+                kTextFont);
+    canvas.text(kMargin, top + canvas.lineHeight(kTextFont) + 2,
+                "Red: what fails. \u03B8: the banjo's angle at the lead screw, from the stud.",
+                kTextFont);
+    const double length = scaleBarLength(figure.scale());
+    const double barTop = top + 2 * canvas.lineHeight(kTextFont) + 14;
+    const double barRight = kMargin + length * figure.scale();
+    canvas.line(kMargin, barTop, barRight, barTop, 1.5);
+    canvas.line(kMargin, barTop - 4, kMargin, barTop + 4, 1);
+    canvas.line(barRight, barTop - 4, barRight, barTop + 4, 1);
+    canvas.text(barRight + 6, barTop - canvas.lineHeight(kTextFont) / 2,
+                shortest(length) + " " + unit, kTextFont);
+}
+
+} // namespace
+
+std::string trainDrawing(const TrainOnLathe& picture, PageFormat format) {
+    const lathe::Geometry& geometry = picture.geometry;
+    const output::RecordedTrain& train = *picture.train;
+    const lathe::Fit& fit = *train.fit;
+    const std::string unit(lathe::unitName(picture.unit));
+    const int decimals = picture.unit == lathe::LengthUnit::Inch ? 3 : 2;
+    const double m = geometry.module;
+    const Gear spindle{"S", train.numbers.spindle, kSpindleColour};
+    const Gear driven{"G[m]", train.numbers.drivenGear, kDrivenColour};
+    const Gear driver{"G[k]", train.numbers.driverGear, kDriverColour};
+    const Gear leadScrew{"G[q]", train.numbers.leadScrewGear, kLeadScrewColour};
+    const auto pitchRadius = [m](const Gear& gear) { return m * gear.teeth / 2; };
+    const auto tipRadius = [m](const Gear& gear) { return m * (gear.teeth + 2) / 2; };
+
+    // The lead screw at the origin, the stud straight above, the intermediate stud to the right.
+    const double angle = fit.banjoAngle * std::numbers::pi / 180;
+    const Point leadScrewAxis{0, 0};
+    const Point studAxis{0, fit.studDistance};
+    const Point intermediateAxis = along(leadScrewAxis, angle, fit.c2);
+
+    Canvas canvas(format, kPageWidth, kPageHeight);
+    const double figureTop = drawHeading(canvas, picture, unit, decimals) + kFigureGap;
+
+    Bounds bounds;
+    bounds.add(studAxis, std::max(tipRadius(spindle), geometry.studClearance));
+    bounds.add(intermediateAxis, std::max(tipRadius(driven), tipRadius(driver)));
+    bounds.add(leadScrewAxis, std::max(tipRadius(leadScrew), geometry.leadScrewClearance));
+    if (geometry.slot)
+        bounds.add(along(leadScrewAxis, angle, geometry.slot->high), 0);
+    if (!std::isfinite(bounds.right - bounds.left) || !std::isfinite(bounds.top - bounds.bottom) ||
+        bounds.right <= bounds.left || bounds.top <= bounds.bottom) {
+        canvas.text(kMargin, figureTop, "The train is too large to draw.", kTextFont);
+        return canvas.finish();
+    }
+    Figure figure(canvas, bounds, figureTop);
+
+    const bool studClash = fails(fit, lathe::Misfit::StudClash);
+    const bool leadScrewClash = fails(fit, lathe::Misfit::LeadScrewClash);
+    const bool cannotReach =
+        fails(fit, lathe::Misfit::TooShort) || fails(fit, lathe::Misfit::TooLong);
+
+    if (geometry.slot)
+        figure.slot(along(leadScrewAxis, angle, geometry.slot->low),
+                    along(leadScrewAxis, angle, geometry.slot->high),
+                    fails(fit, lathe::Misfit::Slot) ? kRed : kGrey);
+
+    // Clearances: shaded discs about the stud and the lead screw.
+    figure.disc(studAxis, geometry.studClearance * figure.scale(), studClash ? kPaleRed : kPale,
+                studClash ? kRed : kGrey);
+    figure.disc(leadScrewAxis, geometry.leadScrewClearance * figure.scale(),
+                leadScrewClash ? kPaleRed : kPale, leadScrewClash ? kRed : kGrey);
+
+    // Pitch and tip circles; the tip circle that clashes in red.
+    const auto drawGear = [&](const Gear& gear, Point axis, bool clashes) {
+        figure.circle(axis, pitchRadius(gear), gear.colour, false, 1.4);
+        figure.circle(axis, tipRadius(gear), clashes ? kRed : gear.colour, true,
+                      clashes ? 1.4 : 0.8);
+    };
+    drawGear(spindle, studAxis, false);
+    drawGear(driven, intermediateAxis, leadScrewClash);
+    drawGear(driver, intermediateAxis, studClash);
+    drawGear(leadScrew, leadScrewAxis, false);
+
+    // Centre distances.
+    figure.line(studAxis, leadScrewAxis, kGrey, 0.8, true);
+    figure.line(studAxis, intermediateAxis, cannotReach ? kRed : kInk, 1, cannotReach);
+    figure.line(intermediateAxis, leadScrewAxis, kInk, 1);
+    for (const Point axis : {studAxis, intermediateAxis, leadScrewAxis}) {
+        figure.disc(axis, kShaftRadius, kInk, kInk);
+    }
+
+    // The banjo's angle, from the line to the stud round to the intermediate stud.
+    const double arcRadius = std::min(kFarthestArc, 0.4 * fit.c2 * figure.scale());
+    const double up = -std::numbers::pi / 2;
+    figure.arc(leadScrewAxis, arcRadius, up, up + angle, kInk);
+    const Point arcMiddle = figure.page(along(leadScrewAxis, angle / 2, 0));
+    figure.label({arcMiddle.x + (arcRadius + kLabelGap) * std::sin(angle / 2),
+                  arcMiddle.y - (arcRadius + kLabelGap) * std::cos(angle / 2)},
+                 "\u03B8 " + fixed(fit.banjoAngle, 1) + "\u00B0", kInk, Align::Left);
+
+    // Lengths at the middle of their lines, set off to the side.
+    const auto lengthLabel = [&](Point from, Point to, const std::string& text, Colour colour,
+                                 Align align) {
+        const Point a = figure.page(from);
+        const Point b = figure.page(to);
+        const double offset = align == Align::Left ? 6 : -6;
+        figure.label({(a.x + b.x) / 2 + offset, (a.y + b.y) / 2}, text, colour, align);
+    };
+    lengthLabel(studAxis, leadScrewAxis, "D " + fixed(fit.studDistance, decimals), kGrey,
+                Align::Right);
+    lengthLabel(studAxis, intermediateAxis,
+                "c1 " + fixed(fit.c1, decimals) + (cannotReach ? " (cannot reach)" : ""),
+                cannotReach ? kRed : kInk, Align::Left);
+    lengthLabel(intermediateAxis, leadScrewAxis, "c2 " + fixed(fit.c2, decimals), kInk,
+                Align::Left);
+
+    // Gear names beside their circles: S and G[q] to the left, G[m] and G[k] to the right.
+    const auto gearLabel = [&](const Gear& gear, Point axis, double towards, bool clashes) {
+        const Point c = figure.page(axis);
+        const double reach = tipRadius(gear) * figure.scale() + kLabelGap;
+        const Point at{c.x + reach * std::sin(towards), c.y - reach * std::cos(towards)};
+        figure.label(at, std::string(gear.name) + " " + shortest(gear.teeth),
+                     clashes ? kRed : gear.colour,
+                     std::sin(towards) < 0 ? Align::Right : Align::Left);
+    };
+    const double quarter = std::numbers::pi / 4;
+    gearLabel(spindle, studAxis, -quarter, false);
+    gearLabel(driven, intermediateAxis, quarter, leadScrewClash);
+    gearLabel(driver, intermediateAxis, 3 * quarter, studClash);
+    gearLabel(leadScrew, leadScrewAxis, -3 * quarter, false);
+
+    // The shafts' names below them, clear of their clearance circles.
+    const auto shaftLabel = [&](Point axis, double clearance, std::string_view name) {
+        const Point c = figure.page(axis);
+        const double below = std::max(clearance * figure.scale(), kShaftRadius) + 8;
+        figure.label({c.x, c.y + below}, name, kGrey, Align::Centre, kTextFont);
+    };
+    shaftLabel(studAxis, geometry.studClearance, "stud");
+    shaftLabel(intermediateAxis, 0, "intermediate stud");
+    shaftLabel(leadScrewAxis, geometry.leadScrewClearance, "lead screw");
+
+    drawLegend(canvas, figure, unit);
+    return canvas.finish();
+}
+
+} // namespace draw

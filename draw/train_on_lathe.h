@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "lathe/geometry.h"
+#include "lathe/lathe_file.h"
+#include "output/run_record.h"
+
+namespace draw {
+
+// A listed train on its lathe: what the drawing of it shows.
+struct TrainOnLathe {
+    std::string_view latheName; // UTF-8; may be empty
+    lathe::LengthUnit unit = lathe::LengthUnit::Millimetre;
+    lathe::Geometry geometry;
+    int number = 1;                               // the train's place in the list, from 1
+    const output::RecordedTrain* train = nullptr; // with its fit
+};
+
+} // namespace draw

@@ -1,0 +1,150 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/run.h"
+#include "calc/state_form.h"
+#include "chart/chart.h"
+#include "chart/formats.h"
+#include "chart/series.h"
+#include "output/run_record.h"
+
+namespace chart {
+namespace {
+
+ChartRequest pitchesRequest(std::string_view pitches, calc::FormState form = {}) {
+    ChartRequest request;
+    request.form = std::move(form);
+    EXPECT_EQ(addPitchList(request, pitches), std::nullopt);
+    return request;
+}
+
+Chart makeOrFail(const ChartRequest& request) {
+    std::string error;
+    std::optional<Chart> chart = makeChart(request, error);
+    EXPECT_TRUE(chart) << error;
+    return chart ? *chart : Chart();
+}
+
+// A lathe whose one train S·P·k·L/(m·q·F0) = 20·2·127·40/(100·38·40) is 127/95 = 25.4/19 exactly.
+calc::FormState exactLathe() {
+    calc::FormState form;
+    form.text1 = {};
+    form.text1[0] = u"40";
+    form.text1[1] = u"40";
+    form.text1[2] = u"127";
+    form.text1[3] = u"100";
+    form.text1[4] = u"38";
+    form.text2 = {};
+    form.text2[0] = u"2";
+    form.text5 = {u"20", u"", u""};
+    return form;
+}
+
+const ChartTrain* shown(const ChartRow& row) {
+    return row.best ? &row.trains[*row.best] : nullptr;
+}
+
+// 19 TPI and its 17-digit decimal read as the same double, so doubles call both exact or
+// neither; as rationals only the TPI is, and the decimal is off by about 5e-17 mm.
+TEST(Chart, ExactnessFromRationalsNotDoubles) {
+    ChartRequest request = pitchesRequest("19tpi,1.3368421052631578mm", exactLathe());
+    request.tolerance = {0.01, false, "0.01"};
+    const Chart chart = makeOrFail(request);
+    ASSERT_EQ(chart.rows.size(), 2u);
+    EXPECT_EQ(chart.rows[0].pitchText, chart.rows[1].pitchText);
+    const ChartTrain* tpi = shown(chart.rows[0]);
+    const ChartTrain* decimal = shown(chart.rows[1]);
+    ASSERT_TRUE(tpi && decimal);
+    EXPECT_EQ(tpi->numbers.driverGear, 127);
+    EXPECT_TRUE(tpi->exact);
+    EXPECT_EQ(tpi->error, 0);
+    EXPECT_FALSE(decimal->exact);
+    EXPECT_GT(decimal->error, 0); // 127/95 = 1.33684210526315789..., the decimal stops short
+    EXPECT_LT(decimal->error, 1e-16);
+}
+
+TEST(Chart, PiLeadsAreNeverExactAndReadInPpm) {
+    ChartRequest request = pitchesRequest("m1.5");
+    request.tolerance = {1, true, "1%"};
+    const Chart chart = makeOrFail(request);
+    ASSERT_TRUE(shown(chart.rows[0]));
+    EXPECT_FALSE(shown(chart.rows[0])->exact);
+    EXPECT_NE(relativeErrorText(chart.rows[0], *shown(chart.rows[0])).find(" ppm"),
+              std::string::npos);
+}
+
+// A row is a normal run: the trains it holds are those a run on the same pitch text lists.
+TEST(Chart, RowHoldsTheTrainsOfANormalRun) {
+    const Chart chart = makeOrFail(pitchesRequest("19tpi,m1.25,0.8"));
+    for (const ChartRow& row : chart.rows) {
+        SCOPED_TRACE(row.designation);
+        calc::FormState state;
+        state.text3 = std::u16string(row.pitchText.begin(), row.pitchText.end());
+        state.text4 = std::u16string(row.toleranceText.begin(), row.toleranceText.end());
+        calc::StateForm form(state);
+        output::RunRecord record;
+        output::RecordingListener listener(record);
+        calc::Command1_Click(form, &listener);
+        EXPECT_EQ(row.outcome, record.outcome);
+        ASSERT_EQ(row.trains.size(), record.trains.size());
+        for (std::size_t i = 0; i < row.trains.size(); ++i) {
+            const calc::ListedTrain& a = row.trains[i].numbers;
+            const calc::ListedTrain& b = record.trains[i].numbers;
+            EXPECT_EQ(row.trains[i].spindleText, record.trains[i].spindleText);
+            EXPECT_EQ(std::tie(a.drivenGear, a.driverGear, a.leadScrewGear, a.setting, a.pitch,
+                               a.unroundedPitch, a.trialTeeth, a.example),
+                      std::tie(b.drivenGear, b.driverGear, b.leadScrewGear, b.setting, b.pitch,
+                               b.unroundedPitch, b.trialTeeth, b.example));
+        }
+    }
+}
+
+// The oracle for the gears to buy: a normal run with the suggested gear typed into the next
+// change-gear box cuts exactly the rows the suggestion names.
+TEST(Chart, GearsToBuyAreWhatANormalRunWithThatGearConfirms) {
+    ChartRequest request;
+    addSeries(request, *findSeries("metric-coarse"));
+    addSeries(request, *findSeries("ba"));
+    const Chart chart = makeOrFail(request);
+    ASSERT_FALSE(chart.gearsToBuy.empty());
+    int firstFreeBox = 2;
+    while (!request.form.text1[static_cast<std::size_t>(firstFreeBox)].empty())
+        ++firstFreeBox;
+    for (const GearSuggestion& suggestion : chart.gearsToBuy) {
+        SCOPED_TRACE(suggestion.teeth);
+        ChartRequest withGear = request;
+        const std::string teeth = std::to_string(suggestion.teeth);
+        withGear.form.text1[static_cast<std::size_t>(firstFreeBox)].assign(teeth.begin(),
+                                                                           teeth.end());
+        const Chart after = makeOrFail(withGear);
+        std::vector<std::size_t> fixed;
+        for (std::size_t i = 0; i < chart.rows.size(); ++i)
+            if (chart.rows[i].status != RowStatus::Stocked &&
+                after.rows[i].status == RowStatus::Stocked)
+                fixed.push_back(i);
+        EXPECT_EQ(suggestion.rows, fixed);
+    }
+    for (std::size_t g = 1; g < chart.gearsToBuy.size(); ++g)
+        EXPECT_GE(chart.gearsToBuy[g - 1].rows.size(), chart.gearsToBuy[g].rows.size());
+}
+
+TEST(Chart, RowsOutOfRangeAreNamed) {
+    // 1e307 in is a double, its 2.54e308 mm are not.
+    ChartRequest request = pitchesRequest("1" + std::string(307, '0') + "in");
+    std::string error;
+    EXPECT_FALSE(makeChart(request, error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+}
+
+TEST(Chart, NoSpindleGearIsSaidOnce) {
+    calc::FormState form;
+    form.text1[0].clear();
+    const Chart chart = makeOrFail(pitchesRequest("1,1.5", form));
+    EXPECT_EQ(chart.messages.size(), 1u);
+    EXPECT_EQ(chart.rows[1].status, RowStatus::NoSpindleGear);
+}
+
+} // namespace
+} // namespace chart

@@ -1,0 +1,41 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chart/exact_number.h"
+
+namespace chart {
+namespace {
+
+std::string exactText(std::u16string_view text) {
+    const std::optional<mpq_class> value = exactBoxValue(text);
+    return value ? value->get_str() : "none";
+}
+
+// Box texts are the decimal fractions they read as; what the calculation holds as an infinity or
+// an underflowed zero has no exact value, and no exponent asks for a huge number.
+TEST(ExactNumber, BoxTextsAsDecimalFractions) {
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"1.25", "5/4"},
+        {u"25.4", "127/5"},
+        {u"-.5", "-1/2"},
+        {u" 1 2 7 teeth", "127"},
+        {u"0.1", "1/10"},
+        {u"1.5e2", "150"},
+        {u"", "0"},
+        {u"abc", "0"},
+        {u"0e999999999", "0"},
+        {u"1e400", "none"},
+        {u"1e999999999", "none"},
+        {u"1e99999999999999999999", "none"},
+        {u"1e-400", "none"},
+        {u"-1e-999999999", "none"},
+        {u"1e-300", "1/1" + std::string(300, '0')},
+    };
+    for (const auto& [text, exact] : cases)
+        EXPECT_EQ(exactText(text), exact) << exact;
+}
+
+} // namespace
+} // namespace chart

@@ -1,0 +1,106 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chart/request.h"
+#include "chart/target.h"
+
+namespace chart {
+namespace {
+
+struct ConversionCase {
+    const char* target;
+    LengthUnit unit;
+    int starts;
+    const char* pitchText; // the shortest text of the lead, worked out independently
+    const char* exactLead; // "" for π-based leads
+};
+
+constexpr LengthUnit kMm = LengthUnit::Millimetre;
+constexpr LengthUnit kIn = LengthUnit::Inch;
+
+// Each row: 25.4/t, 1/t, p/25.4, x*25.4, π·m, π·m/25.4, 25.4·π/d, π/d, and starts.
+TEST(Target, ConvertsToTheLathesUnitExactlyAsSpecified) {
+    const ConversionCase cases[] = {
+        {"1.5", kMm, 1, "1.5", "3/2"},
+        {"1.5mm", kIn, 1, "0.05905511811023623", "15/254"},
+        {"19tpi", kMm, 1, "1.3368421052631578", "127/95"},
+        {"19TPI", kIn, 1, "0.05263157894736842", "1/19"},
+        {"4.5tpi", kMm, 1, "5.644444444444444", "254/45"},
+        {"0.0625in", kMm, 1, "1.5875", "127/80"},
+        {"0.0625in", kIn, 1, "0.0625", "1/16"},
+        {"m1.5", kMm, 1, "4.71238898038469", ""},
+        {"m1.5", kIn, 1, "0.18552712521199566", ""},
+        {"24dp", kMm, 1, "3.3248522250491974", ""},
+        {"24DP", kIn, 1, "0.1308996938995747", ""},
+        {"m1.5", kMm, 2, "9.42477796076938", ""},
+        {"13tpi", kMm, 3, "5.861538461538461", "381/65"},
+    };
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::string error;
+        const std::optional<Target> target = parseTarget(c.target, error);
+        ASSERT_TRUE(target) << error;
+        EXPECT_EQ(shortestText(targetLead(*target, c.unit, c.starts)), c.pitchText);
+        const std::optional<mpq_class> exact = exactTargetLead(*target, c.unit, c.starts);
+        EXPECT_EQ(exact ? exact->get_str() : "", c.exactLead);
+    }
+}
+
+TEST(Target, RejectsWhatIsNotAPitch) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"19tpx", "unknown unit \"tpx\""},
+        {"-1.5", "positive"},
+        {"0", "positive"},
+        {"0.0dp", "positive"},
+        {"M1.5", "not a number"},
+        {"m1.5mm", "module takes no unit"},
+        {"", "not a number"},
+        {"1.2.3", "not a number"},
+        {"1e3", "unknown unit \"e3\""},
+        {"0.00000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000001",
+         "out of range"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseTarget(text, error)) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
+    }
+}
+
+TEST(Request, ToleranceAndLengths) {
+    std::string error;
+    const std::optional<Tolerance> relative = parseTolerance("0.1%", error);
+    ASSERT_TRUE(relative);
+    EXPECT_TRUE(relative->relative);
+    EXPECT_EQ(relative->value, 0.1);
+    const std::optional<Tolerance> absolute = parseTolerance("0.002", error);
+    ASSERT_TRUE(absolute);
+    EXPECT_FALSE(absolute->relative);
+    EXPECT_FALSE(parseTolerance("-1", error));
+    EXPECT_FALSE(parseTolerance("1e-3", error));
+    EXPECT_EQ(parseLength("1in", LengthUnit::Millimetre, error), 25.4);
+    EXPECT_EQ(parseLength("25.4mm", LengthUnit::Inch, error), 1.0);
+    EXPECT_EQ(parseLength("30", LengthUnit::Millimetre, error), 30.0);
+    EXPECT_FALSE(parseLength("0", LengthUnit::Millimetre, error));
+}
+
+TEST(Request, PitchListNamesTheItemAtFault) {
+    ChartRequest request;
+    EXPECT_EQ(addPitchList(request, " 19tpi , m1.5,24dp"), std::nullopt);
+    ASSERT_EQ(request.items.size(), 3u);
+    EXPECT_EQ(request.items[1].designation, "m1.5");
+    EXPECT_EQ(request.items[1].target.kind, PitchKind::Module);
+    const std::optional<std::string> error = addPitchList(request, "1.5,2furlong");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("item \"2furlong\""), std::string::npos) << *error;
+}
+
+} // namespace
+} // namespace chart
