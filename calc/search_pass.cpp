@@ -1,5 +1,6 @@
 #include "calc/search_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>

@@ -9,6 +9,7 @@
 #include "chart/series.h"
 #include "cli/chart_usage.h"
 #include "cli/command_line.h"
+#include "cli/command_start.h"
 #include "cli/document_output.h"
 #include "cli/exit_status.h"
 #include "cli/printed_chart.h"
@@ -194,14 +195,9 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
 int runChart(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
              std::ostream& err) {
     ChartCommand command = parseChartCommand(args, in);
-    if (!command.error.empty()) {
-        err << "changegear-cli chart: " << command.error << '\n';
-        return kExitBadInput;
-    }
-    if (command.showHelp) {
-        out << chartUsageText();
-        return kExitCompleted;
-    }
+    if (std::optional<int> status = answerBeforeRunning(
+            "changegear-cli chart", command.error, command.showHelp, chartUsageText(), out, err))
+        return *status;
     std::string error;
     const std::optional<chart::Chart> made = chart::makeChart(command.request, error);
     if (!made) {

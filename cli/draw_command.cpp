@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/command_start.h"
 #include "cli/document_output.h"
 #include "cli/draw_usage.h"
 #include "cli/drawing_module.h"
@@ -75,14 +76,9 @@ DrawCommand parseDrawCommand(std::span<const std::string_view> args, std::istrea
 int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
             std::ostream& err) {
     DrawCommand command = parseDrawCommand(args, in);
-    if (!command.error.empty()) {
-        err << "changegear-cli draw: " << command.error << '\n';
-        return kExitBadInput;
-    }
-    if (command.showHelp) {
-        out << drawUsageText();
-        return kExitCompleted;
-    }
+    if (std::optional<int> status = answerBeforeRunning(
+            "changegear-cli draw", command.error, command.showHelp, drawUsageText(), out, err))
+        return *status;
     const CommandLine& boxes = command.boxes;
     const RecordedRun run = recordRun(boxes.state, true, boxes.fitCheck);
     const std::vector<output::RecordedTrain>& trains = run.record.trains;

@@ -5,6 +5,7 @@
 
 #include "cli/chart_command.h"
 #include "cli/command_line.h"
+#include "cli/command_start.h"
 #include "cli/draw_command.h"
 #include "cli/exit_status.h"
 #include "cli/headless_run.h"
@@ -29,14 +30,9 @@ constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"dra
 int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
     CommandLine commandLine = parseCommandLine(args, in);
-    if (!commandLine.error.empty()) {
-        err << "changegear-cli: " << commandLine.error << '\n';
-        return kExitBadInput;
-    }
-    if (commandLine.showHelp) {
-        out << usageText();
-        return kExitCompleted;
-    }
+    if (std::optional<int> status = answerBeforeRunning(
+            "changegear-cli", commandLine.error, commandLine.showHelp, usageText(), out, err))
+        return *status;
     if (commandLine.showVersion) {
         out << "changegear-cli " << kVersion << '\n';
         return kExitCompleted;
