@@ -21,7 +21,7 @@ constexpr LengthUnit kMm = LengthUnit::Millimetre;
 constexpr LengthUnit kIn = LengthUnit::Inch;
 
 // Each row: 25.4/t, 1/t, p/25.4, x*25.4, π·m, π·m/25.4, 25.4·π/d, π/d, and starts.
-TEST(Target, ConvertsToTheLathesUnitExactlyAsSpecified) {
+TEST(Target, ConvertsToTheLathesUnitByTheFixedFormulas) {
     const ConversionCase cases[] = {
         {"1.5", kMm, 1, "1.5", "3/2"},
         {"1.5mm", kIn, 1, "0.05905511811023623", "15/254"},
