@@ -181,8 +181,7 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
     request.onlyFitting = boxes.fitCheck.onlyFitting;
     // A lathe file gives the unit of its pitches, unless --unit says otherwise.
     if (!reader.unitGiven())
-        request.unit = boxes.unit == lathe::LengthUnit::Inch ? chart::LengthUnit::Inch
-                                                             : chart::LengthUnit::Millimetre;
+        request.unit = boxes.unit;
     if (std::optional<std::string> error = reader.finish()) {
         command.error = *error;
         return command;
