@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace calc {
 namespace {
@@ -142,22 +144,12 @@ SignificantDigits takeDigits(const char* text, const char* end, int exponent) {
 
 // `magnitude` (finite, above 0) rounded to 15 significant digits, as to_chars rounds it.
 SignificantDigits roundTo15Digits(double magnitude) {
-    // Three ways, each giving exactly what rounding the value itself gives, quickest first. They
+    // Two ways, each giving exactly what rounding the value itself gives, quicker first. They
     // rest on this: a decimal of at most 15 significant digits is the only such decimal that its
     // nearest double rounds back to, as long as that double is a normal one.
     std::array<char, 32> buffer{};
     char* const bufferEnd = buffer.data() + buffer.size();
-    // A number of four decimals, as most in a report are: the nearest double to N / 10000 for an
-    // integer N below 10^15. That decimal is the rounding, and N's digits come quickest.
-    const double scaled = magnitude * 10000.0;
-    if (scaled >= 0.5 && scaled < 1e15) {
-        const auto n = std::llround(scaled);
-        if (static_cast<double>(n) / 10000.0 == magnitude) {
-            const char* const end = std::to_chars(buffer.data(), bufferEnd, n).ptr;
-            return takeDigits(buffer.data(), end, static_cast<int>(end - buffer.data()) - 5);
-        }
-    }
-    // Else the shortest form that reads back as the value, when it has at most 15 digits.
+    // The shortest form that reads back as the value, when it has at most 15 digits.
     const char* end =
         std::to_chars(buffer.data(), bufferEnd, magnitude, std::chars_format::scientific).ptr;
     const char* const begin = buffer.data();
@@ -169,6 +161,59 @@ SignificantDigits roundTo15Digits(double magnitude) {
         end = std::to_chars(buffer.data(), bufferEnd, magnitude, std::chars_format::scientific, 14)
                   .ptr;
     return takeDigits(buffer.data(), end, 0);
+}
+
+// n when `magnitude` is the nearest double to n / 10000 for an integer n from 1 below 10^15, as
+// most numbers in a report are. That decimal is then its rounding to 15 significant digits (see
+// roundTo15Digits), and n gives its digits quickest.
+std::optional<std::uint64_t> tenThousandths(double magnitude) {
+    const double scaled = magnitude * 10000.0;
+    if (!(scaled >= 0.5 && scaled < 1e15))
+        return std::nullopt;
+    // Any candidate will do, the comparison proves it; truncating costs no library call.
+    const auto n = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(n) / 10000.0 != magnitude)
+        return std::nullopt;
+    return n;
+}
+
+// Writes the digits of `n`, at least `width` of them with zeros in front, and returns their end.
+char16_t* putDigits(std::uint64_t n, int width, char16_t* out) {
+    std::array<char16_t, 20> digits{};
+    auto first = digits.end();
+    do {
+        *--first = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+        --width;
+    } while (n > 0 || width > 0);
+    return std::copy(first, digits.end(), out);
+}
+
+// The report form of n / 10000 without its sign: the integer part unless it is 0, then the
+// decimals without trailing zeros.
+char16_t* putTenThousandths(std::uint64_t n, char16_t* out) {
+    if (n >= 10000)
+        out = putDigits(n / 10000, 1, out);
+    std::uint64_t decimals = n % 10000;
+    if (decimals == 0)
+        return out;
+    int width = 4;
+    for (; decimals % 10 == 0; decimals /= 10)
+        --width;
+    *out++ = u'.';
+    return putDigits(decimals, width, out);
+}
+
+// floor(x), bit for bit, inline: std::floor is a library call on processors without SSE4.1, and
+// a long report rounds two numbers per line.
+double floorOf(double x) {
+    constexpr double kAllIntegers = 4503599627370496.0; // 2^52: every double from here is whole
+    if (!(std::fabs(x) < kAllIntegers))
+        return std::floor(x); // NaN too
+    double whole = static_cast<double>(static_cast<std::int64_t>(x));
+    if (whole > x)
+        whole -= 1.0;
+    return std::copysign(whole, x); // floor(-0.0) is -0.0
 }
 
 } // namespace
@@ -219,7 +264,10 @@ char16_t* writeNumber(double value, char16_t* out) {
         put("0");
         return out;
     }
-    const SignificantDigits rounded = roundTo15Digits(std::fabs(value));
+    const double magnitude = std::fabs(value);
+    if (const std::optional<std::uint64_t> n = tenThousandths(magnitude))
+        return putTenThousandths(*n, out);
+    const SignificantDigits rounded = roundTo15Digits(magnitude);
     const std::string_view digits(rounded.digits.data(), rounded.count);
     const int exponent = rounded.exponent;
     if (exponent >= 15 || exponent < -4) {
@@ -270,7 +318,7 @@ std::u16string FormatNumber(double value) {
 double RoundTo4(double x) {
     double scaled = x * 10000.0;
     double shifted = scaled + 0.5;
-    return std::floor(shifted) / 10000.0;
+    return floorOf(shifted) / 10000.0;
 }
 
 } // namespace calc

@@ -1,7 +1,7 @@
 // FormatNumber and RoundTo4 on any double: the report form keeps its shape (sign blank or "-",
 // no zero before the point, no trailing zeros, at most 15 significant digits, exponent notation
 // exactly outside 1E-04 .. 1E+15), reads back within 15 significant digits, and rounding to four
-// decimals is idempotent in the report.
+// decimals is the library's floor formula bit for bit and idempotent in the report.
 
 #include <cmath>
 #include <cstdint>
@@ -81,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double rounded = calc::RoundTo4(value);
     fuzzCheck(!std::isnan(rounded), "RoundTo4 of a finite number is a number");
+    const double byLibrary = std::floor(value * 10000.0 + 0.5) / 10000.0;
+    fuzzCheck(std::memcmp(&rounded, &byLibrary, sizeof rounded) == 0,
+              "RoundTo4 rounds bit for bit as the library's floor does");
     // Below 1E+11 four decimals fit in 15 significant digits, so the report shows the rounding.
     if (magnitude < 1e11) {
         fuzzCheck(std::fabs(rounded - value) <= 0.00005 * (1 + 1e-9) + 4e-16 * magnitude,
