@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/box_id.h"
+#include "calc/report_sink.h"
 
 namespace calc {
 
@@ -33,6 +34,11 @@ public:
     // copy of its own, and calls setReport no more. A long report is thus held once. Nothing for a
     // form that shows its text otherwise.
     virtual std::u16string* reportStorage() { return nullptr; }
+    // Where the report goes, for a form that passes it on instead of holding it (the headless
+    // runner writes it out): the run hands over each part of the report as soon as no later line
+    // can change it, and the rest when it ends, so a long report is never held whole. It then
+    // calls setReport no more. Nothing for a form that holds or shows the report.
+    virtual ReportSink* reportSink() { return nullptr; }
     // Whether Check1 is checked.
     virtual bool isChecked() const = 0;
     // Sets the caption of the calculate button Command1.

@@ -177,31 +177,50 @@ std::optional<std::uint64_t> tenThousandths(double magnitude) {
     return n;
 }
 
-// Writes the digits of `n`, at least `width` of them with zeros in front, and returns their end.
-char16_t* putDigits(std::uint64_t n, int width, char16_t* out) {
-    std::array<char16_t, 20> digits{};
-    auto first = digits.end();
-    do {
-        *--first = static_cast<char16_t>(u'0' + n % 10);
-        n /= 10;
-        --width;
-    } while (n > 0 || width > 0);
-    return std::copy(first, digits.end(), out);
+// "00" to "99", for writing two digits per division.
+constexpr std::array<char16_t, 200> kDigitPairs = [] {
+    std::array<char16_t, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the digits of `n` and returns their end. The digits are counted first so that they go
+// straight to their places: copying them from a buffer would be a library call per number.
+char16_t* putDigits(std::uint64_t n, char16_t* out) {
+    std::size_t count = 1;
+    for (std::uint64_t power = 10; count < 20 && n >= power; power *= 10)
+        ++count;
+    char16_t* at = out + count;
+    for (; n >= 10; n /= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(n % 100);
+        *--at = kDigitPairs[pair + 1];
+        *--at = kDigitPairs[pair];
+    }
+    if (at != out)
+        *--at = static_cast<char16_t>(u'0' + n);
+    return out + count;
 }
 
-// The report form of n / 10000 without its sign: the integer part unless it is 0, then the
-// decimals without trailing zeros.
+// The report form of n / 10000 without its sign, n below 10^15: the integer part unless it is 0,
+// then the decimals without trailing zeros. Writes 16 code units at most.
 char16_t* putTenThousandths(std::uint64_t n, char16_t* out) {
     if (n >= 10000)
-        out = putDigits(n / 10000, 1, out);
-    std::uint64_t decimals = n % 10000;
+        out = putDigits(n / 10000, out);
+    const auto decimals = static_cast<std::size_t>(n % 10000);
     if (decimals == 0)
         return out;
-    int width = 4;
-    for (; decimals % 10 == 0; decimals /= 10)
-        --width;
     *out++ = u'.';
-    return putDigits(decimals, width, out);
+    out[0] = kDigitPairs[2 * (decimals / 100)];
+    out[1] = kDigitPairs[2 * (decimals / 100) + 1];
+    out[2] = kDigitPairs[2 * (decimals % 100)];
+    out[3] = kDigitPairs[2 * (decimals % 100) + 1];
+    std::size_t length = 4;
+    while (out[length - 1] == u'0')
+        --length;
+    return out + length;
 }
 
 // floor(x), bit for bit, inline: std::floor is a library call on processors without SSE4.1, and
@@ -302,6 +321,17 @@ char16_t* writeNumber(double value, char16_t* out) {
         put(digits);
     }
     return out;
+}
+
+char16_t* writeRoundedTo4(double x, char16_t* out) {
+    const double tenThousandths = floorOf(x * 10000.0 + 0.5);
+    // RoundTo4 divides this whole number by 10000, and division rounds to the nearest double:
+    // the decimal is the report form of the quotient, as tenThousandths() would find.
+    const double magnitude = std::fabs(tenThousandths);
+    if (!(magnitude >= 1 && magnitude < 1e15))
+        return writeNumber(tenThousandths / 10000.0, out);
+    *out++ = tenThousandths < 0 ? u'-' : u' ';
+    return putTenThousandths(static_cast<std::uint64_t>(magnitude), out);
 }
 
 void appendNumber(std::u16string& out, double value) {

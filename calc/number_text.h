@@ -30,6 +30,10 @@ inline constexpr std::size_t kLongestNumber = 22;
 // the end of what it wrote.
 char16_t* writeNumber(double value, char16_t* out);
 
+// Writes FormatNumber(RoundTo4(x)) as writeNumber does, quicker: the rounding already gives the
+// ten-thousandths that the report form is written from.
+char16_t* writeRoundedTo4(double x, char16_t* out);
+
 // Appends FormatNumber(value) to `out`, without an intermediate string.
 void appendNumber(std::u16string& out, double value);
 

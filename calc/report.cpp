@@ -4,13 +4,21 @@
 #include <utility>
 
 #include "calc/texts.h"
+#include "calc/utf.h"
 
 namespace calc {
+namespace {
+
+// A progress line is looked for only among the last 41 code units of the report.
+constexpr std::size_t kProgressLineReach = 41;
+
+} // namespace
 
 void Report::appendLine(std::u16string_view text) {
     std::u16string& out = buffer();
     out += text;
     out += kLineEnd;
+    passOnFinished();
 }
 
 void Report::putProgressLine(std::u16string_view line) {
@@ -18,7 +26,7 @@ void Report::putProgressLine(std::u16string_view line) {
     // Len - 40): a train line is longer than that, so once a train follows the progress line it
     // is no longer found and stays as the heading of its example.
     std::u16string& text = buffer();
-    std::size_t from = text.size() > 41 ? text.size() - 41 : 0;
+    std::size_t from = text.size() > kProgressLineReach ? text.size() - kProgressLineReach : 0;
     std::size_t found = text.find(kProgressMark, from);
     if (found != std::u16string::npos) {
         text.resize(found);
@@ -28,8 +36,8 @@ void Report::putProgressLine(std::u16string_view line) {
 }
 
 void Report::publish(Form& form) {
-    if (m_storage)
-        return; // the box holds every line already
+    if (m_storage || m_sink)
+        return; // the box holds every line already, or the report is passed on
     if (std::u16string* storage = form.reportStorage()) {
         storage->assign(m_text); // keeps whatever room the form has made there
         m_text = std::u16string();
@@ -38,6 +46,23 @@ void Report::publish(Form& form) {
     }
     form.setReport(m_text, m_unchangedPrefix);
     m_unchangedPrefix = m_text.size();
+}
+
+void Report::finish(Form& form) {
+    if (!m_sink) {
+        publish(form);
+        return;
+    }
+    m_sink->write(m_text);
+    m_text.clear();
+}
+
+void Report::passOnPiece() {
+    std::size_t finished = m_text.size() - kProgressLineReach;
+    if (isHighSurrogate(m_text[finished - 1]))
+        --finished; // the pair goes with the next piece
+    m_sink->write(std::u16string_view(m_text).substr(0, finished));
+    m_text.erase(0, finished);
 }
 
 } // namespace calc

@@ -19,7 +19,8 @@ constexpr std::size_t kProgressWidth = 30;
 
 class CalculationRun {
 public:
-    CalculationRun(Form& form, RunListener* listener) : m_form(form), m_listener(listener) {}
+    CalculationRun(Form& form, RunListener* listener)
+        : m_form(form), m_listener(listener), m_report(form.reportSink()) {}
 
     // Returns how the run ended; when a yield stopped it, it has left the form as it was.
     RunOutcome execute();
@@ -55,7 +56,7 @@ RunOutcome CalculationRun::execute() {
     m_pitches = readPitchList(m_form);
     writeHeader();
     if (m_form.text(Text1(0)).empty()) {
-        m_report.publish(m_form);
+        m_report.finish(m_form);
         m_form.showMessage(kNoSpindleGearMessage);
         return RunOutcome::NoSpindleGear;
     }
@@ -67,7 +68,7 @@ RunOutcome CalculationRun::execute() {
         if (!m_form.processEvents())
             return RunOutcome::Stopped;
         if (const std::optional<RunOutcome> outcome = afterPass(search().matchCount)) {
-            m_report.publish(m_form);
+            m_report.finish(m_form);
             return *outcome;
         }
     }

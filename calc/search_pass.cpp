@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,11 +90,11 @@ public:
         out = put(out, gearText(train.q));
         out = fixWidth<kTrainWidth>(start, out);
         char16_t* const pitchStart = out;
-        out = fixWidth<kPitchWidth>(pitchStart, writeNumber(RoundTo4(pitch), pitchStart));
+        out = fixWidth<kPitchWidth>(pitchStart, writeRoundedTo4(pitch, pitchStart));
         out = put(out, u"/ ");
         out = put(out, m_settingText[setting]);
         out = put(out, u"/   ");
-        out = writeNumber(RoundTo4(error), out);
+        out = writeRoundedTo4(error, out);
         out = put(out, u"\r\n");
         return {start, static_cast<std::size_t>(out - start)};
     }
@@ -154,16 +155,24 @@ PassResult SearchPasses::pass(const PassInputs& inputs, const GearList& gears,
         }
     };
 
-    // Counting first lets the report grow once, to its final size, instead of by doubling: a
-    // pass can write 150,000 lines, and copying and touching fresh memory is what costs then.
+    // A report held whole grows once, to its final size, when the fits are counted first: a pass
+    // can write 150,000 lines, and copying and touching fresh memory is what costs then. A report
+    // passed on holds a piece at most.
+    if (!report.passesOn()) {
+        std::size_t counted = 0;
+        forEachFit(
+            [&counted](std::size_t, std::size_t, const Train&, double, double) { ++counted; });
+        if (counted == 0)
+            return result;
+        report.reserve(counted * kLongestLine);
+    }
+    std::optional<LineWriter> writer; // only for a pass that lists a train
     std::size_t fits = 0;
-    forEachFit([&fits](std::size_t, std::size_t, const Train&, double, double) { ++fits; });
-    if (fits == 0)
-        return result;
-    report.reserve(fits * kLongestLine);
-    LineWriter writer(inputs, gears, pitches);
     forEachFit([&](std::size_t i, std::size_t j, const Train& train, double A, double error) {
-        report.append(writer.line(i, train, j, A, error));
+        if (!writer)
+            writer.emplace(inputs, gears, pitches);
+        report.append(writer->line(i, train, j, A, error));
+        ++fits;
         if (listed) {
             ListedTrain numbers;
             numbers.spindleText = inputs.spindleText[i];

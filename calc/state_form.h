@@ -25,10 +25,14 @@ public:
     void setText(BoxId box, std::u16string_view text) override;
     void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
     std::u16string* reportStorage() override { return &m_state.text6; }
+    ReportSink* reportSink() override { return m_reportSink; }
     bool isChecked() const override;
     void setCalculateCaption(std::u16string_view caption) override;
     bool processEvents() override;
     void showMessage(std::u16string_view text) override;
+
+    // Runs from then on pass their reports to `sink` as they grow; the report box stays empty.
+    void passReportTo(ReportSink* sink) { m_reportSink = sink; }
 
     // Every call counts as a change of every box: the caller may change any of them.
     FormState& state() {
@@ -43,6 +47,7 @@ public:
 private:
     FormState m_state;
     YieldHook m_onYield;
+    ReportSink* m_reportSink = nullptr;
     std::u16string m_caption;
     std::vector<std::u16string> m_messages;
     int m_yieldCount = 0;

@@ -3,14 +3,6 @@
 namespace calc {
 namespace {
 
-bool isHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit < 0xDC00;
-}
-
-bool isLowSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit < 0xE000;
-}
-
 // ASCII, most of a report, is taken a block of code units at a time, checked and narrowed in
 // loops that compilers turn into vector instructions.
 constexpr std::size_t kAsciiBlock = 32;

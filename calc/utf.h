@@ -7,6 +7,14 @@
 
 namespace calc {
 
+constexpr bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+constexpr bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
 // UTF-8 to UTF-16; nothing when `text` is not valid UTF-8.
 std::optional<std::u16string> utf8ToUtf16(std::string_view text);
 

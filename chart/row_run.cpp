@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calc/report_sink.h"
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/utf.h"
@@ -51,6 +52,8 @@ RowRun runRow(const calc::FormState& form, const std::string& pitchText,
     state.text3 = ascii16(pitchText);
     state.text4 = ascii16(toleranceText);
     calc::StateForm stateForm(std::move(state));
+    calc::DroppedReport report; // the row takes its trains from the listener
+    stateForm.passReportTo(&report);
     RowRun run;
     RowListener listener(run, lead, exactLead, exactTrains);
     calc::Command1_Click(stateForm, &listener);

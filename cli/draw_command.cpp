@@ -80,11 +80,12 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
             "changegear-cli draw", command.error, command.showHelp, drawUsageText(), out, err))
         return *status;
     const CommandLine& boxes = command.boxes;
-    const RecordedRun run = recordRun(boxes.state, true, boxes.fitCheck);
-    const std::vector<output::RecordedTrain>& trains = run.record.trains;
-    for (const std::string& message : run.record.messages)
+    calc::DroppedReport report;
+    const output::RunRecord run = recordRun(boxes.state, true, boxes.fitCheck, report);
+    const std::vector<output::RecordedTrain>& trains = run.trains;
+    for (const std::string& message : run.messages)
         err << message << '\n';
-    if (!run.record.messages.empty())
+    if (!run.messages.empty())
         return kExitMessage;
     if (static_cast<std::size_t>(command.train) > trains.size()) {
         err << "changegear-cli draw: option --train: the run listed " << trains.size()

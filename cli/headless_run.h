@@ -1,24 +1,19 @@
 #pragma once
 
 #include <ostream>
-#include <string>
 
 #include "calc/form_state.h"
+#include "calc/report_sink.h"
 #include "cli/output_format.h"
 #include "output/run_record.h"
 
 namespace cli {
 
-// A calculation run as the runner keeps it.
-struct RecordedRun {
-    output::RunRecord record; // the trains only when asked for
-    std::u16string report;    // the report box's final text
-};
-
 // Runs the calculation on `state` as the calculate button would and records the pitch to cut, the
-// tolerance, the messages and the report; with `listTrains` also every listed train (with its fit
-// as `fitCheck` says) and the outcome.
-RecordedRun recordRun(calc::FormState state, bool listTrains, const output::FitCheck& fitCheck);
+// tolerance and the messages; with `listTrains` also every listed train (with its fit as
+// `fitCheck` says) and the outcome. The report goes to `report` as the run makes it.
+output::RunRecord recordRun(calc::FormState state, bool listTrains,
+                            const output::FitCheck& fitCheck, calc::ReportSink& report);
 
 // Runs the calculation on `state` as the calculate button would and writes to `out`, as UTF-8:
 // in the text format the report box's final text exactly (CR LF line ends kept), in the JSON and

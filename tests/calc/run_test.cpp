@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/report_sink.h"
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
@@ -240,14 +241,61 @@ TEST(Run, AllFitReportListsEveryTrainOnce) {
     FormState state;
     for (int i = 2; i <= 23; ++i)
         state.text1[static_cast<std::size_t>(i)] = u"40";
-    for (auto& text : state.text2)
-        text = u"2";
+    state.text2.fill(u"2");
     state.text5 = {u"30", u"40", u"50"};
     state.text4 = u"1e9";
     const std::u16string report = run(state).state().text6;
     EXPECT_EQ(countOf(report, u"\r\n"), 2u + 3 * 9 * 22 * (22 * 23 / 2) + 1);
     EXPECT_TRUE(report.ends_with(u"50/ 40 x 40/  40       5.5263   /  2   /   -21.4737\r\n"
                                  u"これで全部です\r\n"));
+}
+
+// Gathers what the run passes on, and checks that no surrogate pair is split between pieces.
+struct GatheredReport final : ReportSink {
+    void write(std::u16string_view piece) override {
+        EXPECT_FALSE(!text.empty() && !piece.empty() && isHighSurrogate(text.back()) &&
+                     isLowSurrogate(piece.front()));
+        text += piece;
+    }
+    std::u16string text;
+};
+
+struct PassedOnCase {
+    const char* name;
+    Edits edits;
+};
+
+// Long pitch boxes make headers longer than a piece, at both parities of the pairs in them.
+TEST(Run, AReportPassedOnIsTheReportHeld) {
+    std::u16string pairs = u"31.7";
+    for (int i = 0; i < 20'000; ++i)
+        pairs += u"\U0001F527";
+    std::u16string pairsOneUnitOn = u"0";
+    pairsOneUnitOn += pairs;
+    std::u16string loneHighs = u"27";
+    loneHighs.append(40'001, u'\xD83D');
+    loneHighs += u'\xDD27';
+    const PassedOnCase cases[] = {
+        {"design values", {}},
+        {"new gear examples", {{Text3, u"31.7"}, {Text4, u"0.0005"}}},
+        {"no setting", {{Text2(0), u""}}},
+        {"message", {{Text1(0), u""}}},
+        {"every train", {{Text3, u"27"}, {Text4, u"1e9"}}},
+        {"pairs in the header", {{Text3, pairs}, {Text4, u"0.0005"}}},
+        {"pairs one unit on", {{Text3, pairsOneUnitOn}, {Text4, u"0.0005"}}},
+        {"lone surrogates", {{Text3, loneHighs}, {Text4, u"1e9"}}},
+    };
+    for (const PassedOnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StateForm held = run(withEdits(c.edits));
+        StateForm passedOn(withEdits(c.edits));
+        GatheredReport gathered;
+        passedOn.passReportTo(&gathered);
+        Command1_Click(passedOn);
+        EXPECT_TRUE(gathered.text == held.state().text6);
+        EXPECT_TRUE(passedOn.state().text6.empty());
+        EXPECT_EQ(passedOn.messages(), held.messages());
+    }
 }
 
 struct RecordingListener final : RunListener {

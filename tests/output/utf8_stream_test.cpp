@@ -10,7 +10,7 @@ namespace {
 
 std::string written(const std::u16string& text) {
     std::ostringstream out;
-    output::writeUtf8(out, text);
+    output::Utf8Stream(out).write(text);
     return out.str();
 }
 
