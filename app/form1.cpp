@@ -100,8 +100,10 @@ void Form1::setFormState(const calc::FormState& state) {
     m_check1->setChecked(state.check1);
 }
 
-std::u16string Form1::text(calc::BoxId box) const {
-    return toU16String(lineEdit(box)->text());
+std::u16string_view Form1::text(calc::BoxId box) const {
+    QString& text = m_textsHandedOut[static_cast<std::size_t>(calc::inputBoxIndex(box))];
+    text = lineEdit(box)->text(); // shares the box's text, copies nothing
+    return toU16StringView(text);
 }
 
 std::optional<std::uint64_t> Form1::changeCount(calc::BoxId box) const {

@@ -31,7 +31,7 @@ public:
     // Sets every input box and Check1 from `state` (not the report box).
     void setFormState(const calc::FormState& state);
 
-    std::u16string text(calc::BoxId box) const override;
+    std::u16string_view text(calc::BoxId box) const override;
     std::optional<std::uint64_t> changeCount(calc::BoxId box) const override;
     void setText(calc::BoxId box, std::u16string_view text) override;
     void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;
@@ -58,6 +58,8 @@ private:
     // The input boxes by their flat index (calc::inputBoxIndex).
     std::array<QLineEdit*, calc::kInputBoxCount> m_boxes{};
     std::array<std::uint64_t, calc::kInputBoxCount> m_changeCounts{}; // textChanged, per box
+    // The texts text() has handed out views of, kept so that the views stay valid.
+    mutable std::array<QString, calc::kInputBoxCount> m_textsHandedOut;
     ReportView* m_text6 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QPushButton* m_command1 = nullptr;

@@ -17,6 +17,6 @@ inline QString toQString(std::u16string_view text) {
     return toQStringView(text).toString();
 }
 
-inline std::u16string toU16String(QStringView text) {
-    return std::u16string(text.utf16(), static_cast<std::size_t>(text.size()));
+inline std::u16string_view toU16StringView(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
 }

@@ -10,11 +10,17 @@
 
 namespace {
 
-void runCalculation(benchmark::State& bench, const calc::FormState& start) {
+// `copyUntimed`: copying the start state is left out of the time, for states of megabytes.
+void runCalculation(benchmark::State& bench, const calc::FormState& start,
+                    bool copyUntimed = false) {
     std::size_t reportSize = 0;
     int passes = 0;
     for (auto _ : bench) {
+        if (copyUntimed)
+            bench.PauseTiming();
         calc::StateForm form(start);
+        if (copyUntimed)
+            bench.ResumeTiming();
         calc::Command1_Click(form);
         reportSize = form.state().text6.size();
         passes = form.yieldCount();
@@ -48,7 +54,7 @@ void DesignValues(benchmark::State& bench) {
 // overflows, nothing fits, and all 190 passes run. The time should grow with the text alone.
 void HugePitchBox(benchmark::State& bench) {
     const auto digits = static_cast<std::size_t>(bench.range(0)) * 1'000'000;
-    runCalculation(bench, fullForm(std::u16string(digits, u'9'), u"0.0001"));
+    runCalculation(bench, fullForm(std::u16string(digits, u'9'), u"0.0001"), true);
     bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(digits));
 }
 

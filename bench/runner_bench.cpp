@@ -1,6 +1,7 @@
 // The runner as a whole on the form whose every train fits (150,285 report lines), against a
-// literal loop walk that writes the same lines.
+// literal loop walk that writes the same lines; and on a form file with a huge pitch box.
 
+#include <cstdint>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -87,7 +88,26 @@ void AllFitPlainWalk(benchmark::State& bench) {
     }
 }
 
+// A form file on standard input whose pitch box holds range(0) million digits: reading the file,
+// the run's 190 passes and writing the report, which repeats the box in its header.
+void HugePitchBoxRunner(benchmark::State& bench) {
+    const auto digits = static_cast<std::size_t>(bench.range(0)) * 1'000'000;
+    const std::string formFile = "Text3=" + std::string(digits, '9') + "\nText4=0.0001\n";
+    const std::vector<std::string_view> args = {"--form", "-"};
+    NullBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        std::istringstream in(formFile);
+        bench.ResumeTiming();
+        std::ostringstream err;
+        benchmark::DoNotOptimize(cli::runMain(args, in, out, err));
+    }
+    bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(digits));
+}
+
 } // namespace
 
 BENCHMARK(AllFitRunner)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllFitPlainWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(HugePitchBoxRunner)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

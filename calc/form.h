@@ -17,8 +17,10 @@ class Form {
 public:
     virtual ~Form() = default;
 
-    // The text of an input box (any box but Text6).
-    virtual std::u16string text(BoxId box) const = 0;
+    // The text of an input box (any box but Text6), without a copy: a box may hold megabytes. It
+    // stays valid until the box changes, the form is asked for the same box again, or the run
+    // yields.
+    virtual std::u16string_view text(BoxId box) const = 0;
     // A count that changes whenever the text of input box `box` changes, and may change at other
     // times too; nothing when the form does not count. A run works out a box's number again only
     // when the count differs from the one it saw last, or when there is none.
@@ -30,7 +32,7 @@ public:
     // The box then shows its text from the first line.
     virtual void setReport(std::u16string_view report, std::size_t unchangedPrefix) = 0;
     // The string that holds the report box's text, for a form that keeps it as one: the run then
-    // writes its report straight into it, in the room the form has made there, instead of into a
+    // hands it the report written so far and writes the rest straight into it, instead of into a
     // copy of its own, and calls setReport no more. A long report is thus held once. Nothing for a
     // form that shows its text otherwise.
     virtual std::u16string* reportStorage() { return nullptr; }

@@ -39,7 +39,7 @@ void Report::publish(Form& form) {
     if (m_storage || m_sink)
         return; // the box holds every line already, or the report is passed on
     if (std::u16string* storage = form.reportStorage()) {
-        storage->assign(m_text); // keeps whatever room the form has made there
+        *storage = std::move(m_text);
         m_text = std::u16string();
         m_storage = storage;
         return;
@@ -55,6 +55,13 @@ void Report::finish(Form& form) {
     }
     m_sink->write(m_text);
     m_text.clear();
+}
+
+void Report::appendInPieces(std::u16string_view text) {
+    for (; !text.empty(); text.remove_prefix(std::min(text.size(), kPieceUnits))) {
+        m_text += text.substr(0, kPieceUnits);
+        passOnFinished();
+    }
 }
 
 void Report::passOnPiece() {

@@ -22,6 +22,10 @@ public:
     explicit Report(ReportSink* sink = nullptr) : m_sink(sink) {}
 
     void append(std::u16string_view text) {
+        if (m_sink && text.size() > kPieceUnits) {
+            appendInPieces(text);
+            return;
+        }
         buffer() += text;
         passOnFinished();
     }
@@ -29,7 +33,10 @@ public:
     bool passesOn() const { return m_sink != nullptr; }
     // Makes room for `extra` more code units of a report held whole, so that appending them
     // copies nothing.
-    void reserve(std::size_t extra) { buffer().reserve(buffer().size() + extra); }
+    void reserve(std::size_t extra) {
+        if (!m_sink)
+            buffer().reserve(buffer().size() + extra);
+    }
     // Appends `text` and a CR LF line end.
     void appendLine(std::u16string_view text);
     // Replaces the last progress line with `line` when it is still the last line of the report;
@@ -52,6 +59,9 @@ private:
             passOnPiece();
     }
     void passOnPiece();
+    // Appends a text longer than a piece (a box may hold megabytes) a piece at a time, so that the
+    // buffer never holds it whole.
+    void appendInPieces(std::u16string_view text);
 
     static constexpr std::size_t kPieceUnits = 64 * 1024;
 

@@ -75,11 +75,15 @@ RunOutcome CalculationRun::execute() {
 }
 
 void CalculationRun::writeHeader() {
-    // Straight into the report: the boxes may hold megabytes.
+    // Straight into the report, which grows once: the boxes may hold megabytes.
+    const std::u16string_view pitch = m_form.text(Text3);
+    const std::u16string_view tolerance = m_form.text(Text4);
+    m_report.reserve(kHeaderPitch.size() + pitch.size() + kHeaderTolerance.size() +
+                     tolerance.size() + kHeaderColumns.size() + 2 * kLineEnd.size());
     m_report.append(kHeaderPitch);
-    m_report.append(m_form.text(Text3));
+    m_report.append(pitch);
     m_report.append(kHeaderTolerance);
-    m_report.appendLine(m_form.text(Text4));
+    m_report.appendLine(tolerance);
     m_report.appendLine(kHeaderColumns);
 }
 

@@ -9,7 +9,7 @@ namespace calc {
 StateForm::StateForm(FormState state, YieldHook onYield)
     : m_state(std::move(state)), m_onYield(std::move(onYield)), m_caption(kCalculateCaption) {}
 
-std::u16string StateForm::text(BoxId box) const {
+std::u16string_view StateForm::text(BoxId box) const {
     return m_state.text(box);
 }
 

@@ -20,7 +20,7 @@ public:
 
     explicit StateForm(FormState state = {}, YieldHook onYield = {});
 
-    std::u16string text(BoxId box) const override;
+    std::u16string_view text(BoxId box) const override;
     std::optional<std::uint64_t> changeCount(BoxId box) const override;
     void setText(BoxId box, std::u16string_view text) override;
     void setReport(std::u16string_view report, std::size_t unchangedPrefix) override;

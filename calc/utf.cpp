@@ -1,16 +1,18 @@
 #include "calc/utf.h"
 
+#include <type_traits>
+
 namespace calc {
 namespace {
 
-// ASCII, most of a report, is taken a block of code units at a time, checked and narrowed in
-// loops that compilers turn into vector instructions.
+// ASCII, most of a report or a box, is taken a block of code units at a time, checked and narrowed
+// in loops that compilers turn into vector instructions.
 constexpr std::size_t kAsciiBlock = 32;
 
-bool isAsciiBlock(const char16_t* units) {
-    char16_t any = 0;
+template <typename Unit> bool isAsciiBlock(const Unit* units) {
+    unsigned any = 0;
     for (std::size_t i = 0; i < kAsciiBlock; ++i)
-        any |= units[i];
+        any |= static_cast<std::make_unsigned_t<Unit>>(units[i]);
     return any < 0x80;
 }
 
@@ -32,10 +34,19 @@ std::size_t utf8Length(std::u16string_view text) {
 } // namespace
 
 std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
+    // Written through a pointer into room for the longest result, then cut: a box may hold
+    // megabytes, and appending unit by unit checks the room each time.
+    std::u16string out(text.size(), u'\0');
+    char16_t* to = out.data();
     std::size_t pos = 0;
     while (pos < text.size()) {
+        if (text.size() - pos >= kAsciiBlock && isAsciiBlock(text.data() + pos)) {
+            for (std::size_t i = 0; i < kAsciiBlock; ++i)
+                to[i] = static_cast<unsigned char>(text[pos + i]);
+            to += kAsciiBlock;
+            pos += kAsciiBlock;
+            continue;
+        }
         auto lead = static_cast<unsigned char>(text[pos]);
         int length = lead < 0x80                   ? 1
                      : lead >= 0xC2 && lead < 0xE0 ? 2
@@ -57,13 +68,14 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
             return std::nullopt;
         if (code >= 0x10000) {
             code -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+            *to++ = static_cast<char16_t>(0xD800 + (code >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(code));
+            *to++ = static_cast<char16_t>(code);
         }
         pos += static_cast<std::size_t>(length);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 

@@ -25,9 +25,11 @@ output::RunRecord recordRun(calc::FormState state, bool listTrains,
     calc::StateForm form(std::move(state));
     form.passReportTo(&report);
     output::RunRecord record;
-    record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
-    record.tolerance = calc::utf16ToUtf8(form.state().text4);
     output::RecordingListener listener(record, fitCheck);
+    if (listTrains) {
+        record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
+        record.tolerance = calc::utf16ToUtf8(form.state().text4);
+    }
     calc::Command1_Click(form, listTrains ? &listener : nullptr);
     for (const std::u16string& message : form.messages())
         record.messages.push_back(calc::utf16ToUtf8(message));

@@ -9,8 +9,8 @@
 
 namespace cli {
 
-// Runs the calculation on `state` as the calculate button would and records the pitch to cut, the
-// tolerance and the messages; with `listTrains` also every listed train (with its fit as
+// Runs the calculation on `state` as the calculate button would and records the messages; with
+// `listTrains` also the pitch to cut, the tolerance, every listed train (with its fit as
 // `fitCheck` says) and the outcome. The report goes to `report` as the run makes it.
 output::RunRecord recordRun(calc::FormState state, bool listTrains,
                             const output::FitCheck& fitCheck, calc::ReportSink& report);

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "form/quoted.h"
 
@@ -12,8 +15,9 @@ namespace {
 
 // The whole content of `stream`; nothing when reading failed (errno tells why). Reading through
 // istream::read turns a failing read, such as that of a directory, into badbit, not a throw.
-std::optional<std::string> readAll(std::istream& stream) {
+std::optional<std::string> readAll(std::istream& stream, std::size_t expectedSize) {
     std::string content;
+    content.reserve(expectedSize);
     std::array<char, 65536> buffer{};
     while (stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
            stream.gcount() > 0)
@@ -32,12 +36,21 @@ std::string fileName(std::string_view path) {
 std::optional<std::string> readFileContent(std::string_view path, std::istream& standardInput,
                                            std::string& reason) {
     const bool fromStandardInput = path == kStandardInputPath;
+    // A regular file's size lets its content be read without the string growing step by step: a
+    // form file may carry megabytes.
+    std::error_code sizeError;
+    const std::filesystem::path filePath(path);
+    const std::uintmax_t size =
+        !fromStandardInput && std::filesystem::is_regular_file(filePath, sizeError)
+            ? std::filesystem::file_size(filePath, sizeError)
+            : 0;
     errno = 0;
     std::ifstream file;
     if (!fromStandardInput)
-        file.open(std::string(path), std::ios::binary);
+        file.open(filePath, std::ios::binary);
     std::istream& stream = fromStandardInput ? standardInput : file;
-    std::optional<std::string> content = stream ? readAll(stream) : std::nullopt;
+    std::optional<std::string> content =
+        stream ? readAll(stream, sizeError ? 0 : static_cast<std::size_t>(size)) : std::nullopt;
     if (!content)
         reason = errno != 0 ? std::string(std::strerror(errno)) : std::string();
     return content;

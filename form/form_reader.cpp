@@ -19,8 +19,10 @@ bool isBlank(std::string_view line) {
 } // namespace
 
 std::optional<std::string> applyAssignment(calc::FormState& state, std::string_view assignment) {
-    // Validating the whole assignment first makes every quoted piece below safe to print.
-    if (!calc::utf8ToUtf16(assignment))
+    // Validating the whole assignment first makes every quoted piece below safe to print. It is
+    // converted once: a box's text may be megabytes long.
+    std::optional<std::u16string> wide = calc::utf8ToUtf16(assignment);
+    if (!wide)
         return "not valid UTF-8";
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos)
@@ -39,7 +41,8 @@ std::optional<std::string> applyAssignment(calc::FormState& state, std::string_v
         return "unknown control name " + quoted(name);
     if (*box == calc::Text6)
         return "Text6 is the report, not an input";
-    state.text(*box) = *calc::utf8ToUtf16(text);
+    wide->erase(0, wide->find(u'=') + 1); // "=" is one code unit in both forms
+    state.text(*box) = std::move(*wide);
     return std::nullopt;
 }
 

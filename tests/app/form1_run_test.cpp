@@ -316,7 +316,7 @@ private:
         const std::optional<calc::BoxId> box = calc::parseControlName(name.toStdString());
         QVERIFY(box);
         m_form->findChild<QLineEdit*>(name)->setText(text);
-        m_state.text(*box) = toU16String(text);
+        m_state.text(*box) = toU16StringView(text);
     }
 
     void clickCalculate() { QTest::mouseClick(command1(), Qt::LeftButton); }

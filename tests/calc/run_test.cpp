@@ -149,7 +149,7 @@ public:
     explicit TextReadCounter(StateForm::YieldHook onYield)
         : m_form(withEdits({{Text3, u"1000000"}}), std::move(onYield)) {}
 
-    std::u16string text(BoxId box) const override {
+    std::u16string_view text(BoxId box) const override {
         ++m_reads[static_cast<std::size_t>(inputBoxIndex(box))];
         return m_form.text(box);
     }

@@ -21,7 +21,8 @@ TEST(Utf, RefusesInvalidUtf8) {
         EXPECT_FALSE(utf8ToUtf16(text)) << testing::PrintToString(text);
 }
 
-// Long runs of ASCII go a block at a time; whatever ends a run, wherever it falls, is converted.
+// Long runs of ASCII go a block at a time, both ways; whatever ends a run, wherever it falls, is
+// converted or refused.
 TEST(Utf, AsciiRunsOfEveryLength) {
     for (std::size_t run = 0; run <= 40; ++run) {
         SCOPED_TRACE(run);
@@ -29,6 +30,11 @@ TEST(Utf, AsciiRunsOfEveryLength) {
                                     char16_t(0xDC00) + u"\U0001F527";
         EXPECT_EQ(utf16ToUtf8(text), std::string(run, 'a') + "歯" + std::string(20, 'b') +
                                          "\xEF\xBF\xBD\xF0\x9F\x94\xA7");
+        const std::string utf8 =
+            std::string(run, 'a') + "歯" + std::string(40, 'b') + "\xF0\x9F\x94\xA7";
+        EXPECT_EQ(utf8ToUtf16(utf8),
+                  std::u16string(run, u'a') + u"歯" + std::u16string(40, u'b') + u"\U0001F527");
+        EXPECT_FALSE(utf8ToUtf16(std::string(run, 'a') + "\xFF" + std::string(40, 'b')));
     }
 }
 
