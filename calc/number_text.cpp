@@ -32,19 +32,18 @@ public:
             ++m_pos;
         return m_pos < m_text.size() ? m_text[m_pos] : -1;
     }
-    void take(std::string& ascii) { ascii.push_back(static_cast<char>(m_text[m_pos++])); }
-    // Takes the digits that follow, dropped characters skipped; returns whether there was one.
-    // Copies each run of digits at once: a box may hold megabytes of them.
-    bool takeDigits(std::string& ascii) {
+    // Takes the character peek() gave.
+    char take() { return static_cast<char>(m_text[m_pos++]); }
+    // Hands the digits that follow to `take`, a run between dropped characters at a time; returns
+    // whether there was one. A box may hold megabytes of them.
+    template <typename TakeRun> bool takeDigits(TakeRun&& take) {
         bool taken = false;
         while (isDigit(peek())) {
             std::size_t end = m_pos;
             while (end < m_text.size() && isDigit(m_text[end]))
                 ++end;
-            std::size_t at = ascii.size();
-            ascii.resize(at + (end - m_pos));
-            for (; m_pos < end; ++m_pos)
-                ascii[at++] = static_cast<char>(m_text[m_pos]);
+            take(m_text.substr(m_pos, end - m_pos));
+            m_pos = end;
             taken = true;
         }
         return taken;
@@ -55,62 +54,125 @@ private:
     std::size_t m_pos = 0;
 };
 
-// Reads the number prefix of `text` into `ascii`, without its sign; returns whether the
-// mantissa had at least one digit. from_chars refuses a leading "+", hence the separate sign.
-bool takeNumberPrefix(std::u16string_view text, std::string& ascii, bool& negative) {
+// Hands the parts of the number prefix of `text` to `parts`, in order: integer digits, the
+// point, fraction digits, then the exponent's sign (0 for none) and digits when it has digits
+// ("12E" and "12E+" read as 12). Returns whether the mantissa had a digit.
+template <typename Parts>
+bool takeNumberPrefix(std::u16string_view text, Parts& parts, bool& negative) {
     NumberScanner scanner(text);
-    std::string sign;
+    negative = false;
     if (scanner.peek() == '+' || scanner.peek() == '-')
-        scanner.take(sign);
-    negative = sign == "-";
-    bool digits = scanner.takeDigits(ascii);
+        negative = scanner.take() == '-';
+    bool digits = scanner.takeDigits([&](std::u16string_view run) { parts.integerDigits(run); });
     if (scanner.peek() == '.') {
-        scanner.take(ascii);
-        digits = scanner.takeDigits(ascii) || digits;
+        scanner.take();
+        parts.point();
+        digits = scanner.takeDigits([&](std::u16string_view run) { parts.fractionDigits(run); }) ||
+                 digits;
     }
     if (!digits)
         return false;
     if (scanner.peek() == 'E' || scanner.peek() == 'e') {
-        const std::size_t mantissaEnd = ascii.size();
-        scanner.take(ascii);
-        ascii.back() = 'e'; // one case for from_chars and the range check below
+        scanner.take();
+        char sign = 0;
         if (scanner.peek() == '+' || scanner.peek() == '-')
-            scanner.take(ascii);
-        if (!scanner.takeDigits(ascii))
-            ascii.resize(mantissaEnd); // "12E" and "12E+" read as 12
+            sign = scanner.take();
+        if (isDigit(scanner.peek())) {
+            parts.exponentMark(sign);
+            scanner.takeDigits([&](std::u16string_view run) { parts.exponentDigits(run); });
+        }
     }
     return true;
 }
 
-// from_chars leaves the value alone when it is out of range; decide between overflow and
-// underflow from where the first significant digit stands and the exponent.
-double outOfRangeValue(std::string_view ascii) {
-    std::size_t exponentMark = ascii.find('e');
-    std::string_view mantissa = ascii.substr(0, exponentMark);
-    long long position = 0; // decimal position of the first nonzero digit, 0 = units
-    std::size_t point = mantissa.find('.');
-    std::size_t integerDigits = point == std::string_view::npos ? mantissa.size() : point;
-    std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos)
-        return 0.0;
-    position = first < integerDigits ? static_cast<long long>(integerDigits - first) - 1
-                                     : -static_cast<long long>(first - integerDigits);
-    long long exponent = 0;
-    if (exponentMark != std::string_view::npos) {
-        std::string_view text = ascii.substr(exponentMark + 1);
-        bool negative = !text.empty() && text.front() == '-';
-        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-            text.remove_prefix(1);
-        for (char c : text) {
-            exponent = exponent * 10 + (c - '0');
-            if (exponent > 1'000'000'000)
-                break; // far beyond any double; the sign alone decides
-        }
-        if (negative)
-            exponent = -exponent;
-    }
-    return position + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+void appendAscii(std::string& out, std::u16string_view digits) {
+    const std::size_t at = out.size();
+    out.resize(at + digits.size());
+    std::transform(digits.begin(), digits.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char16_t c) { return static_cast<char>(c); });
 }
+
+// The number prefix as ASCII, without its sign, exactly as written ("e" for either case).
+struct AsciiPrefix {
+    void integerDigits(std::u16string_view run) { appendAscii(text, run); }
+    void point() { text += '.'; }
+    void fractionDigits(std::u16string_view run) { appendAscii(text, run); }
+    void exponentMark(char sign) {
+        text += 'e';
+        if (sign != 0)
+            text += sign;
+    }
+    void exponentDigits(std::u16string_view run) { appendAscii(text, run); }
+
+    std::string text;
+};
+
+// The decimal that a number prefix states, cut to the digits that decide its nearest double, so
+// that a box of megabytes of digits is never copied: value = 0.DIGITS x 10^power. Every
+// boundary between the roundings of two neighbouring doubles is a decimal of at most 767
+// significant digits, so none lies strictly between a decimal cut after more digits than that
+// and the cut decimal followed by a 1; the 1 stands for any nonzero digit cut off.
+class DecidingDigits {
+public:
+    void integerDigits(std::u16string_view run) {
+        if (m_digits.empty())
+            run.remove_prefix(std::min(run.find_first_not_of(u'0'), run.size()));
+        m_pointPower += static_cast<long long>(run.size());
+        keep(run);
+    }
+    void point() {}
+    void fractionDigits(std::u16string_view run) {
+        if (m_digits.empty()) {
+            const std::size_t zeros = std::min(run.find_first_not_of(u'0'), run.size());
+            m_pointPower -= static_cast<long long>(zeros);
+            run.remove_prefix(zeros);
+        }
+        keep(run);
+    }
+    void exponentMark(char sign) { m_exponentNegative = sign == '-'; }
+    void exponentDigits(std::u16string_view run) {
+        for (const char16_t digit : run)
+            m_exponent = std::min(m_exponent * 10 + (digit - u'0'), kExponentCap);
+    }
+
+    // The double nearest to the decimal; beyond the range of doubles an infinity or a zero.
+    double nearestDouble() const {
+        if (m_digits.empty())
+            return 0.0;
+        const long long power = m_pointPower + (m_exponentNegative ? -m_exponent : m_exponent);
+        std::array<char, kDecidingDigits + 32> ascii{};
+        char* out = std::copy_n("0.", 2, ascii.data());
+        out = std::copy(m_digits.begin(), m_digits.end(), out);
+        if (m_cutNonzero)
+            *out++ = '1';
+        *out++ = 'e';
+        out = std::to_chars(out, ascii.data() + ascii.size(), power).ptr;
+        double value = 0.0;
+        const std::from_chars_result result =
+            std::from_chars(ascii.data(), out, value, std::chars_format::general);
+        if (result.ec == std::errc::result_out_of_range)
+            return power > 0 ? std::numeric_limits<double>::infinity() : 0.0; // 0.D >= 0.1
+        return value;
+    }
+
+private:
+    static constexpr std::size_t kDecidingDigits = 800;
+    // Far beyond any double's power of ten, and far from overflowing with the point's power added.
+    static constexpr long long kExponentCap = 1'000'000'000'000'000;
+
+    void keep(std::u16string_view run) {
+        const std::size_t kept = std::min(run.size(), kDecidingDigits - m_digits.size());
+        appendAscii(m_digits, run.substr(0, kept));
+        m_cutNonzero =
+            m_cutNonzero || run.find_first_not_of(u'0', kept) != std::u16string_view::npos;
+    }
+
+    std::string m_digits; // the significant digits kept, the first not 0
+    long long m_pointPower = 0;
+    long long m_exponent = 0;
+    bool m_exponentNegative = false;
+    bool m_cutNonzero = false;
+};
 
 // A positive number rounded to 15 significant digits: the digits, without trailing zeros, and
 // the power of ten of the first.
@@ -238,27 +300,20 @@ double floorOf(double x) {
 } // namespace
 
 double ParseNumber(std::u16string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size()); // the most it can take; only what it takes is touched
+    DecidingDigits decimal;
     bool negative = false;
-    if (!takeNumberPrefix(text, ascii, negative))
+    if (!takeNumberPrefix(text, decimal, negative))
         return 0.0;
-    double value = 0.0;
-    auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                        std::chars_format::general);
-    if (error == std::errc::result_out_of_range)
-        value = outOfRangeValue(ascii);
-    else if (error != std::errc())
-        value = 0.0;
+    const double value = decimal.nearestDouble();
     return negative ? -value : value;
 }
 
 std::string numberPrefix(std::u16string_view text) {
-    std::string ascii;
+    AsciiPrefix prefix;
     bool negative = false;
-    if (!takeNumberPrefix(text, ascii, negative))
+    if (!takeNumberPrefix(text, prefix, negative))
         return {};
-    return negative ? "-" + ascii : ascii;
+    return negative ? "-" + prefix.text : prefix.text;
 }
 
 char16_t* writeNumber(double value, char16_t* out) {

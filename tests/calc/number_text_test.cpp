@@ -75,6 +75,35 @@ TEST(ParseNumber, NegativeZeroAndHugeTexts) {
     EXPECT_EQ(ParseNumber(std::u16string(1 << 20, u' ') + u"7"), 7);
 }
 
+// Past the 767th significant digit only whether a digit is not 0 can matter: these decimals lie
+// on, or a hair beyond, the boundary between the roundings of two neighbouring doubles.
+TEST(ParseNumber, DigitsFarOutStillDecideTheRounding) {
+    const std::u16string halfwayAfterOne =
+        u"1.00000000000000011102230246251565404236316680908203125";
+    const std::u16string halfwayAfter2To53 = u"9007199254740993";
+    const std::u16string zeros(1'000'000, u'0');
+    const double afterOne = std::nextafter(1.0, 2.0);
+    const std::pair<std::u16string, double> cases[] = {
+        {halfwayAfterOne, 1.0},
+        {halfwayAfterOne + zeros, 1.0},
+        {halfwayAfterOne + zeros + u"1", afterOne},
+        {halfwayAfterOne + u" 0 0" + zeros + u"1 0", afterOne},
+        {u"-" + halfwayAfterOne + zeros + u"1e0", -afterOne},
+        {halfwayAfter2To53, 9007199254740992.0},
+        {halfwayAfter2To53 + u"." + zeros + u"1", 9007199254740994.0},
+        {halfwayAfter2To53 + zeros + u"1e-1000001", 9007199254740994.0},
+        {halfwayAfter2To53 + zeros + u"e-1000000", 9007199254740992.0},
+        {u"0." + zeros + u"1e1000000", 0.1},
+        {u"0." + zeros + u"1e+" + zeros + u"1000000", 0.1},
+        {u"1e" + zeros + u"400", kInf},
+        {u"1e-" + std::u16string(30, u'9'), 0.0},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(test::rowName(text.substr(0, 60)));
+        EXPECT_EQ(ParseNumber(text), value);
+    }
+}
+
 // The decimal that exact readings start from is the one ParseNumber rounded.
 TEST(numberPrefix, IsTheDecimalParseNumberReads) {
     const std::pair<std::u16string, std::string> cases[] = {
