@@ -45,10 +45,16 @@ int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, s
     const output::RunRecord record =
         recordRun(std::move(state), !asText, fitCheck,
                   asText ? static_cast<calc::ReportSink&>(text) : dropped);
-    if (format == OutputFormat::Json)
+    switch (format) {
+    case OutputFormat::Text:
+        break; // written already
+    case OutputFormat::Json:
         writeString(out, output::jsonReport(record));
-    else if (format == OutputFormat::Csv)
+        break;
+    case OutputFormat::Csv:
         writeString(out, output::csvReport(record));
+        break;
+    }
     out.flush();
     // A report cut short by a full disk or a closed pipe must not pass for a complete one.
     if (!out) {
