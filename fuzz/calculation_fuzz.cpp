@@ -4,7 +4,7 @@
 // ...). Runs are capped at a few passes and a report size, so every input takes a bounded time.
 // Whatever the boxes hold, the run ends as the window expects: the message, a stop at the yield
 // that asked for it with the window left as it was, or a closing line with the trial gear's box
-// given back its text.
+// given back its text; and a finished run writes the same report when it passes it on in pieces.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/gear_lists.h"
+#include "calc/report_sink.h"
 #include "calc/run.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
@@ -55,6 +56,11 @@ bool sameInputBoxes(const calc::FormState& a, const calc::FormState& b, calc::Bo
     return same;
 }
 
+struct GatheredReport final : calc::ReportSink {
+    void write(std::u16string_view piece) override { text += piece; }
+    std::u16string text;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,12 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (form::readForm(before, edits[0]))
         return -1;
 
-    bool stopped = false;
-    calc::FormState atLastYield;
-    calc::StateForm form(before, [&](calc::StateForm& at) {
+    auto typeEdits = [&edits](calc::StateForm& at) {
         const auto yield = static_cast<std::size_t>(at.yieldCount());
         if (yield < edits.size())
             static_cast<void>(form::readForm(at.state(), edits[yield]));
+    };
+    bool stopped = false;
+    calc::FormState atLastYield;
+    calc::StateForm form(before, [&](calc::StateForm& at) {
+        typeEdits(at);
+        const auto yield = static_cast<std::size_t>(at.yieldCount());
         atLastYield = at.state();
         stopped = yield >= kMaxYields || at.state().text6.size() > kMaxReport;
         return !stopped;
@@ -105,6 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzzCheck(form.caption() == calc::kCalculateCaption, "a finished run restores the caption");
     fuzzCheck(endsWithAClosingLine(after.text6), "a finished run ends with a closing line");
+    GatheredReport gathered;
+    calc::StateForm passingOn(before, [&typeEdits](calc::StateForm& at) {
+        typeEdits(at);
+        return true;
+    });
+    passingOn.passReportTo(&gathered);
+    calc::Command1_Click(passingOn);
+    fuzzCheck(gathered.text == after.text6, "the same run passing its report on writes it alike");
     std::u16string allFound(calc::kAllFound);
     allFound += calc::kLineEnd;
     if (after.text6.ends_with(allFound)) {
