@@ -16,7 +16,7 @@ namespace {
 // settings and 3 spindle-side gears.
 void fillEveryBox(Form1& form, std::u16string_view pitch, std::u16string_view tolerance) {
     for (int i = 2; i <= 23; ++i)
-        form.setText(calc::Text1(i), toU16String(QString::number(20 + 5 * i)));
+        form.setText(calc::Text1(i), toU16StringView(QString::number(20 + 5 * i)));
     const std::u16string_view settings[] = {u"0.5",  u"0.75", u"1",   u"1.25", u"1.5",
                                             u"1.75", u"2",    u"2.5", u"3"};
     for (int i = 0; i < calc::kText2Count; ++i)
