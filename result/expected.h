@@ -73,11 +73,11 @@ public:
 private:
     template <class Self> static auto& checked(Self& self) {
         assert(self.has_value());
-        return *std::get_if<0>(&self.m_state);
+        return std::get<0>(self.m_state);
     }
     template <class Self> static auto& checkedError(Self& self) {
         assert(!self.has_value());
-        return *std::get_if<1>(&self.m_state);
+        return std::get<1>(self.m_state);
     }
 
     std::variant<T, E> m_state;
