@@ -56,9 +56,10 @@ Options:
                       pitch (1 to 100; default 1)
   --all               list every train a row's run lists, not only the best
   --format FORMAT     text (default), json, csv, pdf or svg
-  --output FILE       write to FILE (written beside it, then renamed over it,
-                      so it is never left half-written) instead of standard
-                      output
+  --output FILE       write to FILE instead of standard output ("-"): a
+                      regular file is replaced whole by a new one renamed over
+                      it, a symbolic link is followed to its file, a device,
+                      FIFO or socket is written into, a folder is an error
   --title TEXT        the heading of the printed chart (pdf, svg)
   -h, --help          show this text and exit
 

@@ -1,7 +1,5 @@
 #include "cli/document_output.h"
 
-#include <optional>
-
 #include "cli/exit_status.h"
 #include "output/replace_file.h"
 
@@ -9,9 +7,11 @@ namespace cli {
 
 int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
                   const std::string& document, std::ostream& out, std::ostream& err) {
-    if (!outputPath.empty()) {
-        if (std::optional<std::string> failure = output::replaceFile(outputPath, document)) {
-            err << "changegear-cli " << command << ": " << *failure << '\n';
+    // "-" is standard output, as for any program that takes a file name.
+    if (!outputPath.empty() && outputPath != "-") {
+        if (const result::Expected<void> written = output::replaceFile(outputPath, document);
+            !written) {
+            err << "changegear-cli " << command << ": " << written.error() << '\n';
             return kExitOutputFailed;
         }
         return kExitCompleted;

@@ -7,7 +7,7 @@
 namespace cli {
 
 // Writes `document`, the `what` of the subcommand `command` ("chart", "drawing" of "draw"), to
-// the file `outputPath` (beside it, then renamed over it) or, when that is empty, to `out`.
+// the file `outputPath` (see output::replaceFile) or, when that is empty or "-", to `out`.
 // Returns the exit status; a failure gets one line on `err`.
 int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
                   const std::string& document, std::ostream& out, std::ostream& err);

@@ -19,8 +19,11 @@ Options:
   --train N            the listed train to draw, counted from 1; with
                        --only-fitting, among the trains that fit
   --format FORMAT      svg (the default) or pdf
-  --output FILE        write the drawing to FILE (written beside it, then
-                       renamed over it) instead of standard output
+  --output FILE        write the drawing to FILE instead of standard output
+                       ("-"): a regular file is replaced whole by a new one
+                       renamed over it, a symbolic link is followed to its
+                       file, a device, FIFO or socket is written into, a
+                       folder is an error
   -h, --help           show this text and exit
 Every other option (--lathe, --form, --set, --pitch, --gears, --fixed,
 --only-fitting, ...) fills the boxes as in a normal run.

@@ -134,7 +134,7 @@ std::string Canvas::finish() {
     return std::move(m_bytes);
 }
 
-std::optional<std::string> Canvas::saveAs(const std::string& path) {
+result::Expected<void> Canvas::saveAs(const std::string& path) {
     return output::replaceFile(path, finish());
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <cairo.h>
+
+#include "result/expected.h"
 
 namespace draw {
 
@@ -58,9 +59,9 @@ public:
     // Ends the document and returns its bytes; the canvas draws nothing after this.
     std::string finish();
 
-    // Ends the document and writes it beside `path` then renames it over `path`. Returns one line
-    // naming the file and the reason when it cannot be written.
-    std::optional<std::string> saveAs(const std::string& path);
+    // Ends the document and writes it to `path` as output::replaceFile does. Fails with one line
+    // naming the file and the reason.
+    result::Expected<void> saveAs(const std::string& path);
 
 private:
     static cairo_status_t append(void* closure, const unsigned char* data, unsigned int length);

@@ -3,14 +3,23 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include "form/quoted.h"
+#include "output/temporary_file.h"
 
 namespace output {
 namespace {
 
-std::string failure(const std::string& path, int error) {
-    return "cannot write " + path + ": " + std::strerror(error);
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMostLinks = 40;
+
+result::Unexpected<std::string> failure(const std::string& path, int error) {
+    return result::Unexpected("cannot write " + form::quoted(path) + ": " + std::strerror(error));
 }
 
 mode_t modeForNewFile() {
@@ -19,9 +28,9 @@ mode_t modeForNewFile() {
     return 0666 & ~mask;
 }
 
-bool writeAll(int fd, std::string_view contents) {
+bool writeAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -31,29 +40,114 @@ bool writeAll(int fd, std::string_view contents) {
     return true;
 }
 
+// The name of the file that `path` finally leads to through its symbolic links; the name may not
+// exist yet (a dangling link). A relative link counts from the folder of the link.
+result::Expected<std::string, int> linkTarget(std::string path) {
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        if (links == kMostLinks)
+            return result::Unexpected(ELOOP);
+        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return result::Unexpected(errno);
+        target.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path = target.starts_with('/') || slash == std::string::npos
+                   ? target
+                   : path.substr(0, slash + 1) + target;
+    }
+}
+
+// A socket is written through a connection to it, since it cannot be opened.
+int connectTo(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor >= 0 &&
+        ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+        return -1;
+    }
+    return descriptor;
+}
+
+// Into a device, a FIFO or a socket, or a file that no folder entry names any more: nothing to
+// replace.
+result::Expected<void> writeInto(const std::string& path, const struct stat& status,
+                                 std::string_view contents) {
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(status.st_mode) ? O_TRUNC : 0);
+    const int descriptor = S_ISSOCK(status.st_mode) ? connectTo(path) : ::open(path.c_str(), flags);
+    if (descriptor < 0)
+        return failure(path, errno);
+    const bool written = writeAll(descriptor, contents);
+    const int writeError = errno;
+    if (::close(descriptor) != 0 && written)
+        return failure(path, errno);
+    if (!written)
+        return failure(path, writeError);
+    return {};
+}
+
+// Gives the new file the owner and group of the one it replaces where the process may (a user
+// may still give it a group they are in), then its mode, which a change of owner may have cut.
+bool takeOverAttributes(int descriptor, const std::optional<struct stat>& replaced) {
+    if (!replaced)
+        return ::fchmod(descriptor, modeForNewFile()) == 0;
+    if (::fchown(descriptor, replaced->st_uid, replaced->st_gid) != 0)
+        (void)::fchown(descriptor, static_cast<uid_t>(-1), replaced->st_gid);
+    return ::fchmod(descriptor, replaced->st_mode & 07777) == 0;
+}
+
+result::Expected<void> replaceRegular(const std::string& path, const std::string& target,
+                                      const std::optional<struct stat>& replaced,
+                                      std::string_view contents) {
+    TemporaryFile temporary;
+    const result::Expected<int, int> descriptor = temporary.create(target);
+    if (!descriptor)
+        return failure(path, descriptor.error());
+    if (!takeOverAttributes(*descriptor, replaced) || !writeAll(*descriptor, contents) ||
+        ::fsync(*descriptor) != 0)
+        return failure(path, errno);
+    if (const result::Expected<void, int> renamed = temporary.renameTo(target); !renamed)
+        return failure(path, renamed.error());
+    return {};
+}
+
 } // namespace
 
-std::optional<std::string> replaceFile(const std::string& path, std::string_view contents) {
-    // Beside the target, so the rename stays within one file system and is atomic.
-    const std::size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = directory + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return failure(path, errno);
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : modeForNewFile();
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = !written ? writeError : errno;
-        ::unlink(temporary.c_str());
-        return failure(path, error);
+result::Expected<void> replaceFile(const std::string& path, std::string_view contents) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            return failure(path, errno);
+        const result::Expected<std::string, int> target = linkTarget(path);
+        if (!target)
+            return failure(path, target.error());
+        return replaceRegular(path, *target, std::nullopt, contents);
     }
-    return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return failure(path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return writeInto(path, status, contents);
+    const result::Expected<std::string, int> target = linkTarget(path);
+    if (!target)
+        return failure(path, target.error());
+    // A link of /proc/self/fd to a deleted file names no folder entry that is this file.
+    struct stat named {};
+    if (::lstat(target->c_str(), &named) != 0 || named.st_dev != status.st_dev ||
+        named.st_ino != status.st_ino)
+        return writeInto(path, status, contents);
+    return replaceRegular(path, *target, status, contents);
 }
 
 } // namespace output

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "result/expected.h"
+
 namespace output {
 
-// Writes `contents` to a new file beside `path` and renames it over `path`, so that `path` holds
-// either its old contents or all of the new ones, never a part. The file keeps the mode of the
-// file it replaces, or gets the usual mode for a new file (0666 less the umask). Returns one line
-// naming the file and the reason when it cannot be written; the file beside it is removed then.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view contents);
+// Writes `contents` to `path` as careful editors do. A regular file, or a name not yet taken, gets
+// a new file beside it that is renamed over it, so that it holds either its old contents or all
+// of the new ones, never a part; a file replaced keeps its mode, and its owner and group where the
+// process may set them, a new one gets 0666 less the umask. A symbolic link stays and the file it
+// finally leads to is replaced (or made, if missing) in that file's folder. Anything else that is
+// not a folder (a device, a FIFO, a socket) is written into directly. Fails with one line naming
+// `path` and the reason; no file made beside it is left behind.
+result::Expected<void> replaceFile(const std::string& path, std::string_view contents);
 
 } // namespace output
