@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,7 +60,10 @@ result::Expected<OtherArguments> readOptions(std::span<const std::string_view> a
                                              Target& target, const OtherArgument& takeOther) {
     OtherArguments others;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto [name, value] = splitOption(args[i]);
+        // Not a structured binding: clang before 16 cannot capture one.
+        const OptionArgument argument = splitOption(args[i]);
+        const std::string_view name = argument.option;
+        const std::optional<std::string_view> value = argument.value;
         const auto option = std::ranges::find_if(
             options, [name](const Option<Target>& known) { return isNamed(known.names, name); });
         if (option == options.end()) {
