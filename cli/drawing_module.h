@@ -12,17 +12,26 @@ namespace cli {
 // as `symbol`. Fails with the reason when the module cannot be loaded or lacks the symbol.
 result::Expected<void*> drawingModuleSymbol(const char* symbol);
 
-// The document the drawing module's `entry` draws from `arguments` (see draw/chart_module.h).
-// Fails with the reason when the module cannot be loaded.
-template <class... Parameters, class... Arguments>
-result::Expected<std::string> drawWithModule(draw::ModuleFunction<void (*)(Parameters...)> entry,
-                                             Arguments&&... arguments) {
+// The drawing module's function `entry`, typed by its signature. Fails with the reason when the
+// module cannot be loaded or lacks it.
+template <class Function>
+result::Expected<Function> loadDrawingFunction(draw::ModuleFunction<Function> entry) {
     const result::Expected<void*> symbol = drawingModuleSymbol(entry.symbol);
     if (!symbol)
         return result::Unexpected(symbol.error());
+    return reinterpret_cast<Function>(*symbol);
+}
+
+// The document the drawing module's `entry` appends to an empty string when called with
+// `arguments` (see draw/chart_module.h). Fails with the reason when the module cannot be loaded.
+template <class Function, class... Arguments>
+result::Expected<std::string> drawWithModule(draw::ModuleFunction<Function> entry,
+                                             Arguments&&... arguments) {
+    const result::Expected<Function> function = loadDrawingFunction(entry);
+    if (!function)
+        return result::Unexpected(function.error());
     std::string document;
-    reinterpret_cast<void (*)(Parameters...)> (*symbol)(std::forward<Arguments>(arguments)...,
-                                                        document);
+    (*function)(std::forward<Arguments>(arguments)..., document);
     return document;
 }
 
