@@ -24,11 +24,7 @@ Expected<void> applyUnit(ChartOptions& options, std::string_view value) {
 }
 
 Expected<void> applyTolerance(ChartOptions& options, std::string_view value) {
-    Expected<chart::Tolerance> tolerance = chart::parseTolerance(value);
-    if (!tolerance)
-        return result::Unexpected(std::move(tolerance).error());
-    options.command.request.tolerance = std::move(*tolerance);
-    return {};
+    return store(options.command.request.tolerance, chart::parseTolerance(value));
 }
 
 Expected<void> applyOver(ChartOptions& options, std::string_view value) {
@@ -53,11 +49,7 @@ Expected<void> applyAll(ChartOptions& options, std::string_view) {
 
 Expected<void> applyFormat(ChartOptions& options, std::string_view value) {
     using enum output::Format;
-    const Expected<output::Format> format = parseFormat(value, {Text, Json, Csv, Pdf, Svg});
-    if (!format)
-        return result::Unexpected(format.error());
-    options.command.format = *format;
-    return {};
+    return store(options.command.format, parseFormat(value, {Text, Json, Csv, Pdf, Svg}));
 }
 
 Expected<void> applyOutput(ChartOptions& options, std::string_view value) {

@@ -20,12 +20,7 @@ Expected<void> applyTrain(DrawCommand& command, std::string_view value) {
 }
 
 Expected<void> applyFormat(DrawCommand& command, std::string_view value) {
-    const Expected<output::Format> format =
-        parseFormat(value, {output::Format::Svg, output::Format::Pdf});
-    if (!format)
-        return result::Unexpected(format.error());
-    command.format = *format;
-    return {};
+    return store(command.format, parseFormat(value, {output::Format::Svg, output::Format::Pdf}));
 }
 
 Expected<void> applyOutput(DrawCommand& command, std::string_view value) {

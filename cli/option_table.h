@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -22,6 +23,14 @@ template <class Target> struct Option {
     // which ends the reading.
     result::Expected<void> (*apply)(Target& target, std::string_view value);
 };
+
+// Stores the value `parsed` in `target`, or fails with its reason: the end of most options' apply.
+template <class T> result::Expected<void> store(T& target, result::Expected<T> parsed) {
+    if (!parsed)
+        return result::Unexpected(std::move(parsed).error());
+    target = std::move(*parsed);
+    return {};
+}
 
 // Whether `option` ("-h", "--unit") is one of `names` ("-h, --help").
 bool isNamed(std::string_view names, std::string_view option);
