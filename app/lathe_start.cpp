@@ -28,12 +28,11 @@ void showLatheError(const QString& path, const form::LineError& error) {
 } // namespace
 
 void openLatheFile(Form1& form, const QString& path) {
-    std::string reason;
     // "-" reads standard input, as it does for the runner.
-    const std::optional<std::string> content =
-        form::readFileContent(QFile::encodeName(path).toStdString(), std::cin, reason);
+    const result::Expected<std::string> content =
+        form::readFileContent(QFile::encodeName(path).toStdString(), std::cin);
     if (!content) {
-        showLatheError(path, {0, reason});
+        showLatheError(path, {0, content.error()});
         return;
     }
     lathe::Lathe lathe;

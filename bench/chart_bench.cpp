@@ -19,8 +19,7 @@ void chartSeries(benchmark::State& bench, std::string_view seriesName) {
             chart::addSeries(request, series);
     std::size_t textSize = 0;
     for (auto _ : bench) {
-        std::string error;
-        const std::optional<chart::Chart> made = chart::makeChart(request, error);
+        const result::Expected<chart::Chart> made = chart::makeChart(request);
         const std::string text = chart::chartText(*made, false);
         textSize = text.size();
         benchmark::DoNotOptimize(text.data());

@@ -10,6 +10,7 @@
 #include "chart/gears_to_buy.h"
 #include "chart/ranking.h"
 #include "chart/row_run.h"
+#include "form/quoted.h"
 
 namespace chart {
 namespace {
@@ -94,7 +95,7 @@ std::vector<GearSuggestion> rankGears(const calc::FormState& form,
 
 } // namespace
 
-std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) {
+result::Expected<Chart> makeChart(const ChartRequest& request) {
     Chart chart;
     chart.unit = request.unit;
     chart.tolerance = request.tolerance;
@@ -112,10 +113,9 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         const double tolerance = request.tolerance.relative
                                      ? row.lead * (request.tolerance.value / 100)
                                      : request.tolerance.value;
-        if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(tolerance)) {
-            error = "\"" + item.designation + "\": its lead is out of range";
-            return std::nullopt;
-        }
+        if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(tolerance))
+            return result::Unexpected(form::quoted(item.designation) +
+                                      ": its lead is out of range");
         row.pitchText = shortestText(row.lead);
         row.toleranceText = toleranceText(request.tolerance, row.lead);
         const std::optional<mpq_class> exactLead =

@@ -7,6 +7,7 @@
 #include "calc/run_listener.h"
 #include "chart/request.h"
 #include "output/run_record.h"
+#include "result/expected.h"
 
 namespace chart {
 
@@ -61,9 +62,9 @@ struct Chart {
 };
 
 // Runs every row of `request` as the calculate button would and ranks its trains; then ranks the
-// new gears that would let the lathe cut the rows it cannot. Returns one line naming the item
-// whose lead or tolerance is out of range in `error`, and no chart.
-std::optional<Chart> makeChart(const ChartRequest& request, std::string& error);
+// new gears that would let the lathe cut the rows it cannot. Fails with one line naming the item
+// whose lead or tolerance is out of range.
+result::Expected<Chart> makeChart(const ChartRequest& request);
 
 // The error relative to the row's lead, and the lead error accumulated over `over`.
 double relativeError(const ChartRow& row, const ChartTrain& train);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "form/quoted.h"
+
 namespace chart {
 namespace {
 
@@ -28,37 +30,34 @@ std::optional<double> plainDecimal(std::string_view text) {
 
 } // namespace
 
-std::optional<Tolerance> parseTolerance(std::string_view text, std::string& error) {
+result::Expected<Tolerance> parseTolerance(std::string_view text) {
     Tolerance tolerance;
     tolerance.text = text;
     tolerance.relative = text.ends_with('%');
     if (tolerance.relative)
         text.remove_suffix(1);
     const std::optional<double> value = plainDecimal(text);
-    if (!value) {
-        error =
-            "takes a length in the lathe's unit or a percentage, not \"" + tolerance.text + "\"";
-        return std::nullopt;
-    }
+    if (!value)
+        return result::Unexpected("takes a length in the lathe's unit or a percentage, not " +
+                                  form::quoted(tolerance.text));
     tolerance.value = *value;
     return tolerance;
 }
 
-std::optional<double> parseLength(std::string_view text, LengthUnit unit, std::string& error) {
-    const std::string original(text);
+result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
+    const std::string_view original = text;
     std::optional<LengthUnit> given;
     if (text.ends_with("mm") || text.ends_with("in")) {
         given = text.ends_with("mm") ? LengthUnit::Millimetre : LengthUnit::Inch;
         text.remove_suffix(2);
     }
     std::optional<double> value = plainDecimal(text);
-    if (!value || !(*value > 0)) {
-        error = "takes a positive length, optionally with mm or in, not \"" + original + "\"";
-        return std::nullopt;
-    }
+    if (!value || !(*value > 0))
+        return result::Unexpected("takes a positive length, optionally with mm or in, not " +
+                                  form::quoted(original));
     if (given && *given != unit)
         return unit == LengthUnit::Millimetre ? *value * 25.4 : *value / 25.4;
-    return value;
+    return *value;
 }
 
 void addSeries(ChartRequest& request, const Series& series) {
@@ -67,17 +66,16 @@ void addSeries(ChartRequest& request, const Series& series) {
                                  Target{thread.kind, std::string(thread.number)}});
 }
 
-std::optional<std::string> addPitchList(ChartRequest& request, std::string_view list) {
+result::Expected<void> addPitchList(ChartRequest& request, std::string_view list) {
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view item = trimmed(list.substr(start, comma - start));
-        std::string error;
-        const std::optional<Target> target = parseTarget(item, error);
+        const result::Expected<Target> target = parseTarget(item);
         if (!target)
-            return "item \"" + std::string(item) + "\": " + error;
+            return result::Unexpected("item " + form::quoted(item) + ": " + target.error());
         request.items.push_back({std::string(kUserSeriesName), std::string(item), *target});
         if (comma == std::string_view::npos)
-            return std::nullopt;
+            return {};
         start = comma + 1;
     }
 }

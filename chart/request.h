@@ -9,6 +9,7 @@
 #include "chart/series.h"
 #include "chart/target.h"
 #include "lathe/geometry.h"
+#include "result/expected.h"
 
 namespace chart {
 
@@ -44,18 +45,19 @@ struct ChartRequest {
 inline constexpr std::string_view kUserSeriesName = "pitches";
 
 // Reads "VALUE" (in the lathe's unit) or "VALUE%" (of each row's lead), VALUE a plain decimal,
-// not negative. Returns the reason when it is not one.
-std::optional<Tolerance> parseTolerance(std::string_view text, std::string& error);
+// not negative. Fails with the reason when it is not one.
+result::Expected<Tolerance> parseTolerance(std::string_view text);
 
-// Reads a positive plain decimal length, optionally followed by "mm" or "in", into `unit`.
-std::optional<double> parseLength(std::string_view text, LengthUnit unit, std::string& error);
+// Reads a positive plain decimal length, optionally followed by "mm" or "in", into `unit`. Fails
+// with the reason when it is not one.
+result::Expected<double> parseLength(std::string_view text, LengthUnit unit);
 
 // Appends every thread of `series` to the request's items.
 void addSeries(ChartRequest& request, const Series& series);
 
 // Appends the comma-separated targets of `list` (blanks around items dropped) as user rows named
-// as typed. Returns one line naming the item at fault.
-std::optional<std::string> addPitchList(ChartRequest& request, std::string_view list);
+// as typed. Fails with one line naming the item at fault.
+result::Expected<void> addPitchList(ChartRequest& request, std::string_view list);
 
 // The engagement length the lead error is shown over.
 double engagementLength(const ChartRequest& request);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "chart/exact_number.h"
+#include "form/quoted.h"
 
 namespace chart {
 namespace {
@@ -42,7 +43,7 @@ mpq_class millimetresPerInch() {
 
 } // namespace
 
-std::optional<Target> parseTarget(std::string_view text, std::string& error) {
+result::Expected<Target> parseTarget(std::string_view text) {
     Target target;
     std::string_view rest = text;
     const bool module = rest.starts_with('m') && rest.size() > 1 && rest[1] != 'm';
@@ -50,42 +51,32 @@ std::optional<Target> parseTarget(std::string_view text, std::string& error) {
         target.kind = PitchKind::Module;
         rest.remove_prefix(1);
     }
-    if (rest.starts_with('-')) {
-        error = "a pitch must be positive";
-        return std::nullopt;
-    }
+    if (rest.starts_with('-'))
+        return result::Unexpected("a pitch must be positive");
     const std::size_t numberEnd = rest.find_first_not_of("0123456789.");
     target.number = rest.substr(0, numberEnd);
     const std::string suffix = lowered(rest.substr(target.number.size()));
     const bool digits = target.number.find_first_of("0123456789") != std::string::npos;
-    if (!digits || target.number.find('.') != target.number.rfind('.')) {
-        error = "not a number with a unit";
-        return std::nullopt;
-    }
+    if (!digits || target.number.find('.') != target.number.rfind('.'))
+        return result::Unexpected("not a number with a unit");
     if (!module) {
         const UnitSuffix* unit = nullptr;
         for (const UnitSuffix& candidate : kSuffixes)
             if (candidate.suffix == suffix)
                 unit = &candidate;
-        if (!unit) {
-            error = "unknown unit \"" + std::string(rest.substr(target.number.size())) +
-                    "\" (use mm, in, tpi, dp, or m before a module)";
-            return std::nullopt;
-        }
+        if (!unit)
+            return result::Unexpected("unknown unit " +
+                                      form::quoted(rest.substr(target.number.size())) +
+                                      " (use mm, in, tpi, dp, or m before a module)");
         target.kind = unit->kind;
     } else if (!suffix.empty()) {
-        error = "a module takes no unit after its number";
-        return std::nullopt;
+        return result::Unexpected("a module takes no unit after its number");
     }
     const double value = numberValue(target.number);
-    if (!(value > 0)) {
-        error = "a pitch must be positive";
-        return std::nullopt;
-    }
-    if (!std::isnormal(value)) {
-        error = "out of range";
-        return std::nullopt;
-    }
+    if (!(value > 0))
+        return result::Unexpected("a pitch must be positive");
+    if (!std::isnormal(value))
+        return result::Unexpected("out of range");
     return target;
 }
 

@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include "lathe/lathe_file.h"
+#include "result/expected.h"
 
 namespace chart {
 
@@ -30,8 +31,8 @@ struct Target {
 };
 
 // Reads a target as the user writes it: "1.5" or "1.5mm", "0.0625in", "19tpi", "m1.5" (module),
-// "24dp"; units in any case except the module's "m". Returns the reason when it is not one.
-std::optional<Target> parseTarget(std::string_view text, std::string& error);
+// "24dp"; units in any case except the module's "m". Fails with the reason when it is not one.
+result::Expected<Target> parseTarget(std::string_view text);
 
 // The target's lead in `unit`, in double precision and in this order of operations, so that a
 // chart row and a normal run on the same pitch text agree: 25.4 / t (mm) or 1 / t (in) for t TPI;

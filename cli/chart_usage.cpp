@@ -1,9 +1,16 @@
 #include "cli/chart_usage.h"
 
-namespace cli {
+#include "cli/chart_options.h"
 
-std::string_view chartUsageText() {
-    return R"usage(Usage: changegear-cli chart [SERIES]... [--pitches LIST] [OPTION]... [BOX OPTION]...
+namespace cli {
+namespace {
+
+// Where the options' help starts, past their names.
+constexpr std::size_t kHelpColumn = 22;
+
+// The text around the options' lines, which come from the table that reads the options.
+constexpr std::string_view kBeforeOptions =
+    R"usage(Usage: changegear-cli chart [SERIES]... [--pitches LIST] [OPTION]... [BOX OPTION]...
 
 Charts which threads the lathe can cut with the gears on hand: for each thread,
 one normal run of the calculation (as the window's calculate button, on the
@@ -35,34 +42,8 @@ Series (give any number; "all" for every one):
   dp             diametral pitch worms, 64 to 4 DP: lead pi/DP inch
 
 Options:
-  --pitches LIST      your own threads, comma-separated, each with its unit:
-                      1.5 or 1.5mm (pitch in mm), 0.0625in, 19tpi, m1.5
-                      (module), 24dp (diametral pitch); may be repeated
-  --unit mm|in        the unit of the lengths in the boxes (the settings'
-                      pitches), and so of every lead, tolerance and error;
-                      default the --lathe file's unit, else mm
-  --tolerance V|P%    the tolerance of every row: V in the lathe's unit, or P
-                      percent of each row's lead; default 0.05%. Why: over a
-                      25 mm engagement a 0.05% lead error adds up to 0.0125 mm,
-                      which a 60-degree thread takes up as about 0.02 mm of
-                      pitch diameter (1.73 times the lead error), a small share
-                      of the 0.1 to 0.2 mm pitch-diameter tolerance of a
-                      medium-fit (6g/6H, 2A/2B) fastener: the nut still runs.
-                      For long engagements, leadscrews and worms give less.
-  --over LENGTH       the engagement length the lead error is added up over,
-                      in the lathe's unit or with mm or in; default 25 mm or
-                      1 in
-  --starts N          multi-start threads and worms: every lead is N times the
-                      pitch (1 to 100; default 1)
-  --all               list every train a row's run lists, not only the best
-  --format FORMAT     text (default), json, csv, pdf or svg
-  --output FILE       write to FILE instead of standard output ("-"): a
-                      regular file is replaced whole by a new one renamed over
-                      it, a symbolic link is followed to its file, a device,
-                      FIFO or socket is written into, a folder is an error
-  --title TEXT        the heading of the printed chart (pdf, svg)
-  -h, --help          show this text and exit
-
+)usage";
+constexpr std::string_view kAfterOptions = R"usage(
 Conversion: a row's lead T in the lathe's unit is worked out in double
 precision as 25.4/t (mm) or 1/t (in) for t TPI; p/25.4 for p mm on an inch
 lathe, x*25.4 for x in on a mm lathe; pi*m (mm) or pi*m/25.4 (in) for module
@@ -134,6 +115,14 @@ Examples:
   changegear-cli chart all --format pdf --output chart.pdf --title "My lathe"
   changegear-cli chart --pitches 19tpi,m1.5,0.8 --unit in --tolerance 0.0002
 )usage";
+
+} // namespace
+
+std::string chartUsageText() {
+    std::string text(kBeforeOptions);
+    text += optionsHelp(chartOptions(), kHelpColumn);
+    text += kAfterOptions;
+    return text;
 }
 
 } // namespace cli

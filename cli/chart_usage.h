@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace cli {
 
 // The help text of `changegear-cli chart`.
-std::string_view chartUsageText();
+std::string chartUsageText();
 
 } // namespace cli

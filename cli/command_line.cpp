@@ -7,6 +7,7 @@
 
 #include "cli/form_file.h"
 #include "cli/named_options.h"
+#include "cli/output_format.h"
 #include "form/file_content.h"
 #include "form/form_reader.h"
 #include "form/quoted.h"
@@ -25,7 +26,7 @@ struct Plan {
     std::optional<std::string_view> latheFile;
     std::vector<std::string_view> formFiles;
     std::vector<Setting> settings;
-    OutputFormat format = OutputFormat::Text;
+    output::Format format = output::Format::Text;
     bool showHelp = false;
     bool showVersion = false;
     bool onlyFitting = false;
@@ -41,17 +42,17 @@ bool isFlag(std::string_view option) {
 }
 
 // Splits "--name=value" and "--name value" apart and sorts the options into `plan`; stops at
-// --help or --version. Returns the first argument error.
-std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan& plan) {
+// --help or --version. Fails with the first argument error.
+result::Expected<void> makePlan(std::span<const std::string_view> args, Plan& plan) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         auto [option, value] = splitOption(args[i]);
         if (isFlag(option)) {
             if (value)
-                return "option " + std::string(option) + " takes no value";
+                return result::Unexpected("option " + std::string(option) + " takes no value");
             if (option == "--help" || option == "-h" || option == "--version") {
                 plan.showHelp = option != "--version";
                 plan.showVersion = option == "--version";
-                return std::nullopt;
+                return {};
             }
             if (option == "--only-fitting")
                 plan.onlyFitting = true;
@@ -60,17 +61,19 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
             continue;
         }
         if (!takesValue(option))
-            return (option.starts_with('-') ? "unknown option " : "unexpected argument ") +
-                   form::quoted(option);
+            return result::Unexpected(
+                (option.starts_with('-') ? "unknown option " : "unexpected argument ") +
+                form::quoted(option));
         if (!value) {
             if (i + 1 == args.size())
-                return "option " + std::string(option) + " needs a value";
+                return result::Unexpected("option " + std::string(option) + " needs a value");
             value = args[++i];
         }
         if (option == "--format") {
-            const std::optional<OutputFormat> format = parseOutputFormat(*value);
+            using enum output::Format;
+            const result::Expected<output::Format> format = parseFormat(*value, {Text, Json, Csv});
             if (!format)
-                return "option --format: takes text, json or csv, not " + form::quoted(*value);
+                return result::Unexpected("option --format: " + format.error());
             plan.format = *format;
             continue;
         }
@@ -81,22 +84,23 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
         if (*value == form::kStandardInputPath &&
             (plan.latheFile == form::kStandardInputPath ||
              std::ranges::find(plan.formFiles, form::kStandardInputPath) != plan.formFiles.end()))
-            return "option " + std::string(option) + ": standard input can be read only once";
+            return result::Unexpected("option " + std::string(option) +
+                                      ": standard input can be read only once");
         if (option == "--form") {
             plan.formFiles.push_back(*value);
             continue;
         }
         if (plan.latheFile)
-            return "option --lathe: one lathe file only";
+            return result::Unexpected("option --lathe: one lathe file only");
         plan.latheFile = *value;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> applySetting(calc::FormState& state, const Setting& setting) {
+result::Expected<void> applySetting(calc::FormState& state, const Setting& setting) {
     if (setting.option == "--fixed" || setting.option == "--free") {
         state.check1 = setting.option == "--fixed";
-        return std::nullopt;
+        return {};
     }
     if (setting.option == "--set")
         return form::applyAssignment(state, setting.value);
@@ -116,48 +120,41 @@ bool isBoxOptionWithValue(std::string_view option) {
     return option == "--form" || option == "--lathe" || option == "--set" || isNamedOption(option);
 }
 
-CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput) {
-    CommandLine result;
+result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view> args,
+                                               std::istream& standardInput) {
+    CommandLine commandLine;
     Plan plan;
-    if (std::optional<std::string> error = makePlan(args, plan)) {
-        result.error = *error;
-        return result;
-    }
-    result.format = plan.format;
-    result.showHelp = plan.showHelp;
-    result.showVersion = plan.showVersion;
+    if (result::Expected<void> planned = makePlan(args, plan); !planned)
+        return result::Unexpected(std::move(planned).error());
+    commandLine.format = plan.format;
+    commandLine.showHelp = plan.showHelp;
+    commandLine.showVersion = plan.showVersion;
     if (plan.showHelp || plan.showVersion)
-        return result;
+        return commandLine;
     if (plan.latheFile) {
         lathe::Lathe lathe;
-        if (std::optional<std::string> error =
-                readLatheFile(lathe, *plan.latheFile, standardInput)) {
-            result.error = *error;
-            return result;
-        }
-        result.state = std::move(lathe.boxes);
-        result.latheName = std::move(lathe.name);
-        result.unit = lathe.unit;
-        result.fitCheck.geometry = lathe.geometry;
+        if (result::Expected<void> read = readLatheFile(lathe, *plan.latheFile, standardInput);
+            !read)
+            return result::Unexpected(std::move(read).error());
+        commandLine.state = std::move(lathe.boxes);
+        commandLine.latheName = std::move(lathe.name);
+        commandLine.unit = lathe.unit;
+        commandLine.fitCheck.geometry = lathe.geometry;
     }
-    if (plan.onlyFitting && !result.fitCheck.geometry) {
-        result.error = "option --only-fitting: needs a --lathe file with the geometry";
-        return result;
-    }
-    result.fitCheck.onlyFitting = plan.onlyFitting;
+    if (plan.onlyFitting && !commandLine.fitCheck.geometry)
+        return result::Unexpected("option --only-fitting: needs a --lathe file with the geometry");
+    commandLine.fitCheck.onlyFitting = plan.onlyFitting;
     for (std::string_view path : plan.formFiles) {
-        if (std::optional<std::string> error = applyFormFile(result.state, path, standardInput)) {
-            result.error = *error;
-            return result;
-        }
+        if (result::Expected<void> applied = applyFormFile(commandLine.state, path, standardInput);
+            !applied)
+            return result::Unexpected(std::move(applied).error());
     }
     for (const Setting& setting : plan.settings) {
-        if (std::optional<std::string> error = applySetting(result.state, setting)) {
-            result.error = "option " + std::string(setting.option) + ": " + *error;
-            return result;
-        }
+        if (result::Expected<void> applied = applySetting(commandLine.state, setting); !applied)
+            return result::Unexpected("option " + std::string(setting.option) + ": " +
+                                      applied.error());
     }
-    return result;
+    return commandLine;
 }
 
 } // namespace cli

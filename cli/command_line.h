@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "calc/form_state.h"
-#include "cli/output_format.h"
 #include "lathe/lathe_file.h"
+#include "output/format.h"
 #include "output/run_record.h"
+#include "result/expected.h"
 
 namespace cli {
 
@@ -19,10 +20,9 @@ struct CommandLine {
     std::string latheName; // of the --lathe file, UTF-8
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
-    OutputFormat format = OutputFormat::Text;
+    output::Format format = output::Format::Text; // Text, Json or Csv
     bool showHelp = false;
     bool showVersion = false;
-    std::string error; // one line naming the option or the file line at fault; empty when valid
 };
 
 // An argument as an option and its value: "--name=value" splits at the first "="; any other
@@ -41,7 +41,9 @@ bool isBoxOptionWithValue(std::string_view option);
 // first, then every --form file is applied in the order given ("-" reads `standardInput`, at most
 // once in all); then --set, the named options and --fixed/--free apply in command-line order; the
 // last --format counts. --only-fitting needs a lathe file with geometry. --help and --version end
-// the reading, no file is read then.
-CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput);
+// the reading, no file is read then. Fails with one line naming the option or the file line at
+// fault.
+result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view> args,
+                                               std::istream& standardInput);
 
 } // namespace cli

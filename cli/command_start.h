@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "result/expected.h"
+
 namespace cli {
 
 // What every command answers before it runs: a rejected command line (`error` not empty) gets
@@ -12,5 +14,14 @@ namespace cli {
 std::optional<int> answerBeforeRunning(std::string_view program, std::string_view error,
                                        bool showHelp, std::string_view usage, std::ostream& out,
                                        std::ostream& err);
+
+// The same for a command read into `command`, which says whether --help was given.
+template <class Command>
+std::optional<int>
+answerBeforeRunning(std::string_view program, const result::Expected<Command>& command,
+                    std::string_view usage, std::ostream& out, std::ostream& err) {
+    return answerBeforeRunning(program, command ? std::string_view() : command.error(),
+                               command && command->showHelp, usage, out, err);
+}
 
 } // namespace cli

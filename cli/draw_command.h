@@ -7,22 +7,25 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "output/format.h"
+#include "result/expected.h"
 
 namespace cli {
 
 // What `changegear-cli draw` was asked to draw.
 struct DrawCommand {
-    CommandLine boxes;      // the boxes and the lathe, from every other option
-    int train = 1;          // the listed train to draw, from 1
-    bool svg = true;        // else PDF
-    std::string outputPath; // empty: standard output
+    CommandLine boxes;                           // the boxes and the lathe, from every other option
+    int train = 1;                               // the listed train to draw, from 1
+    output::Format format = output::Format::Svg; // or Pdf
+    std::string outputPath;                      // empty: standard output
     bool showHelp = false;
-    std::string error; // one line naming the option at fault; empty when valid
 };
 
 // Reads the arguments after "draw": --train N, --format svg|pdf, --output FILE and --help; every
 // other option fills the boxes as in a normal run, and a --lathe file with geometry is needed.
-DrawCommand parseDrawCommand(std::span<const std::string_view> args, std::istream& standardInput);
+// Fails with one line naming the option at fault.
+result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view> args,
+                                               std::istream& standardInput);
 
 // `changegear-cli draw`: runs the calculation and draws its Nth listed train on the lathe, to
 // scale, as SVG or PDF. Returns the exit status.

@@ -1,9 +1,16 @@
 #include "cli/draw_usage.h"
 
-namespace cli {
+#include "cli/draw_options.h"
 
-std::string_view drawUsageText() {
-    return R"(Usage: changegear-cli draw --lathe FILE [--train N] [--format svg|pdf]
+namespace cli {
+namespace {
+
+// Where the options' help starts, past their names.
+constexpr std::size_t kHelpColumn = 23;
+
+// The text around the options' lines, which come from the table that reads the options.
+constexpr std::string_view kBeforeOptions =
+    R"(Usage: changegear-cli draw --lathe FILE [--train N] [--format svg|pdf]
                            [--output FILE] [BOX OPTION]...
 
 Runs the calculation as changegear-cli does and draws the Nth train it lists
@@ -16,16 +23,9 @@ tip circle that clash. The --lathe file must give the geometry (see
 changegear-cli --help).
 
 Options:
-  --train N            the listed train to draw, counted from 1; with
-                       --only-fitting, among the trains that fit
-  --format FORMAT      svg (the default) or pdf
-  --output FILE        write the drawing to FILE instead of standard output
-                       ("-"): a regular file is replaced whole by a new one
-                       renamed over it, a symbolic link is followed to its
-                       file, a device, FIFO or socket is written into, a
-                       folder is an error
-  -h, --help           show this text and exit
-Every other option (--lathe, --form, --set, --pitch, --gears, --fixed,
+)";
+constexpr std::string_view kAfterOptions =
+    R"(Every other option (--lathe, --form, --set, --pitch, --gears, --fixed,
 --only-fitting, ...) fills the boxes as in a normal run.
 
 Exit status: 0 drawn; 2 the run showed its message (Text1(0) empty), nothing
@@ -36,6 +36,14 @@ Example:
   changegear-cli draw --lathe examples/gearbox.lathe --only-fitting \
       --train 1 --output train.svg
 )";
+
+} // namespace
+
+std::string drawUsageText() {
+    std::string text(kBeforeOptions);
+    text += optionsHelp(drawOptions(), kHelpColumn);
+    text += kAfterOptions;
+    return text;
 }
 
 } // namespace cli

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace cli {
 
 // The text of `changegear-cli draw --help`.
-std::string_view drawUsageText();
+std::string drawUsageText();
 
 } // namespace cli

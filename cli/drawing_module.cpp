@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace cli {
@@ -17,14 +18,15 @@ std::string modulePath() {
 
 } // namespace
 
-void* drawingModuleSymbol(const char* symbol, std::string& error) {
+result::Expected<void*> drawingModuleSymbol(const char* symbol) {
     const std::string path = modulePath();
     // Kept loaded for the rest of the process: the module holds cairo's and fontconfig's caches.
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* found = module ? ::dlsym(module, symbol) : nullptr;
     if (!found) {
         const char* reason = ::dlerror();
-        error = "cannot load the drawing module " + path + ": " + (reason ? reason : "");
+        return result::Unexpected("cannot load the drawing module " + path + ": " +
+                                  (reason ? reason : ""));
     }
     return found;
 }

@@ -1,6 +1,8 @@
 #include "cli/form_file.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "form/file_content.h"
 #include "form/form_reader.h"
@@ -8,35 +10,37 @@
 namespace cli {
 namespace {
 
-// Reads the file at `path` and hands its content to `read`, which gives "line N: reason" for a
-// line it rejects. Returns one line naming the file when either fails.
-std::optional<std::string>
+// Reads the file at `path` and hands its content to `read`, which fails with "line N: reason" for
+// a line it rejects. Fails with one line naming the file when either fails.
+result::Expected<void>
 readFile(std::string_view path, std::istream& standardInput,
-         const std::function<std::optional<std::string>(std::string_view content)>& read) {
-    std::string reason;
-    const std::optional<std::string> content = form::readFileContent(path, standardInput, reason);
-    if (!content)
-        return "cannot read " + form::fileName(path) + (reason.empty() ? "" : ": " + reason);
-    if (std::optional<std::string> error = read(*content))
-        return form::fileName(path) + ", " + *error;
-    return std::nullopt;
+         const std::function<result::Expected<void>(std::string_view content)>& read) {
+    const result::Expected<std::string> content = form::readFileContent(path, standardInput);
+    if (!content) {
+        const std::string& reason = content.error();
+        return result::Unexpected("cannot read " + form::fileName(path) +
+                                  (reason.empty() ? "" : ": " + reason));
+    }
+    if (result::Expected<void> readContent = read(*content); !readContent)
+        return result::Unexpected(form::fileName(path) + ", " + readContent.error());
+    return {};
 }
 
 } // namespace
 
-std::optional<std::string> applyFormFile(calc::FormState& state, std::string_view path,
-                                         std::istream& standardInput) {
+result::Expected<void> applyFormFile(calc::FormState& state, std::string_view path,
+                                     std::istream& standardInput) {
     return readFile(path, standardInput,
                     [&state](std::string_view content) { return form::readForm(state, content); });
 }
 
-std::optional<std::string> readLatheFile(lathe::Lathe& lathe, std::string_view path,
-                                         std::istream& standardInput) {
+result::Expected<void> readLatheFile(lathe::Lathe& lathe, std::string_view path,
+                                     std::istream& standardInput) {
     return readFile(path, standardInput,
-                    [&lathe](std::string_view content) -> std::optional<std::string> {
+                    [&lathe](std::string_view content) -> result::Expected<void> {
                         if (std::optional<form::LineError> error = lathe::readLathe(content, lathe))
-                            return form::describe(*error);
-                        return std::nullopt;
+                            return result::Unexpected(form::describe(*error));
+                        return {};
                     });
 }
 

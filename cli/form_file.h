@@ -1,23 +1,23 @@
 #pragma once
 
 #include <istream>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "calc/form_state.h"
 #include "lathe/lathe_file.h"
+#include "result/expected.h"
 
 namespace cli {
 
 // Reads the form file at `path` (`standardInput` for "-") and applies its lines to `state`.
-// Returns one line naming the file, and the line at fault, when it cannot be read or is rejected.
-std::optional<std::string> applyFormFile(calc::FormState& state, std::string_view path,
-                                         std::istream& standardInput);
+// Fails with one line naming the file, and the line at fault, when it cannot be read or is
+// rejected.
+result::Expected<void> applyFormFile(calc::FormState& state, std::string_view path,
+                                     std::istream& standardInput);
 
-// Reads the lathe file at `path` (`standardInput` for "-") over `lathe`. Returns one line naming
-// the file, and the line at fault, when it cannot be read or is rejected.
-std::optional<std::string> readLatheFile(lathe::Lathe& lathe, std::string_view path,
-                                         std::istream& standardInput);
+// Reads the lathe file at `path` (`standardInput` for "-") over `lathe`. Fails with one line
+// naming the file, and the line at fault, when it cannot be read or is rejected.
+result::Expected<void> readLatheFile(lathe::Lathe& lathe, std::string_view path,
+                                     std::istream& standardInput);
 
 } // namespace cli

@@ -36,24 +36,27 @@ output::RunRecord recordRun(calc::FormState state, bool listTrains,
     return record;
 }
 
-int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
+int runHeadless(calc::FormState state, output::Format format, std::ostream& out, std::ostream& err,
                 const output::FitCheck& fitCheck) {
     // The text report is written out while the run makes it, so it is never held whole.
     output::Utf8Stream text(out);
     calc::DroppedReport dropped;
-    const bool asText = format == OutputFormat::Text;
+    const bool asText = format == output::Format::Text;
     const output::RunRecord record =
         recordRun(std::move(state), !asText, fitCheck,
                   asText ? static_cast<calc::ReportSink&>(text) : dropped);
     switch (format) {
-    case OutputFormat::Text:
+    case output::Format::Text:
         break; // written already
-    case OutputFormat::Json:
+    case output::Format::Json:
         writeString(out, output::jsonReport(record));
         break;
-    case OutputFormat::Csv:
+    case output::Format::Csv:
         writeString(out, output::csvReport(record));
         break;
+    case output::Format::Pdf:
+    case output::Format::Svg:
+        break; // not offered by the normal run
     }
     out.flush();
     // A report cut short by a full disk or a closed pipe must not pass for a complete one.

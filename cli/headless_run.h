@@ -4,7 +4,7 @@
 
 #include "calc/form_state.h"
 #include "calc/report_sink.h"
-#include "cli/output_format.h"
+#include "output/format.h"
 #include "output/run_record.h"
 
 namespace cli {
@@ -20,7 +20,7 @@ output::RunRecord recordRun(calc::FormState state, bool listTrains,
 // CSV formats the listed trains and the outcome. Each message the run showed goes, with a line
 // feed, to `err`. Returns the exit status for that outcome. With a geometry in `fitCheck` the
 // JSON and CSV tell for each train whether it fits on the lathe.
-int runHeadless(calc::FormState state, OutputFormat format, std::ostream& out, std::ostream& err,
+int runHeadless(calc::FormState state, output::Format format, std::ostream& out, std::ostream& err,
                 const output::FitCheck& fitCheck);
 
 } // namespace cli

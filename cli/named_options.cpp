@@ -60,15 +60,15 @@ bool isNamedOption(std::string_view option) {
     return findNamedOption(option) != nullptr;
 }
 
-std::optional<std::string> applyNamedOption(calc::FormState& state, std::string_view option,
-                                            std::string_view value) {
+result::Expected<void> applyNamedOption(calc::FormState& state, std::string_view option,
+                                        std::string_view value) {
     const NamedOption& named = *findNamedOption(option);
     // Valid as a whole means valid in every piece cut at an ASCII comma or blank.
     if (!calc::utf8ToUtf16(value))
-        return "not valid UTF-8";
+        return result::Unexpected("not valid UTF-8");
     if (named.boxes == 1) {
         state.text(named.first) = *calc::utf8ToUtf16(trimmed(value));
-        return std::nullopt;
+        return {};
     }
     const std::vector<std::string_view> entries = listEntries(value);
     const auto count = static_cast<int>(entries.size());
@@ -76,14 +76,15 @@ std::optional<std::string> applyNamedOption(calc::FormState& state, std::string_
         const std::string wanted = named.minEntries == named.boxes
                                        ? "exactly " + std::to_string(named.boxes)
                                        : "at most " + std::to_string(named.boxes);
-        return "takes " + wanted + " comma-separated entries, got " + std::to_string(count);
+        return result::Unexpected("takes " + wanted + " comma-separated entries, got " +
+                                  std::to_string(count));
     }
     for (int i = 0; i < named.boxes; ++i) {
         const calc::BoxId box{named.first.kind, named.first.index + i};
         state.text(box) =
             i < count ? *calc::utf8ToUtf16(entries[static_cast<std::size_t>(i)]) : std::u16string();
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "calc/form_state.h"
+#include "result/expected.h"
 
 namespace cli {
 
@@ -14,8 +13,8 @@ bool isNamedOption(std::string_view option);
 // Applies the named option `option` with its UTF-8 `value`: a single box (--pitch, --tolerance)
 // takes the value as its text, a run of boxes (--existing, --gears, --settings, --spindle) takes
 // a comma-separated list and its boxes past the list are emptied. Blanks around entries are
-// dropped. Returns the reason when the value is rejected; `state` is then unchanged.
-std::optional<std::string> applyNamedOption(calc::FormState& state, std::string_view option,
-                                            std::string_view value);
+// dropped. Fails with the reason when the value is rejected; `state` is then unchanged.
+result::Expected<void> applyNamedOption(calc::FormState& state, std::string_view option,
+                                        std::string_view value);
 
 } // namespace cli

@@ -1,15 +1,23 @@
 #include "cli/output_format.h"
 
+#include <string>
+
+#include "form/quoted.h"
+
 namespace cli {
 
-std::optional<OutputFormat> parseOutputFormat(std::string_view name) {
-    if (name == "text")
-        return OutputFormat::Text;
-    if (name == "json")
-        return OutputFormat::Json;
-    if (name == "csv")
-        return OutputFormat::Csv;
-    return std::nullopt;
+result::Expected<output::Format> parseFormat(std::string_view name,
+                                             std::initializer_list<output::Format> accepted) {
+    std::string names;
+    std::size_t listed = 0;
+    for (const output::Format format : accepted) {
+        if (name == output::formatName(format))
+            return format;
+        if (listed++ > 0)
+            names += listed == accepted.size() ? " or " : ", ";
+        names += output::formatName(format);
+    }
+    return result::Unexpected("takes " + names + ", not " + form::quoted(name));
 }
 
 } // namespace cli

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <optional>
+#include <initializer_list>
 #include <string_view>
+
+#include "output/format.h"
+#include "result/expected.h"
 
 namespace cli {
 
-// What the runner writes to standard output.
-enum class OutputFormat {
-    Text, // the report exactly as the report box holds it
-    Json, // the listed trains and the outcome as one JSON object
-    Csv,  // the listed trains as RFC 4180 rows under a header row
-};
-
-// The format named `name` ("text", "json" or "csv"); nothing for any other name.
-std::optional<OutputFormat> parseOutputFormat(std::string_view name);
+// The format among `accepted` that `name` selects ("text", "pdf", ...); fails with "takes A, B or
+// C, not "NAME"", naming the accepted formats in the order given.
+result::Expected<output::Format> parseFormat(std::string_view name,
+                                             std::initializer_list<output::Format> accepted);
 
 } // namespace cli

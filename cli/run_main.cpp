@@ -29,16 +29,16 @@ constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"dra
 // The calculation run on boxes filled from the arguments, as the calculate button would.
 int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-    CommandLine commandLine = parseCommandLine(args, in);
-    if (std::optional<int> status = answerBeforeRunning(
-            "changegear-cli", commandLine.error, commandLine.showHelp, usageText(), out, err))
+    result::Expected<CommandLine> commandLine = parseCommandLine(args, in);
+    if (std::optional<int> status =
+            answerBeforeRunning("changegear-cli", commandLine, usageText(), out, err))
         return *status;
-    if (commandLine.showVersion) {
+    if (commandLine->showVersion) {
         out << "changegear-cli " << kVersion << '\n';
         return kExitCompleted;
     }
-    return runHeadless(std::move(commandLine.state), commandLine.format, out, err,
-                       commandLine.fitCheck);
+    return runHeadless(std::move(commandLine->state), commandLine->format, out, err,
+                       commandLine->fitCheck);
 }
 
 } // namespace

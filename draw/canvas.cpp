@@ -36,12 +36,12 @@ double logicalWidth(PangoLayout* layout) {
 
 } // namespace
 
-Canvas::Canvas(PageFormat format, double width, double height)
+Canvas::Canvas(output::Format format, double width, double height)
     : m_format(format), m_width(width), m_height(height) {
-    m_surface = format == PageFormat::Pdf
+    m_surface = format == output::Format::Pdf
                     ? cairo_pdf_surface_create_for_stream(&Canvas::append, this, width, height)
                     : cairo_svg_surface_create_for_stream(&Canvas::append, this, width, height);
-    if (format == PageFormat::Svg)
+    if (format == output::Format::Svg)
         cairo_svg_surface_set_document_unit(m_surface, CAIRO_SVG_UNIT_PT);
     m_context = cairo_create(m_surface);
 }
@@ -117,7 +117,7 @@ void Canvas::setColour(double red, double green, double blue) {
 }
 
 void Canvas::setTitle(const std::string& title) {
-    if (m_format == PageFormat::Pdf)
+    if (m_format == output::Format::Pdf)
         cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
 }
 

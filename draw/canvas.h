@@ -5,11 +5,10 @@
 
 #include <cairo.h>
 
+#include "output/format.h"
 #include "result/expected.h"
 
 namespace draw {
-
-enum class PageFormat { Pdf, Svg };
 
 enum class Align { Left, Centre, Right };
 
@@ -26,7 +25,8 @@ struct Font {
 // out by pango, so Japanese and Latin text mix as the fonts shape them.
 class Canvas {
 public:
-    Canvas(PageFormat format, double width, double height);
+    // `format` is Pdf or Svg.
+    Canvas(output::Format format, double width, double height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -66,7 +66,7 @@ public:
 private:
     static cairo_status_t append(void* closure, const unsigned char* data, unsigned int length);
 
-    PageFormat m_format;
+    output::Format m_format;
     double m_width;
     double m_height;
     std::string m_bytes;

@@ -1,12 +1,14 @@
 #include "draw/chart_module.h"
 
+#include <type_traits>
+
 #include "draw/chart_page.h"
 
 // C linkage gives the exported function a name that dlsym finds as written.
 extern "C" __attribute__((visibility("default"))) void
-changegear_chart_pages(const chart::Chart& chart, std::string_view title, bool svg,
+changegear_chart_pages(const chart::Chart& chart, std::string_view title, output::Format format,
                        std::string& document) {
-    document += draw::chartPages(chart, title, svg ? draw::PageFormat::Svg : draw::PageFormat::Pdf);
+    document += draw::chartPages(chart, title, format);
 }
 
 // The runner and the module must agree on the signature.

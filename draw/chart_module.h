@@ -4,17 +4,18 @@
 #include <string_view>
 
 #include "chart/chart.h"
+#include "draw/module_function.h"
+#include "output/format.h"
 
 namespace draw {
 
 // The printed chart as the drawing module exports it, for a program that loads the module with
 // dlopen only when it prints: linked in, cairo and pango would cost every start of the program
-// (about 13 ms) whether it prints or not. Appends draw::chartPages(chart, title, PDF or SVG) to
-// `document`.
-using ChartPagesFunction = void (*)(const chart::Chart& chart, std::string_view title, bool svg,
-                                    std::string& document);
+// (about 13 ms) whether it prints or not. Appends draw::chartPages(chart, title, format), format
+// Pdf or Svg, to `document`.
+using ChartPagesFunction = void (*)(const chart::Chart& chart, std::string_view title,
+                                    output::Format format, std::string& document);
 
-// The name under which the module exports its ChartPagesFunction.
-inline constexpr const char* kChartPagesSymbol = "changegear_chart_pages";
+inline constexpr ModuleFunction<ChartPagesFunction> kChartPages{"changegear_chart_pages"};
 
 } // namespace draw

@@ -228,16 +228,16 @@ private:
 
 } // namespace
 
-std::string chartPages(const chart::Chart& chart, std::string_view title, PageFormat format) {
-    if (format == PageFormat::Pdf) {
-        Canvas canvas(PageFormat::Pdf, kA4Width, kA4Height);
+std::string chartPages(const chart::Chart& chart, std::string_view title, output::Format format) {
+    if (format == output::Format::Pdf) {
+        Canvas canvas(output::Format::Pdf, kA4Width, kA4Height);
         ChartPainter(canvas, chart, true).paint(title);
         return canvas.finish();
     }
     // One sheet: measured on a long one first, then drawn at its height (A4 at the least).
-    Canvas measure(PageFormat::Svg, kA4Width, kLongSheet);
+    Canvas measure(output::Format::Svg, kA4Width, kLongSheet);
     const double height = std::max(kA4Height, ChartPainter(measure, chart, false).paint(title));
-    Canvas canvas(PageFormat::Svg, kA4Width, height);
+    Canvas canvas(output::Format::Svg, kA4Width, height);
     ChartPainter(canvas, chart, false).paint(title);
     return canvas.finish();
 }

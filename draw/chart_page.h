@@ -12,6 +12,6 @@ namespace draw {
 // Japanese headings, each row's gears to mount in large figures, the new gears worth buying at
 // the end. `title` heads the first page (a default heading when empty). A PDF has as many pages
 // as the rows need; an SVG is one A4-wide sheet as long as the chart.
-std::string chartPages(const chart::Chart& chart, std::string_view title, PageFormat format);
+std::string chartPages(const chart::Chart& chart, std::string_view title, output::Format format);
 
 } // namespace draw

@@ -302,7 +302,7 @@ void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit) {
 
 } // namespace
 
-std::string trainDrawing(const TrainOnLathe& picture, PageFormat format) {
+std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
     const lathe::Geometry& geometry = picture.geometry;
     const output::RecordedTrain& train = *picture.train;
     const lathe::Fit& fit = *train.fit;

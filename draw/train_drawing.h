@@ -12,6 +12,6 @@ namespace draw {
 // right; pitch circles solid, tip circles dashed, the shafts with their clearance circles and the
 // banjo's slot; c1, c2, D and the banjo angle marked. What fails a check is drawn in red: the arm
 // that cannot reach, the slot, or the clearance and the tip circle that clash.
-std::string trainDrawing(const TrainOnLathe& picture, PageFormat format);
+std::string trainDrawing(const TrainOnLathe& picture, output::Format format);
 
 } // namespace draw

@@ -6,8 +6,9 @@
 
 // C linkage gives the exported function a name that dlsym finds as written.
 extern "C" __attribute__((visibility("default"))) void
-changegear_train_drawing(const draw::TrainOnLathe& picture, bool svg, std::string& document) {
-    document += draw::trainDrawing(picture, svg ? draw::PageFormat::Svg : draw::PageFormat::Pdf);
+changegear_train_drawing(const draw::TrainOnLathe& picture, output::Format format,
+                         std::string& document) {
+    document += draw::trainDrawing(picture, format);
 }
 
 // The runner and the module must agree on the signature.

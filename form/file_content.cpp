@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "form/quoted.h"
 
@@ -33,8 +35,7 @@ std::string fileName(std::string_view path) {
     return path == kStandardInputPath ? std::string("standard input") : quoted(path);
 }
 
-std::optional<std::string> readFileContent(std::string_view path, std::istream& standardInput,
-                                           std::string& reason) {
+result::Expected<std::string> readFileContent(std::string_view path, std::istream& standardInput) {
     const bool fromStandardInput = path == kStandardInputPath;
     // A regular file's size lets its content be read without the string growing step by step: a
     // form file may carry megabytes.
@@ -52,8 +53,8 @@ std::optional<std::string> readFileContent(std::string_view path, std::istream& 
     std::optional<std::string> content =
         stream ? readAll(stream, sizeError ? 0 : static_cast<std::size_t>(size)) : std::nullopt;
     if (!content)
-        reason = errno != 0 ? std::string(std::strerror(errno)) : std::string();
-    return content;
+        return result::Unexpected(errno != 0 ? std::string(std::strerror(errno)) : std::string());
+    return std::move(*content);
 }
 
 } // namespace form

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <istream>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "result/expected.h"
 
 namespace form {
 
@@ -13,9 +14,8 @@ inline constexpr std::string_view kStandardInputPath = "-";
 // The name of `path` in an error line: the path quoted, or "standard input" for "-".
 std::string fileName(std::string_view path);
 
-// The whole content of the file at `path` (`standardInput` for "-"), bytes as they are; on
-// failure nothing, and `reason` says why ("No such file or directory", ...).
-std::optional<std::string> readFileContent(std::string_view path, std::istream& standardInput,
-                                           std::string& reason);
+// The whole content of the file at `path` (`standardInput` for "-"), bytes as they are; failure
+// says why ("No such file or directory", ...; empty when the system gives no reason).
+result::Expected<std::string> readFileContent(std::string_view path, std::istream& standardInput);
 
 } // namespace form

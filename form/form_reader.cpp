@@ -18,32 +18,32 @@ bool isBlank(std::string_view line) {
 
 } // namespace
 
-std::optional<std::string> applyAssignment(calc::FormState& state, std::string_view assignment) {
+result::Expected<void> applyAssignment(calc::FormState& state, std::string_view assignment) {
     // Validating the whole assignment first makes every quoted piece below safe to print. It is
     // converted once: a box's text may be megabytes long.
     std::optional<std::u16string> wide = calc::utf8ToUtf16(assignment);
     if (!wide)
-        return "not valid UTF-8";
+        return result::Unexpected("not valid UTF-8");
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        return "no \"=\" in " + quoted(assignment) + ", expected NAME=TEXT";
+        return result::Unexpected("no \"=\" in " + quoted(assignment) + ", expected NAME=TEXT");
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
 
     if (name == kCheckName) {
         if (text != "0" && text != "1")
-            return "Check1 takes 0 or 1, not " + quoted(text);
+            return result::Unexpected("Check1 takes 0 or 1, not " + quoted(text));
         state.check1 = text == "1";
-        return std::nullopt;
+        return {};
     }
     const std::optional<calc::BoxId> box = calc::parseControlName(name);
     if (!box)
-        return "unknown control name " + quoted(name);
+        return result::Unexpected("unknown control name " + quoted(name));
     if (*box == calc::Text6)
-        return "Text6 is the report, not an input";
+        return result::Unexpected("Text6 is the report, not an input");
     wide->erase(0, wide->find(u'=') + 1); // "=" is one code unit in both forms
     state.text(*box) = std::move(*wide);
-    return std::nullopt;
+    return {};
 }
 
 std::string describe(const LineError& error) {
@@ -52,10 +52,9 @@ std::string describe(const LineError& error) {
     return "line " + std::to_string(error.line) + ": " + error.reason;
 }
 
-std::optional<LineError>
-forEachLine(std::string_view content,
-            const std::function<std::optional<std::string>(int lineNumber, std::string_view line)>&
-                readLine) {
+result::Expected<void, LineError> forEachLine(
+    std::string_view content,
+    const std::function<result::Expected<void>(int lineNumber, std::string_view line)>& readLine) {
     if (content.starts_with(kByteOrderMark))
         content.remove_prefix(kByteOrderMark.size());
     for (int lineNumber = 1; !content.empty(); ++lineNumber) {
@@ -66,18 +65,18 @@ forEachLine(std::string_view content,
             line.remove_suffix(1);
         if (isBlank(line) || line.starts_with('#'))
             continue;
-        if (std::optional<std::string> reason = readLine(lineNumber, line))
-            return LineError{lineNumber, std::move(*reason)};
+        if (result::Expected<void> read = readLine(lineNumber, line); !read)
+            return result::Unexpected(LineError{lineNumber, std::move(read).error()});
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> readForm(calc::FormState& state, std::string_view content) {
-    const std::optional<LineError> error = forEachLine(
+result::Expected<void> readForm(calc::FormState& state, std::string_view content) {
+    const result::Expected<void, LineError> read = forEachLine(
         content, [&state](int, std::string_view line) { return applyAssignment(state, line); });
-    if (error)
-        return describe(*error);
-    return std::nullopt;
+    if (!read)
+        return result::Unexpected(describe(read.error()));
+    return {};
 }
 
 } // namespace form

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/form_state.h"
+#include "result/expected.h"
 
 namespace form {
 
@@ -19,21 +19,20 @@ struct LineError {
 std::string describe(const LineError& error);
 
 // Sets one box from `assignment`, UTF-8 "NAME=TEXT": NAME a control name exactly as the window
-// names it, TEXT everything after the first "=" as typed; Check1 takes "0" or "1". Returns the
+// names it, TEXT everything after the first "=" as typed; Check1 takes "0" or "1". Fails with the
 // reason when the assignment is rejected; `state` is then unchanged.
-std::optional<std::string> applyAssignment(calc::FormState& state, std::string_view assignment);
+result::Expected<void> applyAssignment(calc::FormState& state, std::string_view assignment);
 
 // Hands every line of `content` that holds something to `readLine`, in order. A trailing CR is
 // dropped from each line; blank lines and lines starting with "#" are skipped, as is a UTF-8 byte
-// order mark at the start. Stops at the first line `readLine` rejects and returns it, with its
+// order mark at the start. Stops at the first line `readLine` rejects and fails with it, its
 // number counted from 1 over every line.
-std::optional<LineError>
-forEachLine(std::string_view content,
-            const std::function<std::optional<std::string>(int lineNumber, std::string_view line)>&
-                readLine);
+result::Expected<void, LineError> forEachLine(
+    std::string_view content,
+    const std::function<result::Expected<void>(int lineNumber, std::string_view line)>& readLine);
 
-// Applies every NAME=TEXT line of `content` to `state`, in order, by the rules above. Returns
+// Applies every NAME=TEXT line of `content` to `state`, in order, by the rules above. Fails with
 // "line N: reason" for the first rejected line.
-std::optional<std::string> readForm(calc::FormState& state, std::string_view content);
+result::Expected<void> readForm(calc::FormState& state, std::string_view content);
 
 } // namespace form

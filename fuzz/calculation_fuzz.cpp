@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> edits =
         segments(std::string_view(reinterpret_cast<const char*>(data), size));
     calc::FormState before;
-    if (form::readForm(before, edits[0]))
+    if (!form::readForm(before, edits[0]))
         return -1;
 
     auto typeEdits = [&edits](calc::StateForm& at) {

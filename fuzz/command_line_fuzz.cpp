@@ -26,18 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     std::istringstream standardInput;
-    const cli::CommandLine commandLine = cli::parseCommandLine(args, standardInput);
+    const result::Expected<cli::CommandLine> commandLine =
+        cli::parseCommandLine(args, standardInput);
 
-    if (!commandLine.error.empty()) {
-        fuzzCheck(commandLine.error.starts_with("option ") ||
-                      commandLine.error.starts_with("unknown option ") ||
-                      commandLine.error.starts_with("unexpected argument "),
+    if (!commandLine) {
+        const std::string& error = commandLine.error();
+        fuzzCheck(error.starts_with("option ") || error.starts_with("unknown option ") ||
+                      error.starts_with("unexpected argument "),
                   "the error names the option or the argument");
-        fuzzCheckErrorLine(commandLine.error);
+        fuzzCheckErrorLine(error);
         return 0;
     }
     calc::forEachInputBox([&](calc::BoxId box) {
-        const std::u16string& text = commandLine.state.text(box);
+        const std::u16string& text = commandLine->state.text(box);
         fuzzCheck(calc::utf8ToUtf16(calc::utf16ToUtf8(text)) == text,
                   "boxes hold well-formed text");
     });

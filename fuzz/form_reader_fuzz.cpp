@@ -27,15 +27,15 @@ bool wellFormed(const std::u16string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream standardInput(std::string(reinterpret_cast<const char*>(data), size));
     const std::string_view args[] = {"--form", "-"};
-    cli::CommandLine commandLine = cli::parseCommandLine(args, standardInput);
-    fuzzCheck(!commandLine.showHelp, "a form file never asks for help");
-
-    if (!commandLine.error.empty()) {
-        const std::string& error = commandLine.error;
+    result::Expected<cli::CommandLine> read = cli::parseCommandLine(args, standardInput);
+    if (!read) {
+        const std::string& error = read.error();
         fuzzCheck(error.starts_with("standard input, line "), "the error names the line");
         fuzzCheckErrorLine(error);
         return 0;
     }
+    cli::CommandLine& commandLine = *read;
+    fuzzCheck(!commandLine.showHelp, "a form file never asks for help");
 
     calc::forEachInputBox([&](calc::BoxId box) {
         fuzzCheck(wellFormed(commandLine.state.text(box)), "boxes hold well-formed text");

@@ -16,13 +16,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream standardInput(std::string(reinterpret_cast<const char*>(data), size));
     const std::string_view args[] = {"--lathe", "-"};
-    const cli::CommandLine commandLine = cli::parseCommandLine(args, standardInput);
-    if (!commandLine.error.empty()) {
-        const std::string& error = commandLine.error;
+    const result::Expected<cli::CommandLine> read = cli::parseCommandLine(args, standardInput);
+    if (!read) {
+        const std::string& error = read.error();
         fuzzCheck(error.starts_with("standard input, line "), "the error names the line");
         fuzzCheckErrorLine(error);
         return 0;
     }
+    const cli::CommandLine& commandLine = *read;
     if (!commandLine.fitCheck.geometry)
         return 0;
     const lathe::Geometry& geometry = *commandLine.fitCheck.geometry;

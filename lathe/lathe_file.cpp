@@ -93,8 +93,11 @@ private:
 std::optional<std::string> Reader::readLine(int lineNumber, std::string_view line) {
     const std::size_t equals = line.find('=');
     const std::string_view name = line.substr(0, equals);
-    if (equals == std::string_view::npos || !looksLikeKey(name))
-        return form::applyAssignment(m_lathe.boxes, line);
+    if (equals == std::string_view::npos || !looksLikeKey(name)) {
+        if (result::Expected<void> applied = form::applyAssignment(m_lathe.boxes, line); !applied)
+            return std::move(applied).error();
+        return std::nullopt;
+    }
     const auto entry = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
     if (entry == kKeys.end())
         return "unknown key " + form::quoted(name);
@@ -193,11 +196,15 @@ std::string_view unitName(LengthUnit unit) {
 
 std::optional<form::LineError> readLathe(std::string_view content, Lathe& lathe) {
     Reader reader(lathe);
-    if (std::optional<form::LineError> error =
-            form::forEachLine(content, [&reader](int lineNumber, std::string_view line) {
-                return reader.readLine(lineNumber, line);
-            }))
-        return error;
+    if (result::Expected<void, form::LineError> read = form::forEachLine(
+            content,
+            [&reader](int lineNumber, std::string_view line) -> result::Expected<void> {
+                if (std::optional<std::string> reason = reader.readLine(lineNumber, line))
+                    return result::Unexpected(std::move(*reason));
+                return {};
+            });
+        !read)
+        return std::move(read).error();
     return reader.finish();
 }
 

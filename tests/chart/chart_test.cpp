@@ -16,15 +16,14 @@ namespace {
 ChartRequest pitchesRequest(std::string_view pitches, calc::FormState form = {}) {
     ChartRequest request;
     request.form = std::move(form);
-    EXPECT_EQ(addPitchList(request, pitches), std::nullopt);
+    EXPECT_TRUE(addPitchList(request, pitches));
     return request;
 }
 
 Chart makeOrFail(const ChartRequest& request) {
-    std::string error;
-    std::optional<Chart> chart = makeChart(request, error);
-    EXPECT_TRUE(chart) << error;
-    return chart ? *chart : Chart();
+    result::Expected<Chart> chart = makeChart(request);
+    EXPECT_TRUE(chart) << chart.error();
+    return chart ? std::move(*chart) : Chart();
 }
 
 // A lathe whose one train S·P·k·L/(m·q·F0) = 20·2·127·40/(100·38·40) is 127/95 = 25.4/19 exactly.
@@ -133,9 +132,9 @@ TEST(Chart, GearsToBuyAreWhatANormalRunWithThatGearConfirms) {
 TEST(Chart, RowsOutOfRangeAreNamed) {
     // 1e307 in is a double, its 2.54e308 mm are not.
     ChartRequest request = pitchesRequest("1" + std::string(307, '0') + "in");
-    std::string error;
-    EXPECT_FALSE(makeChart(request, error));
-    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    const result::Expected<Chart> chart = makeChart(request);
+    ASSERT_FALSE(chart);
+    EXPECT_EQ(chart.error(), "\"1" + std::string(307, '0') + "in\": its lead is out of range");
 }
 
 TEST(Chart, NoSpindleGearIsSaidOnce) {

@@ -39,9 +39,8 @@ TEST(Target, ConvertsToTheLathesUnitByTheFixedFormulas) {
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.target);
-        std::string error;
-        const std::optional<Target> target = parseTarget(c.target, error);
-        ASSERT_TRUE(target) << error;
+        const result::Expected<Target> target = parseTarget(c.target);
+        ASSERT_TRUE(target) << target.error();
         EXPECT_EQ(shortestText(targetLead(*target, c.unit, c.starts)), c.pitchText);
         const std::optional<mpq_class> exact = exactTargetLead(*target, c.unit, c.starts);
         EXPECT_EQ(exact ? exact->get_str() : "", c.exactLead);
@@ -68,38 +67,45 @@ TEST(Target, RejectsWhatIsNotAPitch) {
          "out of range"},
     };
     for (const auto& [text, reason] : cases) {
-        std::string error;
-        EXPECT_FALSE(parseTarget(text, error)) << text;
-        EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
+        const result::Expected<Target> target = parseTarget(text);
+        ASSERT_FALSE(target) << text;
+        EXPECT_NE(target.error().find(reason), std::string::npos) << text << ": " << target.error();
     }
 }
 
 TEST(Request, ToleranceAndLengths) {
-    std::string error;
-    const std::optional<Tolerance> relative = parseTolerance("0.1%", error);
+    const result::Expected<Tolerance> relative = parseTolerance("0.1%");
     ASSERT_TRUE(relative);
     EXPECT_TRUE(relative->relative);
     EXPECT_EQ(relative->value, 0.1);
-    const std::optional<Tolerance> absolute = parseTolerance("0.002", error);
+    const result::Expected<Tolerance> absolute = parseTolerance("0.002");
     ASSERT_TRUE(absolute);
     EXPECT_FALSE(absolute->relative);
-    EXPECT_FALSE(parseTolerance("-1", error));
-    EXPECT_FALSE(parseTolerance("1e-3", error));
-    EXPECT_EQ(parseLength("1in", LengthUnit::Millimetre, error), 25.4);
-    EXPECT_EQ(parseLength("25.4mm", LengthUnit::Inch, error), 1.0);
-    EXPECT_EQ(parseLength("30", LengthUnit::Millimetre, error), 30.0);
-    EXPECT_FALSE(parseLength("0", LengthUnit::Millimetre, error));
+    EXPECT_FALSE(parseTolerance("-1"));
+    EXPECT_FALSE(parseTolerance("1e-3"));
+    EXPECT_EQ(parseLength("1in", LengthUnit::Millimetre).value_or(0), 25.4);
+    EXPECT_EQ(parseLength("25.4mm", LengthUnit::Inch).value_or(0), 1.0);
+    EXPECT_EQ(parseLength("30", LengthUnit::Millimetre).value_or(0), 30.0);
+    const result::Expected<double> zero = parseLength("0", LengthUnit::Millimetre);
+    ASSERT_FALSE(zero);
+    EXPECT_EQ(zero.error(), "takes a positive length, optionally with mm or in, not \"0\"");
 }
 
 TEST(Request, PitchListNamesTheItemAtFault) {
     ChartRequest request;
-    EXPECT_EQ(addPitchList(request, " 19tpi , m1.5,24dp"), std::nullopt);
+    EXPECT_TRUE(addPitchList(request, " 19tpi , m1.5,24dp"));
     ASSERT_EQ(request.items.size(), 3u);
     EXPECT_EQ(request.items[1].designation, "m1.5");
     EXPECT_EQ(request.items[1].target.kind, PitchKind::Module);
-    const std::optional<std::string> error = addPitchList(request, "1.5,2furlong");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("item \"2furlong\""), std::string::npos) << *error;
+    const result::Expected<void> added = addPitchList(request, "1.5,2furlong");
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error(), "item \"2furlong\": unknown unit \"furlong\" (use mm, in, tpi, dp, "
+                             "or m before a module)");
+    // A control character in the item shows escaped, so that the error stays one line.
+    const result::Expected<void> escaped = addPitchList(request, "3\nmm");
+    ASSERT_FALSE(escaped);
+    EXPECT_TRUE(escaped.error().starts_with("item \"3\\x0Amm\": unknown unit \"\\x0Amm\""))
+        << escaped.error();
 }
 
 } // namespace

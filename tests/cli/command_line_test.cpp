@@ -11,18 +11,28 @@
 
 namespace {
 
+// What `args` ask for; fails the test if they are rejected.
 cli::CommandLine parse(std::vector<std::string_view> args, std::string_view standardInput = {}) {
     std::istringstream input{std::string(standardInput)};
-    return cli::parseCommandLine(args, input);
+    result::Expected<cli::CommandLine> commandLine = cli::parseCommandLine(args, input);
+    EXPECT_TRUE(commandLine) << commandLine.error();
+    return commandLine ? std::move(*commandLine) : cli::CommandLine();
 }
 
 // The state `args` give; fails the test if they are rejected.
 calc::FormState parseAccepted(std::vector<std::string_view> args,
                               std::string_view standardInput = {}) {
     cli::CommandLine commandLine = parse(std::move(args), standardInput);
-    EXPECT_EQ(commandLine.error, "");
     EXPECT_FALSE(commandLine.showHelp);
     return commandLine.state;
+}
+
+// Why `args` are rejected; fails the test if they are not.
+std::string rejection(std::vector<std::string_view> args) {
+    std::istringstream input;
+    const result::Expected<cli::CommandLine> commandLine = cli::parseCommandLine(args, input);
+    EXPECT_FALSE(commandLine);
+    return commandLine ? std::string() : commandLine.error();
 }
 
 TEST(CommandLine, NamedOptionsFillTheirBoxesAndEmptyTheRest) {
@@ -51,7 +61,7 @@ TEST(CommandLine, GearListReachesTheLastBoxAndNoFurther) {
     const std::string gears =
         "12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35";
     EXPECT_EQ(parseAccepted({"--gears", gears}).text1[25], u"35");
-    EXPECT_EQ(parse({"--gears", gears + ",36"}).error,
+    EXPECT_EQ(rejection({"--gears", gears + ",36"}),
               "option --gears: takes at most 24 comma-separated entries, got 25");
 }
 
@@ -83,7 +93,6 @@ TEST(CommandLine, HelpEndsTheReading) {
     for (std::string_view help : {"--help", "-h"}) {
         const cli::CommandLine commandLine = parse({"--form", "/nonexistent", help, "--bogus"});
         EXPECT_TRUE(commandLine.showHelp) << help;
-        EXPECT_EQ(commandLine.error, "") << help;
     }
 }
 
@@ -91,26 +100,25 @@ TEST(CommandLine, VersionEndsTheReadingLikeHelp) {
     const cli::CommandLine version = parse({"--form", "/nonexistent", "--version", "--help"});
     EXPECT_TRUE(version.showVersion);
     EXPECT_FALSE(version.showHelp);
-    EXPECT_EQ(version.error, "");
     EXPECT_FALSE(parse({"--help", "--version"}).showVersion);
-    EXPECT_EQ(parse({"--version=1"}).error, "option --version takes no value");
+    EXPECT_EQ(rejection({"--version=1"}), "option --version takes no value");
 }
 
 TEST(CommandLine, FormatDefaultsToTextAndTheLastOneCounts) {
-    EXPECT_EQ(parse({}).format, cli::OutputFormat::Text);
-    EXPECT_EQ(parse({"--format", "csv"}).format, cli::OutputFormat::Csv);
+    EXPECT_EQ(parse({}).format, output::Format::Text);
+    EXPECT_EQ(parse({"--format", "csv"}).format, output::Format::Csv);
     EXPECT_EQ(parse({"--format=csv", "--pitch", "5", "--format", "json"}).format,
-              cli::OutputFormat::Json);
-    EXPECT_EQ(parse({"--format", "json", "--format=text"}).format, cli::OutputFormat::Text);
-    EXPECT_EQ(parse({"--format", "JSON"}).error,
+              output::Format::Json);
+    EXPECT_EQ(parse({"--format", "json", "--format=text"}).format, output::Format::Text);
+    EXPECT_EQ(rejection({"--format", "JSON"}),
               "option --format: takes text, json or csv, not \"JSON\"");
-    EXPECT_EQ(parse({"--format"}).error, "option --format needs a value");
+    EXPECT_EQ(rejection({"--format"}), "option --format needs a value");
 }
 
 TEST(CommandLine, RejectsValuesThatAreNotUtf8) {
-    EXPECT_EQ(parse({"--pitch", "3\xFF"}).error, "option --pitch: not valid UTF-8");
-    EXPECT_EQ(parse({"--gears", "60,\xC3"}).error, "option --gears: not valid UTF-8");
-    EXPECT_EQ(parse({"--set", "Text3=\xFF"}).error, "option --set: not valid UTF-8");
+    EXPECT_EQ(rejection({"--pitch", "3\xFF"}), "option --pitch: not valid UTF-8");
+    EXPECT_EQ(rejection({"--gears", "60,\xC3"}), "option --gears: not valid UTF-8");
+    EXPECT_EQ(rejection({"--set", "Text3=\xFF"}), "option --set: not valid UTF-8");
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace {
 // The design values with `content` read over them; fails the test if the reader rejects it.
 calc::FormState readAccepted(std::string_view content) {
     calc::FormState state;
-    const std::optional<std::string> error = form::readForm(state, content);
-    EXPECT_FALSE(error) << *error;
+    const result::Expected<void> read = form::readForm(state, content);
+    EXPECT_TRUE(read.has_value()) << read.error();
     return state;
 }
 
@@ -76,7 +76,9 @@ TEST(FormReader, RejectsTheFirstBadLineByNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calc::FormState state;
-        EXPECT_EQ(form::readForm(state, c.content), c.error);
+        const result::Expected<void> read = form::readForm(state, c.content);
+        ASSERT_FALSE(read.has_value());
+        EXPECT_EQ(read.error(), c.error);
     }
 }
 
