@@ -3,15 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "form/trimmed.h"
+
 namespace chart {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // A plain decimal ("0.05", ".5", "3") read whole; nothing for any other text.
 std::optional<double> plainDecimal(std::string_view text) {
@@ -57,7 +52,8 @@ std::optional<double> parseLength(std::string_view text, LengthUnit unit, std::s
         return std::nullopt;
     }
     if (given && *given != unit)
-        return unit == LengthUnit::Millimetre ? *value * 25.4 : *value / 25.4;
+        return unit == LengthUnit::Millimetre ? *value * lathe::kMillimetresPerInch
+                                              : *value / lathe::kMillimetresPerInch;
     return value;
 }
 
@@ -70,7 +66,7 @@ void addSeries(ChartRequest& request, const Series& series) {
 std::optional<std::string> addPitchList(ChartRequest& request, std::string_view list) {
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
-        const std::string_view item = trimmed(list.substr(start, comma - start));
+        const std::string_view item = form::trimmed(list.substr(start, comma - start));
         std::string error;
         const std::optional<Target> target = parseTarget(item, error);
         if (!target)
