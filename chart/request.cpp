@@ -4,16 +4,10 @@
 #include <cmath>
 
 #include "form/quoted.h"
+#include "form/trimmed.h"
 
 namespace chart {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // A plain decimal ("0.05", ".5", "3") read whole; nothing for any other text.
 std::optional<double> plainDecimal(std::string_view text) {
@@ -56,7 +50,8 @@ result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
         return result::Unexpected("takes a positive length, optionally with mm or in, not " +
                                   form::quoted(original));
     if (given && *given != unit)
-        return unit == LengthUnit::Millimetre ? *value * 25.4 : *value / 25.4;
+        return unit == LengthUnit::Millimetre ? *value * lathe::kMillimetresPerInch
+                                              : *value / lathe::kMillimetresPerInch;
     return *value;
 }
 
@@ -69,7 +64,7 @@ void addSeries(ChartRequest& request, const Series& series) {
 result::Expected<void> addPitchList(ChartRequest& request, std::string_view list) {
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
-        const std::string_view item = trimmed(list.substr(start, comma - start));
+        const std::string_view item = form::trimmed(list.substr(start, comma - start));
         const result::Expected<Target> target = parseTarget(item);
         if (!target)
             return result::Unexpected("item " + form::quoted(item) + ": " + target.error());

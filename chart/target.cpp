@@ -11,7 +11,7 @@
 namespace chart {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
+using lathe::kMillimetresPerInch;
 
 struct UnitSuffix {
     std::string_view suffix;
@@ -37,6 +37,7 @@ double numberValue(std::string_view number) {
     return value;
 }
 
+// kMillimetresPerInch as the exact fraction it is.
 mpq_class millimetresPerInch() {
     return mpq_class(127, 5);
 }

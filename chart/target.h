@@ -6,7 +6,7 @@
 
 #include <gmpxx.h>
 
-#include "lathe/lathe_file.h"
+#include "lathe/length_unit.h"
 #include "result/expected.h"
 
 namespace chart {

@@ -4,6 +4,7 @@
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
+#include "form/trimmed.h"
 
 namespace cli {
 namespace {
@@ -33,12 +34,7 @@ const NamedOption* findNamedOption(std::string_view name) {
     return nullptr;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+using form::trimmed;
 
 // The trimmed entries of a comma-separated list; a list of blanks only has none.
 std::vector<std::string_view> listEntries(std::string_view list) {

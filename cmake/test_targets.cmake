@@ -1,5 +1,6 @@
 # How every test folder declares its tests. CHANGEGEAR_TEST_DATA, the folder of golden reports, is
-# known to every test as a string macro of the same name.
+# known to every test as a string macro of the same name. A test folder mirrors the library it
+# tests, and its tests are named after it ("chart.", "draw.", ...).
 
 # changegear_gtest(TARGET PREFIX SOURCES src... LIBRARIES lib...)
 # A GoogleTest program whose tests CTest knows one by one, as PREFIX.Suite.Test.
@@ -40,4 +41,28 @@ function(changegear_offscreen_test name)
         ENVIRONMENT "${environment}"
         ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:"
         TIMEOUT ${arg_TIMEOUT})
+endfunction()
+
+# changegear_cli_test(NAME EXIT status [STDIN file] [STDOUT golden | STDOUT_REGEX re]
+#                     [STDERR_REGEX re] [ARGS arguments...])
+# changegear-cli run once as test NAME: its exit status, its standard output byte for byte or by
+# a regex, and its standard error (see tests/support/check_cli.cmake).
+function(changegear_cli_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXIT;STDIN;STDOUT;STDOUT_REGEX;STDERR_REGEX" "ARGS")
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND}
+            -DCLI=$<TARGET_FILE:changegear-cli> -DNAME=${name} -DEXPECT_EXIT=${arg_EXIT}
+            -DSTDIN=${arg_STDIN} -DSTDOUT_GOLDEN=${arg_STDOUT}
+            -DSTDOUT_REGEX=${arg_STDOUT_REGEX} -DSTDERR_REGEX=${arg_STDERR_REGEX}
+            -P ${PROJECT_SOURCE_DIR}/tests/support/check_cli.cmake -- ${arg_ARGS})
+endfunction()
+
+# changegear_json_test(NAME EXIT status FILTER jq-filter [ARGS arguments...])
+# changegear-cli run once as test NAME: its exit status, and a jq filter that must be true on its
+# standard output read as JSON. A filter cannot hold ";" (CMake splits lists there).
+function(changegear_json_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXIT;FILTER" "ARGS")
+    add_test(NAME ${name}
+        COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/check_json.sh $<TARGET_FILE:changegear-cli>
+            ${arg_EXIT} ${arg_FILTER} ${arg_ARGS})
 endfunction()

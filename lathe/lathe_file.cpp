@@ -38,8 +38,6 @@ constexpr std::array<std::pair<std::string_view, Key>, 10> kKeys = {{
     {"backlash", Key::Backlash},
 }};
 
-constexpr double kMillimetresPerInch = 25.4;
-
 bool isGeometryKey(Key key) {
     return key != Key::Version && key != Key::Name && key != Key::Unit;
 }
@@ -189,10 +187,6 @@ std::optional<form::LineError> Reader::finish() {
 }
 
 } // namespace
-
-std::string_view unitName(LengthUnit unit) {
-    return unit == LengthUnit::Inch ? "in" : "mm";
-}
 
 std::optional<form::LineError> readLathe(std::string_view content, Lathe& lathe) {
     Reader reader(lathe);

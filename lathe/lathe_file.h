@@ -7,16 +7,12 @@
 #include "calc/form_state.h"
 #include "form/form_reader.h"
 #include "lathe/geometry.h"
+#include "lathe/length_unit.h"
 
 namespace lathe {
 
 // The version of the lathe file format this program reads and writes.
 inline constexpr int kFormatVersion = 1;
-
-enum class LengthUnit { Millimetre, Inch };
-
-// "mm" or "in".
-std::string_view unitName(LengthUnit unit);
 
 // One lathe as its file describes it. A default Lathe has no name, millimetres, the window's
 // design values in its boxes and no geometry.

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Release preset and starts the window. Without a display
-# it says so and runs the headless runner on the design values instead.
+# Installs what is missing, builds the program it starts (Release, in build/run, without tests or
+# benchmarks) and starts the window. Without a display it says so and runs the headless runner on
+# the design values instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh build
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)"
-
+cmake --preset run >/dev/null
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec build/default/app/changegear
+    cmake --build --preset run -j"$(nproc)" --target changegear
+    exec build/run/app/changegear
 fi
+# The runner, and the drawing module it loads when it prints or draws.
+cmake --build --preset run -j"$(nproc)" --target changegear-cli changegear_draw_module
 echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running the headless runner" \
     "on the design values instead." >&2
-exec build/default/cli/changegear-cli
+exec build/run/cli/changegear-cli
