@@ -100,11 +100,14 @@ result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit)
     std::string error;
     const std::optional<chart::Target> target = chart::parseTarget(text, error);
     if (!target)
-        return result::Unexpected("takes positive pitches such as 1.5, 13tpi, 0.0625in or m1.5, "
-                                  "not " +
-                                  form::quoted(text));
+        return result::Unexpected(
+            "takes pitches greater than 0, such as 1.5, 13tpi, 0.0625in or m1.5, "
+            "not " +
+            form::quoted(text));
+    // A bare number is in the lathe's unit, as the box would read it; a chart reads it as mm.
+    const bool bare = target->number.size() == text.size();
     const bool mm = unit == lathe::LengthUnit::Millimetre;
-    if ((target->kind == chart::PitchKind::Millimetre && mm) ||
+    if (bare || (target->kind == chart::PitchKind::Millimetre && mm) ||
         (target->kind == chart::PitchKind::Inch && !mm))
         return Entry{target->number, std::nullopt};
     Entry entry{chart::shortestText(chart::targetLead(*target, unit, 1)), std::nullopt};
