@@ -23,11 +23,11 @@ PitchKind pitchKind(lathe::PitchUnit unit, lathe::LengthUnit lengthUnit) {
     return lengthUnit == lathe::LengthUnit::Inch ? PitchKind::Inch : PitchKind::Millimetre;
 }
 
-std::optional<mpq_class> exactSetting(const std::u16string& text,
+std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
                                       const std::vector<lathe::GivenSetting>& givenSettings,
                                       lathe::LengthUnit unit) {
     for (const lathe::GivenSetting& given : givenSettings)
-        if (given.boxText == text)
+        if (given.box == box && given.boxText == text)
             return exactTargetLead({pitchKind(given.pitch.unit, unit), given.pitch.number}, unit,
                                    1);
     return exactBoxValue(text);
@@ -48,7 +48,7 @@ ExactTrains::ExactTrains(const calc::FormState& form,
     for (int j = 0; j <= pitches.lastPitch; ++j) {
         const auto slot = static_cast<std::size_t>(j);
         m_settings.push_back(
-            {pitches.slot[slot], exactSetting(form.text2[slot], givenSettings, unit)});
+            {pitches.slot[slot], exactSetting(j, form.text2[slot], givenSettings, unit)});
     }
     for (const std::u16string& text : form.text5) {
         if (text.empty())

@@ -17,8 +17,8 @@ namespace chart {
 class ExactTrains {
 public:
     // Reads the boxes a run reads; they stay as they are during the run, but for the trial gear.
-    // A settings box that holds the text of one of `givenSettings` has that pitch's exact value
-    // in `unit` (1/19 in for 19 TPI), not the decimal its text reads as.
+    // A settings box that still holds the text of its entry in `givenSettings` has that pitch's
+    // exact value in `unit` (1/19 in for 19 TPI), not the decimal its text reads as.
     ExactTrains(const calc::FormState& form, const std::vector<lathe::GivenSetting>& givenSettings,
                 lathe::LengthUnit unit);
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/box_id.h"
 #include "cli/form_file.h"
 #include "cli/named_options.h"
 #include "form/file_content.h"
@@ -99,8 +100,16 @@ std::optional<std::string> applySetting(CommandLine& commandLine, const Setting&
         state.check1 = setting.option == "--fixed";
         return std::nullopt;
     }
-    if (setting.option == "--set")
+    if (setting.option == "--set") {
+        // A settings box typed over holds what is typed, however close to the pitch given before.
+        const std::optional<calc::BoxId> box =
+            calc::parseControlName(setting.value.substr(0, setting.value.find('=')));
+        if (box && box->kind == calc::BoxKind::Text2)
+            std::erase_if(commandLine.givenSettings, [&](const lathe::GivenSetting& given) {
+                return given.box == box->index;
+            });
         return form::applyAssignment(state, setting.value);
+    }
     const result::Expected<void> applied = applyNamedOption(
         {state, commandLine.unit, commandLine.givenSettings}, setting.option, setting.value);
     if (!applied)
@@ -162,6 +171,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
         return result;
     }
     result.fitCheck.onlyFitting = plan.onlyFitting;
+    // A form file may type over any settings box; its texts are then all that is known of them.
+    if (!plan.formFiles.empty())
+        result.givenSettings.clear();
     for (std::string_view path : plan.formFiles) {
         if (std::optional<std::string> error = applyFormFile(result.state, path, standardInput)) {
             result.error = *error;

@@ -188,7 +188,7 @@ result::Expected<void> applyNamedOption(const NamedOptionBoxes& boxes, std::stri
         const auto slot = static_cast<std::size_t>(i);
         std::u16string text = i < count ? *calc::utf8ToUtf16(read[slot].text) : std::u16string();
         if (settings && i < count && read[slot].converted)
-            boxes.givenSettings.push_back({text, *read[slot].converted});
+            boxes.givenSettings.push_back({i, text, *read[slot].converted});
         boxes.state.text(box) = std::move(text);
     }
     return {};

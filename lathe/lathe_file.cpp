@@ -417,7 +417,8 @@ void Reader::fillGroups() {
         for (const GivenPitch& pitch : m_settings) {
             texts.push_back(pitchBoxText(pitch, m_lathe.unit));
             if (texts.back() != pitch.number)
-                m_lathe.givenSettings.push_back({*calc::utf8ToUtf16(texts.back()), pitch});
+                m_lathe.givenSettings.push_back(
+                    {static_cast<int>(texts.size() - 1), *calc::utf8ToUtf16(texts.back()), pitch});
         }
         fill(Group::Settings, texts);
     }

@@ -23,9 +23,11 @@ struct GearCount {
     int count = 1;
 };
 
-// A settings box filled from a pitch given in another unit or in TPI: its text is the nearest
-// double's, `pitch` the exact value the machinist gave.
+// A settings box Text2(box) filled from a pitch given in another unit or in TPI: its text is the
+// nearest double's, `pitch` the exact value the machinist gave. It holds while nothing else types
+// over the box.
 struct GivenSetting {
+    int box = 0;
     std::u16string boxText;
     GivenPitch pitch;
 };
