@@ -86,8 +86,8 @@ private slots:
             << twelveLines << twelve + emptied(14, 25) + QStringList{"Text3=", "Text4="};
         QTest::newRow("one spindle gear and one setting in boxes")
             << QByteArray("unit=in\nText5(0)=20\nText2(0)=0.125\nText3=0.0625\n")
-            << QStringList{"Text5(0)=20", "Text5(1)=", "Text2(0)=0.125", "Text2(1)=",
-                           "Text2(2)=",   "Text2(3)=", "Text2(4)=",      "Text4="};
+            << QStringList{"Text5(0)=20", "Text5(1)=", "Text2(0)=0.125", "Text2(1)=", "Text2(2)=",
+                           "Text2(3)=",   "Text2(4)=", "Text3=0.0625",   "Text4="};
         QTest::newRow("lead screw, gears and spindle gears by keys")
             << QByteArray("name=x\nlead_screw=8tpi\nunit=in\ngears=20,24x2\nspindle_gears=20\n")
             << QStringList{"Text1(0)=1",     "Text1(1)=1",  "Text1(2)=20", "Text1(3)=24",
