@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
@@ -441,15 +442,14 @@ void Reader::fillGroups() {
     // The first gear of a train comes from the change gears: the spindle boxes offer the first
     // three tooth counts on hand, for a run that can take only three.
     if (m_lathe.spindleFromChangeGears) {
-        auto& spindles = m_lathe.boxes.text5;
-        std::size_t filled = 0;
-        for (std::size_t i = 2; i < m_lathe.boxes.text1.size() && filled < spindles.size(); ++i) {
+        std::vector<std::u16string> distinct;
+        for (std::size_t i = 2; i < m_lathe.boxes.text1.size(); ++i) {
             const std::u16string& gear = m_lathe.boxes.text1[i];
-            if (!gear.empty() &&
-                std::find(spindles.begin(), spindles.begin() + static_cast<std::ptrdiff_t>(filled),
-                          gear) == spindles.begin() + static_cast<std::ptrdiff_t>(filled))
-                spindles[filled++] = gear;
+            if (!gear.empty() && std::ranges::find(distinct, gear) == distinct.end())
+                distinct.push_back(gear);
         }
+        distinct.resize(m_lathe.boxes.text5.size());
+        std::ranges::copy(distinct, m_lathe.boxes.text5.begin());
     }
     for (const calc::BoxId box : {calc::Text3, calc::Text4}) {
         if (!m_named[static_cast<std::size_t>(calc::inputBoxIndex(box))])
