@@ -175,7 +175,10 @@ result::Expected<void> applyNamedOption(const NamedOptionBoxes& boxes, std::stri
     }
     std::vector<Entry> read;
     for (const std::string_view entry : entries) {
-        result::Expected<Entry> one = readEntry(named.kind, entry, boxes.unit);
+        // A list's empty entry empties its box, which ends the list the calculation reads.
+        const bool emptyListEntry = named.boxes > 1 && entry.empty();
+        result::Expected<Entry> one =
+            emptyListEntry ? Entry{} : readEntry(named.kind, entry, boxes.unit);
         if (!one)
             return result::Unexpected(std::move(one).error());
         read.push_back(std::move(*one));
