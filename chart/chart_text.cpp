@@ -57,24 +57,34 @@ std::string note(const ChartRow& row, const ChartTrain* train) {
     return "";
 }
 
+// An inch lathe's chart has a column more: the pitch cut in TPI.
+bool showsTpi(const Chart& chart) {
+    return chart.unit == LengthUnit::Inch;
+}
+
 Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& train) {
     const calc::ListedTrain& n = train.numbers;
-    return {train.spindleText,
-            shortestText(n.drivenGear),
-            shortestText(n.driverGear),
-            n.fixed ? std::string("(") + shortestText(n.leadScrewGear) + ")"
-                    : shortestText(n.leadScrewGear),
-            shortestText(n.setting),
-            shortestText(n.pitch),
-            train.exact ? "0" : significant(train.error, 3, true),
-            relativeErrorText(row, train),
-            train.exact ? "0" : significant(leadError(row, train, chart.over), 3, true)};
+    const int errorDigits = showsTpi(chart) ? 6 : 3;
+    Cells cells{train.spindleText,
+                shortestText(n.drivenGear),
+                shortestText(n.driverGear),
+                n.fixed ? std::string("(") + shortestText(n.leadScrewGear) + ")"
+                        : shortestText(n.leadScrewGear),
+                settingText(chart, train),
+                pitchCutText(chart, train),
+                errorText(chart, train, errorDigits),
+                relativeErrorText(row, train),
+                train.exact ? "0"
+                            : significant(leadError(row, train, chart.over), errorDigits, true)};
+    if (showsTpi(chart))
+        cells.insert(cells.begin() + 6, tpiCutText(chart, row, train));
+    return cells;
 }
 
 void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allTrains) {
     const ChartTrain* shown = row.best ? &row.trains[*row.best] : nullptr;
     Cells cells{row.designation, significant(row.lead, 6)};
-    Cells train = shown ? trainCells(chart, row, *shown) : Cells(9);
+    Cells train = shown ? trainCells(chart, row, *shown) : Cells(showsTpi(chart) ? 10 : 9);
     cells.insert(cells.end(), train.begin(), train.end());
     cells.push_back(note(row, shown));
     table.add(std::move(cells));
@@ -116,9 +126,16 @@ std::string chartText(const Chart& chart, bool allTrains) {
         out += '\n';
         out += seriesTitle(chart.rows[first].series);
         out += '\n';
-        TextTable table({false, true, true, true, true, true, true, true, true, true, true, false});
-        table.add({"Thread", "Lead", "S", "m", "k", "q", "Setting", "Pitch cut", "Error",
-                   "Relative", over, ""});
+        std::vector<bool> right{false, true, true, true, true, true,
+                                true,  true, true, true, true, false};
+        Cells headings{"Thread",  "Lead",      "S",     "m",        "k",  "q",
+                       "Setting", "Pitch cut", "Error", "Relative", over, ""};
+        if (showsTpi(chart)) {
+            right.insert(right.begin() + 8, true);
+            headings.insert(headings.begin() + 8, "TPI cut");
+        }
+        TextTable table(std::move(right));
+        table.add(std::move(headings));
         for (std::size_t i = first; i < end; ++i)
             addRow(table, chart, chart.rows[i], allTrains);
         table.write(out, "  ");

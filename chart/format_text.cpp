@@ -38,6 +38,31 @@ std::string significant(double value, int digits, bool sign) {
     return text;
 }
 
+std::string settingText(const Chart& chart, const ChartTrain& train) {
+    if (chart.unit == LengthUnit::Inch)
+        return significant(train.numbers.setting, 6);
+    return shortestText(train.numbers.setting);
+}
+
+std::string pitchCutText(const Chart& chart, const ChartTrain& train) {
+    if (chart.unit == LengthUnit::Inch)
+        return significant(train.numbers.unroundedPitch, 6);
+    return shortestText(train.numbers.pitch);
+}
+
+std::string errorText(const Chart& chart, const ChartTrain& train, int mmDigits) {
+    if (train.exact)
+        return "0";
+    return significant(train.error, chart.unit == LengthUnit::Inch ? 6 : mmDigits, true);
+}
+
+std::string tpiCutText(const Chart& chart, const ChartRow& row, const ChartTrain& train) {
+    const bool inchThread = row.target.kind == PitchKind::Tpi || row.target.kind == PitchKind::Inch;
+    if (chart.unit != LengthUnit::Inch || !inchThread || !(train.numbers.unroundedPitch > 0))
+        return "";
+    return significant(1 / train.numbers.unroundedPitch, 6);
+}
+
 std::string relativeErrorText(const ChartRow& row, const ChartTrain& train) {
     if (train.exact)
         return "exact";

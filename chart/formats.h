@@ -33,6 +33,18 @@ std::string_view seriesTitle(std::string_view seriesName);
 // exponent only beyond 1e±9; "+" before a positive value when `sign`.
 std::string significant(double value, int digits, bool sign = false);
 
+// A train's figures as a chart writes them. On a mm lathe the setting and the pitch cut read as
+// the report has them and the error to `mmDigits` significant digits; an inch lathe's figures are
+// a few ten-thousandths, so there the unrounded pitch cut, the setting and the error show six
+// significant digits. An exact train's error is "0".
+std::string settingText(const Chart& chart, const ChartTrain& train);
+std::string pitchCutText(const Chart& chart, const ChartTrain& train);
+std::string errorText(const Chart& chart, const ChartTrain& train, int mmDigits);
+
+// The pitch cut in threads per inch, to six significant digits, for a thread given in TPI or
+// inches on an inch lathe; empty otherwise.
+std::string tpiCutText(const Chart& chart, const ChartRow& row, const ChartTrain& train);
+
 // The way a row's error reads best: exact, or signed in percent, or in ppm for π-based leads.
 std::string relativeErrorText(const ChartRow& row, const ChartTrain& train);
 

@@ -81,15 +81,16 @@ result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_vie
         options.command.showHelp = true;
         return std::move(options.command);
     }
-    result::Expected<CommandLine> boxes = parseCommandLine(others->boxArgs, standardInput);
+    result::Expected<CommandLine> boxes =
+        parseCommandLine(others->boxArgs, standardInput,
+                         options.unitGiven ? std::optional(request.unit) : std::nullopt);
     if (!boxes)
         return result::Unexpected(std::move(boxes).error());
     request.form = std::move(boxes->state);
+    request.givenSettings = std::move(boxes->givenSettings);
     request.geometry = boxes->fitCheck.geometry;
     request.onlyFitting = boxes->fitCheck.onlyFitting;
-    // A lathe file gives the unit of its pitches, unless --unit says otherwise.
-    if (!options.unitGiven)
-        request.unit = boxes->unit;
+    request.unit = boxes->unit; // the lathe file's, or --unit's
     if (options.over) {
         const result::Expected<double> over = chart::parseLength(*options.over, request.unit);
         if (!over)

@@ -73,7 +73,7 @@ constexpr Option<ChartOptions> kChartOptions[] = {
     {"--unit", "mm|in",
      "the unit of the lengths in the boxes (the settings'\n"
      "pitches), and so of every lead, tolerance and error;\n"
-     "default the --lathe file's unit, else mm",
+     "the --lathe file's unit, else mm by default",
      applyUnit},
     {"--tolerance", "V|P%",
      "the tolerance of every row: V in the lathe's unit, or P\n"

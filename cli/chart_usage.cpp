@@ -22,8 +22,9 @@ one would let the lathe cut.
 The lathe comes from the same boxes as a normal run: the design values,
 --lathe, --form, --set, --existing, --gears, --settings, --spindle, --fixed,
 --free (see changegear-cli --help). Text3 is not used; --pitch is refused.
-With a --lathe file the unit defaults to the file's; with its geometry the
-trains that fit on the lathe rank first, and --only-fitting drops the others.
+With a --lathe file the unit is the file's (another --unit is bad input); with
+its geometry the trains that fit on the lathe rank first, and --only-fitting
+drops the others.
 
 Series (give any number; "all" for every one):
   metric-coarse  ISO 261/262 coarse, M1 to M64
@@ -57,7 +58,10 @@ The train a row shows: trains of the gears on hand before new-gear examples
 the smallest difference between the unrounded pitch cut and T; the earliest
 in the report. A train is exact when the pitch it cuts, S*P*k*L/(m*q*F0),
 equals the thread's lead as rational numbers, every box text taken as the
-decimal fraction it is ("1.25" is 5/4, 25.4 is 127/5). Module and DP leads
+decimal fraction it is ("1.25" is 5/4, 25.4 is 127/5), except a setting
+given in TPI or another unit (gearbox=19tpi, --settings 19tpi), which counts
+as the fraction given (1/19 in, 25.4/19 mm) while its box holds the text it
+was given. Module and DP leads
 (pi) are never exact. A box value the calculation holds as an infinity or an
 underflowed zero (1e400, 1e-400) has no exact reading: its trains are not
 exact.
@@ -69,7 +73,11 @@ which tells whether a nut will run.
 Text output: a table per series. Train columns: S the spindle-side gear, m
 the change gear it drives, k the gear riding with m, q the gear on the lead
 screw ("(q)": the existing one, --fixed), Setting the setting's pitch, Pitch
-cut rounded to four decimals as in the report. Then the new gears to buy.
+cut rounded to four decimals as in the report. On an inch lathe the setting,
+the pitch cut and the errors show six significant digits (the pitch cut
+unrounded), and a TPI cut column gives the pitch cut in threads per inch for
+threads given in TPI or inches; the PDF and SVG do the same. Then the new
+gears to buy.
 
 JSON output: one object, one row per line:
   {"unit":"mm","tolerance":"0.05%","over":25,"starts":1,"messages":[],
@@ -106,8 +114,8 @@ Exit status:
   2   the existing spindle-side gear box Text1(0) is empty: the rows say so,
       the message goes to standard error
   64  bad input: an unknown series or option, a pitch with an unknown unit,
-      a negative or zero pitch, nothing to chart, or a bad box option; one
-      line on standard error names it
+      a negative or zero pitch, nothing to chart, a bad box option, or --unit
+      other than the --lathe file's; one line on standard error names it
   74  the chart could not be written
 
 Examples:

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/box_id.h"
 #include "cli/form_file.h"
 #include "cli/named_options.h"
 #include "cli/output_format.h"
@@ -97,14 +98,24 @@ result::Expected<void> makePlan(std::span<const std::string_view> args, Plan& pl
     return {};
 }
 
-result::Expected<void> applySetting(calc::FormState& state, const Setting& setting) {
+result::Expected<void> applySetting(CommandLine& commandLine, const Setting& setting) {
+    calc::FormState& state = commandLine.state;
     if (setting.option == "--fixed" || setting.option == "--free") {
         state.check1 = setting.option == "--fixed";
         return {};
     }
-    if (setting.option == "--set")
+    if (setting.option == "--set") {
+        // A settings box typed over holds what is typed, however close to the pitch given before.
+        const std::optional<calc::BoxId> box =
+            calc::parseControlName(setting.value.substr(0, setting.value.find('=')));
+        if (box && box->kind == calc::BoxKind::Text2)
+            std::erase_if(commandLine.givenSettings, [&](const lathe::GivenSetting& given) {
+                return given.box == box->index;
+            });
         return form::applyAssignment(state, setting.value);
-    return applyNamedOption(state, setting.option, setting.value);
+    }
+    return applyNamedOption({state, commandLine.unit, commandLine.givenSettings}, setting.option,
+                            setting.value);
 }
 
 } // namespace
@@ -121,7 +132,8 @@ bool isBoxOptionWithValue(std::string_view option) {
 }
 
 result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view> args,
-                                               std::istream& standardInput) {
+                                               std::istream& standardInput,
+                                               std::optional<lathe::LengthUnit> unit) {
     CommandLine commandLine;
     Plan plan;
     if (result::Expected<void> planned = makePlan(args, plan); !planned)
@@ -131,30 +143,58 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
     commandLine.showVersion = plan.showVersion;
     if (plan.showHelp || plan.showVersion)
         return commandLine;
+    if (unit)
+        commandLine.unit = *unit;
     if (plan.latheFile) {
-        lathe::Lathe lathe;
-        if (result::Expected<void> read = readLatheFile(lathe, *plan.latheFile, standardInput);
-            !read)
-            return result::Unexpected(std::move(read).error());
-        commandLine.state = std::move(lathe.boxes);
-        commandLine.latheName = std::move(lathe.name);
-        commandLine.unit = lathe.unit;
-        commandLine.fitCheck.geometry = lathe.geometry;
+        result::Expected<lathe::Lathe> lathe = readLatheFile(*plan.latheFile, standardInput);
+        if (!lathe)
+            return result::Unexpected(std::move(lathe).error());
+        // The file's lengths are in its unit; reading them in another would be a silent misreading.
+        if (unit && *unit != lathe->unit)
+            return result::Unexpected("option --unit: the lathe file " +
+                                      form::fileName(*plan.latheFile) + " is in " +
+                                      std::string(lathe::unitName(lathe->unit)) + ", not " +
+                                      std::string(lathe::unitName(*unit)));
+        commandLine.state = std::move(lathe->boxes);
+        commandLine.latheName = std::move(lathe->name);
+        commandLine.unit = lathe->unit;
+        commandLine.fitCheck.geometry = lathe->geometry;
+        commandLine.givenSettings = std::move(lathe->givenSettings);
+        commandLine.latheLacksPitch = lathe->lacksPitch;
+        commandLine.latheLacksTolerance = lathe->lacksTolerance;
     }
     if (plan.onlyFitting && !commandLine.fitCheck.geometry)
         return result::Unexpected("option --only-fitting: needs a --lathe file with the geometry");
     commandLine.fitCheck.onlyFitting = plan.onlyFitting;
+    // A form file may type over any settings box; its texts are then all that is known of them.
+    if (!plan.formFiles.empty())
+        commandLine.givenSettings.clear();
     for (std::string_view path : plan.formFiles) {
         if (result::Expected<void> applied = applyFormFile(commandLine.state, path, standardInput);
             !applied)
             return result::Unexpected(std::move(applied).error());
     }
     for (const Setting& setting : plan.settings) {
-        if (result::Expected<void> applied = applySetting(commandLine.state, setting); !applied)
+        if (result::Expected<void> applied = applySetting(commandLine, setting); !applied)
             return result::Unexpected("option " + std::string(setting.option) + ": " +
                                       applied.error());
     }
     return commandLine;
+}
+
+std::string missingRunInput(const CommandLine& commandLine) {
+    const bool pitch = commandLine.latheLacksPitch && commandLine.state.text3.empty();
+    const bool tolerance = commandLine.latheLacksTolerance && commandLine.state.text4.empty();
+    if (!pitch && !tolerance)
+        return {};
+    const std::string options = pitch && tolerance ? "--pitch and --tolerance"
+                                : pitch            ? "--pitch"
+                                                   : "--tolerance";
+    return "the lathe file gives no " +
+           std::string(pitch && tolerance ? "pitch to cut or tolerance"
+                       : pitch            ? "pitch to cut"
+                                          : "tolerance") +
+           ": give " + options;
 }
 
 } // namespace cli

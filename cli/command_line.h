@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/form_state.h"
 #include "lathe/lathe_file.h"
@@ -20,7 +21,10 @@ struct CommandLine {
     std::string latheName; // of the --lathe file, UTF-8
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
-    output::Format format = output::Format::Text; // Text, Json or Csv
+    std::vector<lathe::GivenSetting> givenSettings; // settings given in another unit or TPI
+    bool latheLacksPitch = false;                   // the --lathe file leaves Text3 to the options
+    bool latheLacksTolerance = false;               // and Text4
+    output::Format format = output::Format::Text;   // Text, Json or Csv
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -41,9 +45,15 @@ bool isBoxOptionWithValue(std::string_view option);
 // first, then every --form file is applied in the order given ("-" reads `standardInput`, at most
 // once in all); then --set, the named options and --fixed/--free apply in command-line order; the
 // last --format counts. --only-fitting needs a lathe file with geometry. --help and --version end
-// the reading, no file is read then. Fails with one line naming the option or the file line at
-// fault.
-result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view> args,
-                                               std::istream& standardInput);
+// the reading, no file is read then. Pitches and lengths of the named options are in `unit` (a
+// chart's --unit) when given, else in the lathe file's unit; a --lathe file of another unit is
+// then an error. Fails with one line naming the option or the file line at fault.
+result::Expected<CommandLine>
+parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput,
+                 std::optional<lathe::LengthUnit> unit = std::nullopt);
+
+// What a normal run needs and `commandLine` does not give: the pitch to cut or the tolerance
+// that the lathe file leaves empty and no option fills. Empty when nothing is missing.
+std::string missingRunInput(const CommandLine& commandLine);
 
 } // namespace cli

@@ -31,6 +31,8 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
         return result::Unexpected(std::move(boxes).error());
     if (boxes->showVersion)
         return result::Unexpected("option --version: give it without draw");
+    if (const std::string missing = missingRunInput(*boxes); !missing.empty())
+        return result::Unexpected(missing);
     if (!boxes->fitCheck.geometry)
         return result::Unexpected("needs a --lathe file with the geometry");
     command.boxes = std::move(*boxes);

@@ -1,8 +1,7 @@
 #include "cli/form_file.h"
 
 #include <functional>
-#include <optional>
-#include <string>
+#include <utility>
 
 #include "form/file_content.h"
 #include "form/form_reader.h"
@@ -34,14 +33,21 @@ result::Expected<void> applyFormFile(calc::FormState& state, std::string_view pa
                     [&state](std::string_view content) { return form::readForm(state, content); });
 }
 
-result::Expected<void> readLatheFile(lathe::Lathe& lathe, std::string_view path,
-                                     std::istream& standardInput) {
-    return readFile(path, standardInput,
-                    [&lathe](std::string_view content) -> result::Expected<void> {
-                        if (std::optional<form::LineError> error = lathe::readLathe(content, lathe))
-                            return result::Unexpected(form::describe(*error));
-                        return {};
-                    });
+result::Expected<lathe::Lathe> readLatheFile(std::string_view path, std::istream& standardInput) {
+    lathe::Lathe lathe;
+    if (result::Expected<void> read =
+            readFile(path, standardInput,
+                     [&lathe](std::string_view content) -> result::Expected<void> {
+                         result::Expected<lathe::Lathe, form::LineError> parsed =
+                             lathe::readLathe(content);
+                         if (!parsed)
+                             return result::Unexpected(form::describe(parsed.error()));
+                         lathe = std::move(*parsed);
+                         return {};
+                     });
+        !read)
+        return result::Unexpected(std::move(read).error());
+    return lathe;
 }
 
 } // namespace cli

@@ -15,9 +15,8 @@ namespace cli {
 result::Expected<void> applyFormFile(calc::FormState& state, std::string_view path,
                                      std::istream& standardInput);
 
-// Reads the lathe file at `path` (`standardInput` for "-") over `lathe`. Fails with one line
-// naming the file, and the line at fault, when it cannot be read or is rejected.
-result::Expected<void> readLatheFile(lathe::Lathe& lathe, std::string_view path,
-                                     std::istream& standardInput);
+// Reads the lathe file at `path` (`standardInput` for "-"). Fails with one line naming the file,
+// and the line at fault, when it cannot be read or is rejected.
+result::Expected<lathe::Lathe> readLatheFile(std::string_view path, std::istream& standardInput);
 
 } // namespace cli

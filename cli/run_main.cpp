@@ -26,10 +26,24 @@ struct Subcommand {
 
 constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"draw", runDraw}};
 
+// What a normal run refuses beyond the command line's own rules: --only-fitting with the text
+// report, which is the window's and lists every train, and a lathe file's missing pitch or
+// tolerance that no option gives.
+result::Expected<CommandLine> forNormalRun(result::Expected<CommandLine> commandLine) {
+    if (!commandLine || commandLine->showHelp || commandLine->showVersion)
+        return commandLine;
+    if (commandLine->fitCheck.onlyFitting && commandLine->format == output::Format::Text)
+        return result::Unexpected("option --only-fitting: the text report is the window's, which "
+                                  "lists every train; give --format json or csv");
+    if (std::string missing = missingRunInput(*commandLine); !missing.empty())
+        return result::Unexpected(std::move(missing));
+    return commandLine;
+}
+
 // The calculation run on boxes filled from the arguments, as the calculate button would.
 int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-    result::Expected<CommandLine> commandLine = parseCommandLine(args, in);
+    result::Expected<CommandLine> commandLine = forNormalRun(parseCommandLine(args, in));
     if (std::optional<int> status =
             answerBeforeRunning("changegear-cli", commandLine, usageText(), out, err))
         return *status;

@@ -21,16 +21,16 @@ Boxes:
   --form FILE          read NAME=TEXT lines from FILE ("-" for standard input,
                        which can be given once); may be given more than once
   --set NAME=TEXT      set the box NAME to TEXT exactly as typed
-  --pitch TEXT         the pitch to cut (Text3)
-  --tolerance TEXT     the tolerance on the pitch (Text4)
+  --pitch PITCH        the pitch to cut (Text3)
+  --tolerance LENGTH   the tolerance on the pitch (Text4), 0 or more
   --existing S,L       the gears the lathe carries now: spindle side S and
                        lead-screw side L (Text1(0), Text1(1)); S may be empty
   --gears LIST         the change gears on hand (Text1(2) to Text1(25), up to
-                       24 entries; the calculation reads the first 22)
+                       24 numbers; the calculation reads the first 22)
   --settings LIST      the pitches of the lathe's settings (Text2(0) to
-                       Text2(8), up to 9 entries)
+                       Text2(8), up to 9 PITCHes)
   --spindle LIST       candidate spindle-side gears (Text5(0) to Text5(2), up
-                       to 3 entries)
+                       to 3 numbers)
   --fixed              keep the existing lead-screw-side gear (Check1 = 1)
   --free               let a change gear drive the lead screw (Check1 = 0)
 
@@ -38,7 +38,13 @@ A LIST is comma-separated; it fills its boxes in order and empties the ones it
 does not reach, so an empty LIST empties them all, and an empty entry leaves
 its box empty (which ends the list the calculation reads). The named options
 drop blanks around each entry; --set and form files keep the text as typed.
-Any option taking a value may also be written --option=VALUE.
+A PITCH is a number in the lathe's unit (mm without a lathe file), or one with
+a unit as in a chart: 1.5mm, 0.0625in, 13tpi, m1.5 (module), 24dp; a LENGTH a
+number, or one with mm or in. A pitch or length in another unit goes into its
+box as the shortest text of its value in the lathe's unit (13tpi on a mm lathe:
+1.9538461538461538). A value that is not a positive number (or 0 for the
+tolerance) is bad input. Any option taking a value may also be written
+--option=VALUE.
 
 Order: the --lathe file is read first, then the --form files, in the order
 given; then --set, the
@@ -50,8 +56,9 @@ Output:
                        it; json or csv: the listed trains and the outcome, see
                        below; the last --format given counts
   --only-fitting       JSON and CSV list only the trains that fit on the lathe;
-                       needs a --lathe file with geometry (the text report is
-                       always the report box's)
+                       needs a --lathe file with geometry and --format json or
+                       csv (the text report is the report box's, which lists
+                       every train)
   -h, --help           show this text and exit
   --version            show the version and exit
 
@@ -62,12 +69,27 @@ first "=", blanks included; a trailing CR is dropped. Blank lines and lines
 starting with "#" are skipped, and so is a byte order mark at the start.
 Text6 is the report and cannot be set.
 
-Lathe files (*.lathe): a form file that may also hold these lowercase keys,
-each at most once; every form file is a lathe file.
+Lathe files (*.lathe): box lines as in a form file, and these lowercase keys,
+each at most once. A file without keys is a form file: the boxes it does not
+name keep the design values. A file with keys describes a lathe: each group
+of boxes it fills at all, by box lines or keys, holds only what the file
+gives (the existing pair Text1(0) and Text1(1); the change gears Text1(2) to
+Text1(25); the settings Text2; the spindle-side gears Text5), and Text3 and
+Text4 hold only what it gives, so a run then needs --pitch and --tolerance.
   version=1            the format version
   name=TEXT            the lathe's name
   unit=mm|in           the length unit of its pitches and of every length
                        below (default mm)
+  lead_screw=PITCH     a lathe without a gearbox: one setting, the lead
+                       screw's pitch (8tpi, 1.5mm), with the existing pair 1:1
+  gearbox=PITCH, ...   the settings as the gearbox's plate gives them
+                       (4tpi, 4.5tpi, ... or 0.5mm, 0.75mm, ...), up to 9
+  gearbox_pair=S,L     the existing pair with which the plate holds
+  gears=T, T, TxN, ... the change gears on hand, whole tooth counts; TxN is N
+                       gears of T teeth; one box per tooth count, up to 24
+  spindle_gears=T, ... up to 3 spindle-side gears, or change_gears when the
+                       first gear of a train is one of the change gears (the
+                       boxes then offer the first three tooth counts)
   module=N             the change gears' module in mm, or
   diametral_pitch=N    their diametral pitch (teeth per inch of diameter)
   stud_distance=D      from the stud to the lead screw: one length, or LOW..HIGH
@@ -81,8 +103,11 @@ A module or diametral pitch with a stud distance make the geometry. With c1 =
 m(S + G[m])/2 + B and c2 = m(G[k] + G[q])/2 + B (m the module in the file's
 unit), a train fits when |c1 - c2| <= D <= c1 + c2, c2 lies in the slot,
 m(G[k] + 2)/2 + stud_clearance <= c1 and m(G[m] + 2)/2 +
-lead_screw_clearance <= c2. An unknown key, a bad value or a repeated key is
-bad input.
+lead_screw_clearance <= c2. An unknown key, a bad value, a repeated key, a key
+and box lines for the same group, or a list longer than its group's boxes is
+bad input. A setting given in TPI or in the other unit goes into its box as
+the shortest text of its value; the chart counts it exact as the fraction it
+is (25.4/n or 1/n for n TPI).
 
 JSON output: one object, ended by a line feed, one train per line:
   {"pitch_to_cut":"27","tolerance":"0.01","outcome":"all_found","messages":[],
@@ -137,7 +162,10 @@ Exit status:
       to standard error
   64  bad input (unknown option, control name or lathe key, a line without
       "=", Check1 other than 0 or 1, a bad or repeated lathe key, invalid
-      UTF-8, an unreadable file, a LIST too long, an unknown FORMAT):
+      UTF-8, an unreadable file, a LIST too long, a value that does not read,
+      an unknown FORMAT, --only-fitting with the text report, a lathe file
+      that leaves the pitch to cut or the tolerance empty without --pitch or
+      --tolerance):
       one line on standard error names the option or the file line; no run
   74  the report could not be written to standard output
 
@@ -145,7 +173,10 @@ Examples:
   changegear-cli --pitch 31.7 --tolerance 0.0005 --gears 127,120,100,60,56
   changegear-cli --pitch 31.7 --tolerance 0.0005 --format json |
       jq '.trains[] | select(.example == 1)'
-  changegear-cli --lathe examples/gearbox.lathe --only-fitting --format csv
+  changegear-cli --lathe examples/single-setting.lathe --pitch 13tpi \
+      --tolerance 0.0001
+  changegear-cli --lathe examples/gearbox.lathe --pitch 16tpi --tolerance 0.001 \
+      --only-fitting --format csv
 )";
 }
 

@@ -1,6 +1,7 @@
 #include "draw/chart_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,17 @@ constexpr Column kPitchCut{"実ピッチ", 366, Align::Right};
 constexpr Column kError{"誤差", 414, Align::Right};
 constexpr Column kRelative{"相対誤差", 462, Align::Right};
 constexpr Column kNote{"備考", 470, Align::Left};
-constexpr Column kColumns[] = {kDesignation, kLead,     kSpindle, kDriven,   kDriver, kLeadScrew,
-                               kSetting,     kPitchCut, kError,   kRelative, kNote};
+// The columns from the setting on, where the figures are: an inch lathe's are longer (six
+// significant digits) and add the pitch cut in TPI.
+struct FigureColumns {
+    Column setting, pitchCut;
+    std::optional<Column> tpiCut;
+    Column error, relative, note;
+};
+constexpr FigureColumns kMetricFigures{kSetting, kPitchCut, std::nullopt, kError, kRelative, kNote};
+constexpr FigureColumns kInchFigures{
+    {"設定", 330, Align::Right}, {"実ピッチ", 378, Align::Right}, Column{"TPI", 412, Align::Right},
+    {"誤差", 474, Align::Right}, {"相対誤差", 514, Align::Right}, {"備考", 520, Align::Left}};
 
 std::string unitText(chart::LengthUnit unit) {
     return std::string(chart::unitName(unit));
@@ -63,7 +73,8 @@ std::string_view seriesHeading(std::string_view name) {
 class ChartPainter {
 public:
     ChartPainter(Canvas& canvas, const chart::Chart& chart, bool paged)
-        : m_canvas(canvas), m_chart(chart), m_paged(paged) {}
+        : m_canvas(canvas), m_chart(chart), m_paged(paged),
+          m_figures(chart.unit == chart::LengthUnit::Inch ? kInchFigures : kMetricFigures) {}
 
     // Draws everything; returns the height used on the last page.
     double paint(std::string_view title) {
@@ -120,7 +131,13 @@ private:
     }
 
     void paintColumnHeadings() {
-        for (const Column& column : kColumns)
+        std::vector<Column> columns{
+            kDesignation, kLead,      kSpindle,          kDriven,
+            kDriver,      kLeadScrew, m_figures.setting, m_figures.pitchCut};
+        if (m_figures.tpiCut)
+            columns.push_back(*m_figures.tpiCut);
+        columns.insert(columns.end(), {m_figures.error, m_figures.relative, m_figures.note});
+        for (const Column& column : columns)
             m_canvas.text(column.x, m_y, column.heading, kColumnFont, column.align);
         m_y += 11;
         m_canvas.line(kMargin, m_y, kA4Width - kMargin, m_y, 0.6);
@@ -144,14 +161,16 @@ private:
                           Align::Right);
             const std::string q = chart::shortestText(n.leadScrewGear);
             m_canvas.text(kLeadScrew.x, top, n.fixed ? "(" + q + ")" : q, kGearFont, Align::Right);
-            m_canvas.text(kSetting.x, top + 1.5, chart::shortestText(n.setting), kNumberFont,
-                          Align::Right);
-            m_canvas.text(kPitchCut.x, top + 1.5, chart::shortestText(n.pitch), kNumberFont,
-                          Align::Right);
-            m_canvas.text(kError.x, top + 1.5,
-                          train.exact ? "0" : chart::significant(train.error, 2, true), kNumberFont,
-                          Align::Right);
-            m_canvas.text(kRelative.x, top + 1.5,
+            m_canvas.text(m_figures.setting.x, top + 1.5, chart::settingText(m_chart, train),
+                          kNumberFont, Align::Right);
+            m_canvas.text(m_figures.pitchCut.x, top + 1.5, chart::pitchCutText(m_chart, train),
+                          kNumberFont, Align::Right);
+            if (m_figures.tpiCut)
+                m_canvas.text(m_figures.tpiCut->x, top + 1.5,
+                              chart::tpiCutText(m_chart, row, train), kNumberFont, Align::Right);
+            m_canvas.text(m_figures.error.x, top + 1.5, chart::errorText(m_chart, train, 2),
+                          kNumberFont, Align::Right);
+            m_canvas.text(m_figures.relative.x, top + 1.5,
                           train.exact ? "誤差なし" : chart::relativeErrorText(row, train),
                           kNumberFont, Align::Right);
         }
@@ -179,7 +198,7 @@ private:
         }
         cairo_save(m_canvas.context());
         m_canvas.setColour(0.75, 0.1, 0.1);
-        m_canvas.text(kNote.x, top, note, Font{8.5, true});
+        m_canvas.text(m_figures.note.x, top, note, Font{8.5, true});
         cairo_restore(m_canvas.context());
     }
 
@@ -223,6 +242,7 @@ private:
     Canvas& m_canvas;
     const chart::Chart& m_chart;
     bool m_paged;
+    const FigureColumns& m_figures;
     double m_y = kMargin;
 };
 

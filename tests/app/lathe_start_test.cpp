@@ -9,6 +9,9 @@
 #include "app/app_texts.h"
 #include "app/form1.h"
 #include "app/lathe_start.h"
+#include "calc/box_id.h"
+#include "calc/form_state.h"
+#include "form/form_reader.h"
 #include "tests/support/app_test_support.h"
 
 namespace {
@@ -54,11 +57,63 @@ private slots:
         QCOMPARE(box("Text3"), QStringLiteral("1.5875"));
         QCOMPARE(box("Text1(2)"), QStringLiteral("127"));
         QVERIFY(m_form->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
-        // Boxes the file does not name keep their design values.
-        QCOMPARE(box("Text4"), QStringLiteral("0.01"));
-        QCOMPARE(box("Text1(3)"), QStringLiteral("136"));
+        // The change gears are the file's alone; the tolerance it leaves empty; groups it does
+        // not fill keep their design values.
+        QCOMPARE(box("Text1(3)"), QString());
+        QCOMPARE(box("Text4"), QString());
+        QCOMPARE(box("Text1(0)"), QStringLiteral("38"));
         QCOMPARE(focusName(), QStringLiteral("Text3"));
         QCOMPARE(layoutOf(*m_form), layoutOf(Form1()));
+    }
+
+    void groupsTheFileFillsHoldNoDesignValue_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("changes"); // NAME=TEXT against the design values
+        const auto emptied = [](int first, int last) {
+            QStringList boxes;
+            for (int i = first; i <= last; ++i)
+                boxes << QStringLiteral("Text1(%1)=").arg(i);
+            return boxes;
+        };
+        QStringList twelve;
+        QByteArray twelveLines = "unit=in\n";
+        for (int i = 0; i < 12; ++i) {
+            const QString line = QStringLiteral("Text1(%1)=%2").arg(i + 2).arg(20 + 4 * i);
+            twelve << line;
+            twelveLines += line.toLatin1() + '\n';
+        }
+        QTest::newRow("twelve change gears in boxes")
+            << twelveLines << twelve + emptied(14, 25) + QStringList{"Text3=", "Text4="};
+        QTest::newRow("one spindle gear and one setting in boxes")
+            << QByteArray("unit=in\nText5(0)=20\nText2(0)=0.125\nText3=0.0625\n")
+            << QStringList{"Text5(0)=20", "Text5(1)=", "Text2(0)=0.125", "Text2(1)=", "Text2(2)=",
+                           "Text2(3)=",   "Text2(4)=", "Text3=0.0625",   "Text4="};
+        QTest::newRow("lead screw, gears and spindle gears by keys")
+            << QByteArray("name=x\nlead_screw=8tpi\nunit=in\ngears=20,24x2\nspindle_gears=20\n")
+            << QStringList{"Text1(0)=1",     "Text1(1)=1",  "Text1(2)=20", "Text1(3)=24",
+                           "Text2(0)=0.125", "Text2(1)=",   "Text2(2)=",   "Text2(3)=",
+                           "Text2(4)=",      "Text5(0)=20", "Text5(1)=",   "Text3=",
+                           "Text4="} +
+                   emptied(4, 14);
+        QTest::newRow("form file: design values under what it names")
+            << QByteArray("Text1(2)=20\nText2(0)=1\n") << QStringList{"Text1(2)=20", "Text2(0)=1"};
+    }
+
+    // Every box shows what the file gives, the design value where the file fills nothing of its
+    // group, and nothing else.
+    void groupsTheFileFillsHoldNoDesignValue() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, changes);
+        const ShownMessage shown = start(writeFile(content));
+        QCOMPARE(shown.text, QString());
+        calc::FormState expected;
+        for (const QString& change : changes)
+            QVERIFY(form::applyAssignment(expected, change.toStdString()).has_value());
+        calc::forEachInputBox([&](calc::BoxId id) {
+            const std::string name = calc::controlName(id);
+            QCOMPARE(box(name.c_str()), QString::fromStdU16String(expected.text(id)));
+        });
+        QCOMPARE(focusName(), QStringLiteral("Text3"));
     }
 
     void badFileShowsTheLineThenTheDesignValues_data() {

@@ -38,7 +38,7 @@ std::string rejection(std::vector<std::string_view> args) {
 TEST(CommandLine, NamedOptionsFillTheirBoxesAndEmptyTheRest) {
     const calc::FormState state =
         parseAccepted({"--existing", " 40 , 90 ", "--gears", "127,,60", "--settings=1.5,2",
-                       "--spindle", ",58", "--pitch", " 3.5 ", "--tolerance="});
+                       "--spindle", ",58", "--pitch", " 3.5 ", "--tolerance=0"});
     EXPECT_EQ(state.text1[0], u"40");
     EXPECT_EQ(state.text1[1], u"90");
     EXPECT_EQ(state.text1[2], u"127");
@@ -54,7 +54,7 @@ TEST(CommandLine, NamedOptionsFillTheirBoxesAndEmptyTheRest) {
     EXPECT_EQ(state.text5[1], u"58");
     EXPECT_EQ(state.text5[2], u"");
     EXPECT_EQ(state.text3, u"3.5");
-    EXPECT_EQ(state.text4, u"");
+    EXPECT_EQ(state.text4, u"0");
 }
 
 TEST(CommandLine, GearListReachesTheLastBoxAndNoFurther) {
@@ -71,12 +71,12 @@ TEST(CommandLine, FilesApplyFirstThenTheOptionsInTheirOrder) {
     std::ofstream(second) << "Text1(0)=40\nText1(1)=90\n";
 
     const calc::FormState state =
-        parseAccepted({"--set", "Text3=1", "--form", "-", "--set", "Text4=x", "--tolerance", "y",
+        parseAccepted({"--set", "Text3=1", "--form", "-", "--set", "Text4=x", "--tolerance", "0.5",
                        "--form", second.string(), "--existing", "41,91", "--set", "Text1(1)=92",
                        "--fixed", "--free", "--set", "Check1=1"},
                       "Text3=0\nText4=0\nText1(0)=39\nText2(0)=21\n");
     EXPECT_EQ(state.text3, u"1");
-    EXPECT_EQ(state.text4, u"y");
+    EXPECT_EQ(state.text4, u"0.5");
     EXPECT_EQ(state.text2[0], u"21");
     EXPECT_EQ(state.text1[0], u"41");
     EXPECT_EQ(state.text1[1], u"92");

@@ -28,7 +28,7 @@ readonly pitch=31.7 tolerance=0.0005
 # Places in the window's client area, in pixels at 96 dpi (design twips / 15).
 readonly report_x=490 report_y=250 # inside the report box Text6 (304,32 377x441)
 # The lathe the second start opens, and the pitch to cut it gives.
-lathe_file=$(realpath "$(dirname "$0")/../../examples/gearbox.lathe")
+lathe_file=$(realpath "$(dirname "$0")/../../examples/gearbox-boxes.lathe")
 readonly lathe_file lathe_pitch=1.5875
 
 fail() {

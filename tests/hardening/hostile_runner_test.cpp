@@ -61,8 +61,12 @@ TEST(HostileRunner, ReportsForAbsurdValues) {
     };
     const Case cases[] = {
         {"10000 nines", {"--set", "Text3=" + std::string(10000, '9')}, {}, "ありません。\r\n"},
-        {"1e308 and 1e-320", {"--pitch", "1e308", "--tolerance", "1e-320"}, {}, "試みましたが"},
-        {"1e400 gear", {"--gears", "1e400,120,108,56"}, {}, "これで全部です"},
+        // The named options refuse what is not a plain positive number; a box takes any text.
+        {"1e308 and 1e-320", {"--set", "Text3=1e308", "--set", "Text4=1e-320"}, {}, "試みましたが"},
+        {"1e400 gear",
+         {"--form", "-"},
+         "Text1(2)=1e400\nText1(3)=120\nText1(4)=108\nText1(5)=56\nText1(6)=\n",
+         "これで全部です"},
         {"control characters", {"--set", "Text5(0)=\x01\x1b"}, {}, "\r\n58/"},
         {"NUL bytes in a form",
          {"--form", "-"},
