@@ -9,6 +9,7 @@
 #include "chart/target.h"
 #include "form/quoted.h"
 #include "form/trimmed.h"
+#include "form/value_text.h"
 
 namespace cli {
 namespace {
@@ -47,30 +48,11 @@ const NamedOption* findNamedOption(std::string_view name) {
     return nullptr;
 }
 
-using form::trimmed;
-
-// The trimmed entries of a comma-separated list; a list of blanks only has none.
+// The entries of a comma-separated list; a list of blanks only has none, which empties the boxes.
 std::vector<std::string_view> listEntries(std::string_view list) {
-    std::vector<std::string_view> entries;
-    if (trimmed(list).empty())
-        return entries;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = list.find(',', start);
-        entries.push_back(trimmed(list.substr(start, comma - start)));
-        if (comma == std::string_view::npos)
-            return entries;
-        start = comma + 1;
-    }
-}
-
-// The whole of `text` as a finite number, read without the locale.
-std::optional<double> wholeNumber(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (form::trimmed(list).empty())
+        return {};
+    return form::listEntries(list);
 }
 
 // What a read entry puts into its box, and the exact pitch behind it when it was converted.
@@ -117,7 +99,7 @@ result::Expected<Entry> readLength(std::string_view text, lathe::LengthUnit unit
         given = number.ends_with("mm") ? lathe::LengthUnit::Millimetre : lathe::LengthUnit::Inch;
         number.remove_suffix(2);
     }
-    const std::optional<double> value = wholeNumber(number);
+    const std::optional<double> value = form::wholeNumber(number);
     if (!value || *value < 0)
         return result::Unexpected("takes a length of 0 or more, optionally with mm or in, not " +
                                   form::quoted(text));
@@ -136,7 +118,7 @@ result::Expected<Entry> readEntry(EntryKind kind, std::string_view text, lathe::
     case EntryKind::Length:
         return readLength(text, unit);
     case EntryKind::Positive:
-        if (const std::optional<double> value = wholeNumber(text); !value || !(*value > 0))
+        if (const std::optional<double> value = form::wholeNumber(text); !value || !(*value > 0))
             return result::Unexpected("takes positive numbers, not " + form::quoted(text));
         break;
     case EntryKind::Verbatim:
@@ -158,7 +140,7 @@ result::Expected<void> applyNamedOption(const NamedOptionBoxes& boxes, std::stri
     if (!calc::utf8ToUtf16(value))
         return result::Unexpected("not valid UTF-8");
     const std::vector<std::string_view> entries =
-        named.boxes == 1 ? std::vector{trimmed(value)} : listEntries(value);
+        named.boxes == 1 ? std::vector{form::trimmed(value)} : listEntries(value);
     const auto count = static_cast<int>(entries.size());
     if (count < named.minEntries || count > named.boxes) {
         const std::string wanted = named.minEntries == named.boxes

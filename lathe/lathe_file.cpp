@@ -10,6 +10,7 @@
 #include "calc/box_id.h"
 #include "calc/utf.h"
 #include "form/quoted.h"
+#include "form/value_text.h"
 
 namespace lathe {
 namespace {
@@ -113,35 +114,6 @@ bool looksLikeKey(std::string_view name) {
            std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The trimmed entries of a comma-separated list.
-std::vector<std::string_view> listEntries(std::string_view list) {
-    std::vector<std::string_view> entries;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = list.find(',', start);
-        entries.push_back(trimmed(list.substr(start, comma - start)));
-        if (comma == std::string_view::npos)
-            return entries;
-        start = comma + 1;
-    }
-}
-
-// The whole of `text` as a finite decimal number ("12", "0.5", "1e-3"), read without the locale.
-std::optional<double> parseNumber(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // The whole of `text` as a whole number from 1 to 9999: a tooth count or how many gears.
 std::optional<int> parseCount(std::string_view text) {
     int value = 0;
@@ -156,9 +128,9 @@ std::optional<int> parseCount(std::string_view text) {
 // at least `least` (and above it when `strict`).
 std::optional<LengthRange> parseRange(std::string_view text, double least, bool strict) {
     const std::size_t dots = text.find("..");
-    const std::optional<double> low = parseNumber(text.substr(0, dots));
+    const std::optional<double> low = form::wholeNumber(text.substr(0, dots));
     const std::optional<double> high =
-        dots == std::string_view::npos ? low : parseNumber(text.substr(dots + 2));
+        dots == std::string_view::npos ? low : form::wholeNumber(text.substr(dots + 2));
     if (!low || !high || *low > *high || *low < least || (strict && *low == least))
         return std::nullopt;
     return LengthRange{*low, *high};
@@ -322,7 +294,7 @@ std::optional<std::string> Reader::readKey(Key key, std::string_view name, std::
 std::optional<std::string> Reader::readGearboxKey(Key key, std::string_view name,
                                                   std::string_view value) {
     const std::vector<std::string_view> entries =
-        key == Key::LeadScrew ? std::vector{trimmed(value)} : listEntries(value);
+        key == Key::LeadScrew ? std::vector{form::trimmed(value)} : form::listEntries(value);
     if (entries.size() > static_cast<std::size_t>(calc::kText2Count))
         return tooLong(name, entries.size(), "settings", Group::Settings);
     for (const std::string_view entry : entries) {
@@ -339,11 +311,11 @@ std::optional<std::string> Reader::readGearboxKey(Key key, std::string_view name
 // gearbox_pair=S,L, gears=TEETH[xCOUNT], ... and spindle_gears=TEETH, ...|change_gears.
 std::optional<std::string> Reader::readGearKey(Key key, std::string_view name,
                                                std::string_view value) {
-    if (key == Key::SpindleGears && trimmed(value) == kChangeGearsWord) {
+    if (key == Key::SpindleGears && form::trimmed(value) == kChangeGearsWord) {
         m_lathe.spindleFromChangeGears = true;
         return std::nullopt;
     }
-    const std::vector<std::string_view> entries = listEntries(value);
+    const std::vector<std::string_view> entries = form::listEntries(value);
     std::vector<std::string>& texts = key == Key::GearboxPair ? m_pair : m_spindles;
     for (const std::string_view entry : entries) {
         const std::size_t times = key == Key::Gears ? entry.find('x') : std::string_view::npos;
