@@ -30,11 +30,15 @@ double banjoAngleDegrees(double d, double c1, double c2) {
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi;
 }
 
+} // namespace
+
+double pitchRadius(double module, double teeth) {
+    return module * teeth / 2;
+}
+
 double tipRadius(double module, double teeth) {
     return module * (teeth + 2) / 2;
 }
-
-} // namespace
 
 TrainGears trainGears(const calc::ListedTrain& train) {
     return {train.spindle, train.drivenGear, train.driverGear, train.leadScrewGear};

@@ -35,6 +35,10 @@ struct TrainGears {
     double leadScrew = 0; // G[q]
 };
 
+// The radius of a gear's pitch circle and of its tip circle, one module further out.
+double pitchRadius(double module, double teeth);
+double tipRadius(double module, double teeth);
+
 // The gears of a train the run listed; in fixed mode its lead-screw gear is the existing one.
 TrainGears trainGears(const calc::ListedTrain& train);
 
