@@ -32,14 +32,6 @@ double banjoAngleDegrees(double d, double c1, double c2) {
 
 } // namespace
 
-double pitchRadius(double module, double teeth) {
-    return module * teeth / 2;
-}
-
-double tipRadius(double module, double teeth) {
-    return module * (teeth + 2) / 2;
-}
-
 TrainGears trainGears(const calc::ListedTrain& train) {
     return {train.spindle, train.drivenGear, train.driverGear, train.leadScrewGear};
 }

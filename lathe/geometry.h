@@ -36,8 +36,13 @@ struct TrainGears {
 };
 
 // The radius of a gear's pitch circle and of its tip circle, one module further out.
-double pitchRadius(double module, double teeth);
-double tipRadius(double module, double teeth);
+// Inline, so that the checks below keep them inlined in position-independent code.
+inline double pitchRadius(double module, double teeth) {
+    return module * teeth / 2;
+}
+inline double tipRadius(double module, double teeth) {
+    return module * (teeth + 2) / 2;
+}
 
 // The gears of a train the run listed; in fixed mode its lead-screw gear is the existing one.
 TrainGears trainGears(const calc::ListedTrain& train);
