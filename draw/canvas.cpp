@@ -1,31 +1,32 @@
 #include "draw/canvas.h"
 
+#include <array>
+#include <numbers>
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <pango/pangocairo.h>
 
-#include "output/replace_file.h"
-
 namespace draw {
 namespace {
 
-// A pango layout of `text` in `font`, freed with its owner.
-struct Layout {
-    PangoLayout* layout;
-    ~Layout() { g_object_unref(layout); }
-};
+constexpr std::array<double, 2> kDash{4, 3}; // points drawn, points left out
+
+// A pango layout of `text` in `font`.
+using Layout = Handle<PangoLayout, g_object_unref>;
 
 Layout layoutFor(cairo_t* context, std::string_view text, const Font& font) {
-    PangoLayout* layout = pango_cairo_create_layout(context);
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, font.fixedWidth ? "IPAGothic" : "IPAPGothic");
-    pango_font_description_set_weight(description,
+    Layout layout(pango_cairo_create_layout(context));
+    const Handle<PangoFontDescription, pango_font_description_free> description(
+        pango_font_description_new());
+    pango_font_description_set_family(description.get(),
+                                      font.fixedWidth ? "IPAGothic" : "IPAPGothic");
+    pango_font_description_set_weight(description.get(),
                                       font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(description, font.size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, description);
-    pango_font_description_free(description);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    return Layout{layout};
+    pango_font_description_set_absolute_size(description.get(), font.size * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), description.get());
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    return layout;
 }
 
 double logicalWidth(PangoLayout* layout) {
@@ -34,23 +35,49 @@ double logicalWidth(PangoLayout* layout) {
     return static_cast<double>(logical.width) / PANGO_SCALE;
 }
 
-} // namespace
-
-Canvas::Canvas(output::Format format, double width, double height)
-    : m_format(format), m_width(width), m_height(height) {
-    m_surface = format == output::Format::Pdf
-                    ? cairo_pdf_surface_create_for_stream(&Canvas::append, this, width, height)
-                    : cairo_svg_surface_create_for_stream(&Canvas::append, this, width, height);
-    if (format == output::Format::Svg)
-        cairo_svg_surface_set_document_unit(m_surface, CAIRO_SVG_UNIT_PT);
-    m_context = cairo_create(m_surface);
+void setSource(cairo_t* context, Colour colour) {
+    cairo_set_source_rgb(context, colour.red, colour.green, colour.blue);
 }
 
-Canvas::~Canvas() {
-    if (m_context)
-        cairo_destroy(m_context);
-    if (m_surface)
-        cairo_surface_destroy(m_surface);
+// Sets up `stroke` in a state saved before, so that it does not outlast the shape.
+void beginStroke(cairo_t* context, const Stroke& stroke) {
+    cairo_save(context);
+    setSource(context, stroke.colour);
+    cairo_set_line_width(context, stroke.width);
+    if (stroke.dashed)
+        cairo_set_dash(context, kDash.data(), static_cast<int>(kDash.size()), 0);
+    if (stroke.roundEnds)
+        cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+}
+
+// Strokes the path and brings back the state saved by beginStroke.
+void endStroke(cairo_t* context) {
+    cairo_stroke(context);
+    cairo_restore(context);
+}
+
+} // namespace
+
+double alignedLeft(double x, double width, Align align) {
+    switch (align) {
+    case Align::Left:
+        return x;
+    case Align::Centre:
+        return x - width / 2;
+    case Align::Right:
+        break;
+    }
+    return x - width;
+}
+
+Canvas::Canvas(output::Format format, double width, double height)
+    : m_format(format), m_width(width), m_height(height),
+      m_surface(format == output::Format::Pdf
+                    ? cairo_pdf_surface_create_for_stream(&Canvas::append, this, width, height)
+                    : cairo_svg_surface_create_for_stream(&Canvas::append, this, width, height)) {
+    if (format == output::Format::Svg)
+        cairo_svg_surface_set_document_unit(m_surface.get(), CAIRO_SVG_UNIT_PT);
+    m_context.reset(cairo_create(m_surface.get()));
 }
 
 cairo_status_t Canvas::append(void* closure, const unsigned char* data, unsigned int length) {
@@ -59,83 +86,93 @@ cairo_status_t Canvas::append(void* closure, const unsigned char* data, unsigned
 }
 
 double Canvas::text(double x, double top, std::string_view text, const Font& font, Align align) {
-    const Layout layout = layoutFor(m_context, text, font);
-    const double width = logicalWidth(layout.layout);
-    const double left = align == Align::Left     ? x
-                        : align == Align::Centre ? x - width / 2
-                                                 : x - width;
-    cairo_move_to(m_context, left, top);
-    pango_cairo_show_layout(m_context, layout.layout);
+    const Layout layout = layoutFor(m_context.get(), text, font);
+    const double width = logicalWidth(layout.get());
+    cairo_move_to(m_context.get(), alignedLeft(x, width, align), top);
+    pango_cairo_show_layout(m_context.get(), layout.get());
     return width;
 }
 
 double Canvas::paragraph(double x, double top, double width, std::string_view text,
                          const Font& font, bool measureOnly) {
-    const Layout layout = layoutFor(m_context, text, font);
-    pango_layout_set_width(layout.layout, static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout.layout, PANGO_WRAP_WORD_CHAR);
+    const Layout layout = layoutFor(m_context.get(), text, font);
+    pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     PangoRectangle logical{};
-    pango_layout_get_extents(layout.layout, nullptr, &logical);
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
     if (!measureOnly) {
-        cairo_move_to(m_context, x, top);
-        pango_cairo_show_layout(m_context, layout.layout);
+        cairo_move_to(m_context.get(), x, top);
+        pango_cairo_show_layout(m_context.get(), layout.get());
     }
     return static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
 double Canvas::textWidth(std::string_view text, const Font& font) {
-    return logicalWidth(layoutFor(m_context, text, font).layout);
+    return logicalWidth(layoutFor(m_context.get(), text, font).get());
 }
 
 double Canvas::lineHeight(const Font& font) {
-    const Layout layout = layoutFor(m_context, "Mg", font);
+    const Layout layout = layoutFor(m_context.get(), "Mg", font);
     PangoRectangle logical{};
-    pango_layout_get_extents(layout.layout, nullptr, &logical);
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
     return static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, double width, double grey) {
-    cairo_save(m_context);
-    cairo_set_source_rgb(m_context, grey, grey, grey);
-    cairo_set_line_width(m_context, width);
-    cairo_move_to(m_context, x1, y1);
-    cairo_line_to(m_context, x2, y2);
-    cairo_stroke(m_context);
-    cairo_restore(m_context);
+void Canvas::setTextColour(Colour colour) {
+    setSource(m_context.get(), colour);
 }
 
-void Canvas::fillRectangle(double x, double y, double width, double height, double grey) {
-    cairo_save(m_context);
-    cairo_set_source_rgb(m_context, grey, grey, grey);
-    cairo_rectangle(m_context, x, y, width, height);
-    cairo_fill(m_context);
-    cairo_restore(m_context);
+void Canvas::line(Point from, Point to, const Stroke& stroke) {
+    beginStroke(m_context.get(), stroke);
+    cairo_move_to(m_context.get(), from.x, from.y);
+    cairo_line_to(m_context.get(), to.x, to.y);
+    endStroke(m_context.get());
 }
 
-void Canvas::setColour(double red, double green, double blue) {
-    cairo_set_source_rgb(m_context, red, green, blue);
+void Canvas::arc(Point centre, double radius, double from, double to, const Stroke& stroke) {
+    beginStroke(m_context.get(), stroke);
+    cairo_new_sub_path(m_context.get());
+    cairo_arc(m_context.get(), centre.x, centre.y, radius, from, to);
+    endStroke(m_context.get());
+}
+
+void Canvas::circle(Point centre, double radius, const Stroke& stroke) {
+    arc(centre, radius, 0, 2 * std::numbers::pi, stroke);
+}
+
+void Canvas::disc(Point centre, double radius, Colour fill, const Stroke& outline) {
+    beginStroke(m_context.get(), outline);
+    cairo_new_sub_path(m_context.get());
+    cairo_arc(m_context.get(), centre.x, centre.y, radius, 0, 2 * std::numbers::pi);
+    // Filled first, then outlined along the same path.
+    setSource(m_context.get(), fill);
+    cairo_fill_preserve(m_context.get());
+    setSource(m_context.get(), outline.colour);
+    endStroke(m_context.get());
+}
+
+void Canvas::fillRectangle(double x, double y, double width, double height, Colour colour) {
+    cairo_save(m_context.get());
+    setSource(m_context.get(), colour);
+    cairo_rectangle(m_context.get(), x, y, width, height);
+    cairo_fill(m_context.get());
+    cairo_restore(m_context.get());
 }
 
 void Canvas::setTitle(const std::string& title) {
     if (m_format == output::Format::Pdf)
-        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+        cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
 }
 
 void Canvas::newPage() {
-    cairo_show_page(m_context);
+    cairo_show_page(m_context.get());
 }
 
 std::string Canvas::finish() {
-    cairo_destroy(m_context);
-    m_context = nullptr;
-    cairo_surface_finish(m_surface);
-    cairo_surface_destroy(m_surface);
-    m_surface = nullptr;
+    m_context.reset();
+    cairo_surface_finish(m_surface.get());
+    m_surface.reset();
     return std::move(m_bytes);
-}
-
-result::Expected<void> Canvas::saveAs(const std::string& path) {
-    return output::replaceFile(path, finish());
 }
 
 } // namespace draw

@@ -19,6 +19,9 @@ constexpr double kRowHeight = 15;
 constexpr std::string_view kDefaultTitle = "ねじ切り換え歯車表";
 constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
 
+constexpr Colour kInk{};                      // black, for all but the notes
+constexpr Colour kNoteColour{0.75, 0.1, 0.1}; // a row's note: no train, a new gear, a misfit
+
 const Font kTitleFont{16, true};
 const Font kSmallFont{7.5};
 const Font kHeadingFont{11, true};
@@ -115,7 +118,7 @@ private:
     void paintSeries(std::size_t first, std::size_t end) {
         // A heading never stands alone at the foot of a page.
         makeRoom(22 + 12 + 2 * kRowHeight);
-        m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, 18, 0.86);
+        m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, 18, grey(0.86));
         m_canvas.text(kMargin + 4, m_y + 2, seriesHeading(m_chart.rows[first].series),
                       kHeadingFont);
         m_canvas.text(kA4Width - kMargin - 4, m_y + 5,
@@ -140,13 +143,13 @@ private:
         for (const Column& column : columns)
             m_canvas.text(column.x, m_y, column.heading, kColumnFont, column.align);
         m_y += 11;
-        m_canvas.line(kMargin, m_y, kA4Width - kMargin, m_y, 0.6);
+        m_canvas.line({kMargin, m_y}, {kA4Width - kMargin, m_y}, {kInk, 0.6});
         m_y += 1;
     }
 
     void paintRow(const chart::ChartRow& row, bool shaded) {
         if (shaded)
-            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, kRowHeight, 0.95);
+            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, kRowHeight, grey(0.95));
         const double top = m_y + 1;
         m_canvas.text(kDesignation.x + 2, top + 1, row.designation, kDesignationFont);
         m_canvas.text(kLead.x, top + 1.5, chart::significant(row.lead, 6), kNumberFont,
@@ -196,10 +199,9 @@ private:
             note = "計算不可";
             break;
         }
-        cairo_save(m_canvas.context());
-        m_canvas.setColour(0.75, 0.1, 0.1);
+        m_canvas.setTextColour(kNoteColour);
         m_canvas.text(m_figures.note.x, top, note, Font{8.5, true});
-        cairo_restore(m_canvas.context());
+        m_canvas.setTextColour(kInk);
     }
 
     void paintGearsToBuy() {

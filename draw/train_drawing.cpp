@@ -8,8 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include <cairo.h>
-
+#include "lathe/geometry.h"
 #include "output/shortest_number.h"
 
 namespace draw {
@@ -25,12 +24,6 @@ constexpr double kSlotWidth = 11;    // points
 constexpr double kLabelGap = 4;      // points between a circle and its label
 constexpr double kFarthestArc = 46;  // points: the banjo angle's arc at most
 
-struct Colour {
-    double red;
-    double green;
-    double blue;
-};
-
 constexpr Colour kInk{0.13, 0.13, 0.13};
 constexpr Colour kGrey{0.55, 0.55, 0.55};
 constexpr Colour kPale{0.92, 0.92, 0.92};
@@ -44,11 +37,6 @@ constexpr Colour kLeadScrewColour{0.48, 0.25, 0.69};
 const Font kTitleFont{14, true};
 const Font kTextFont{9.5};
 const Font kLabelFont{9, true};
-
-struct Point {
-    double x;
-    double y;
-};
 
 // `value` with `decimals` places, read the same in every locale.
 std::string fixed(double value, int decimals) {
@@ -89,8 +77,7 @@ struct Bounds {
 // The figure: lathe lengths with y upwards, drawn at one scale onto the page.
 class Figure {
 public:
-    Figure(Canvas& canvas, const Bounds& bounds, double top)
-        : m_canvas(canvas), m_context(canvas.context()) {
+    Figure(Canvas& canvas, const Bounds& bounds, double top) : m_canvas(canvas) {
         const double width = kPageWidth - 2 * kMargin;
         const double height = kFigureBottom - top;
         m_scale =
@@ -104,64 +91,29 @@ public:
     double scale() const { return m_scale; }
     Point page(Point p) const { return {m_originX + m_scale * p.x, m_originY - m_scale * p.y}; }
 
-    void circle(Point centre, double radius, Colour colour, bool dashed, double width = 1.2) {
-        const Point c = page(centre);
-        setColour(colour);
-        cairo_set_line_width(m_context, width);
-        setDashed(dashed);
-        cairo_new_sub_path(m_context);
-        cairo_arc(m_context, c.x, c.y, radius * m_scale, 0, 2 * std::numbers::pi);
-        cairo_stroke(m_context);
-        setDashed(false);
+    // A circle of `radius` in lathe lengths.
+    void circle(Point centre, double radius, const Stroke& stroke) {
+        m_canvas.circle(page(centre), radius * m_scale, stroke);
     }
 
+    // A disc of `radius` points.
     void disc(Point centre, double radius, Colour fill, Colour outline) {
-        const Point c = page(centre);
-        cairo_new_sub_path(m_context);
-        cairo_arc(m_context, c.x, c.y, radius, 0, 2 * std::numbers::pi);
-        setColour(fill);
-        cairo_fill_preserve(m_context);
-        setColour(outline);
-        cairo_set_line_width(m_context, 0.8);
-        cairo_stroke(m_context);
+        m_canvas.disc(page(centre), radius, fill, {outline, 0.8});
     }
 
-    void line(Point from, Point to, Colour colour, double width, bool dashed = false) {
-        const Point a = page(from);
-        const Point b = page(to);
-        setColour(colour);
-        cairo_set_line_width(m_context, width);
-        setDashed(dashed);
-        cairo_move_to(m_context, a.x, a.y);
-        cairo_line_to(m_context, b.x, b.y);
-        cairo_stroke(m_context);
-        setDashed(false);
+    void line(Point from, Point to, const Stroke& stroke) {
+        m_canvas.line(page(from), page(to), stroke);
     }
 
     // A thick stroke with round ends, such as the banjo's slot.
     void slot(Point from, Point to, Colour outline) {
-        const Point a = page(from);
-        const Point b = page(to);
-        cairo_set_line_cap(m_context, CAIRO_LINE_CAP_ROUND);
-        for (const auto& [colour, width] :
-             {std::pair{outline, kSlotWidth}, std::pair{kPale, kSlotWidth - 2.5}}) {
-            setColour(colour);
-            cairo_set_line_width(m_context, width);
-            cairo_move_to(m_context, a.x, a.y);
-            cairo_line_to(m_context, b.x, b.y);
-            cairo_stroke(m_context);
-        }
-        cairo_set_line_cap(m_context, CAIRO_LINE_CAP_BUTT);
+        line(from, to, {.colour = outline, .width = kSlotWidth, .roundEnds = true});
+        line(from, to, {.colour = kPale, .width = kSlotWidth - 2.5, .roundEnds = true});
     }
 
     // An arc about `centre` of `radius` points, from `from` to `to` radians (page angles).
     void arc(Point centre, double radius, double from, double to, Colour colour) {
-        const Point c = page(centre);
-        setColour(colour);
-        cairo_set_line_width(m_context, 0.9);
-        cairo_new_sub_path(m_context);
-        cairo_arc(m_context, c.x, c.y, radius, from, to);
-        cairo_stroke(m_context);
+        m_canvas.arc(page(centre), radius, from, to, {colour, 0.9});
     }
 
     // Text centred vertically on the page point `at`, placed by `align`, on a white ground so
@@ -170,24 +122,14 @@ public:
                const Font& font = kLabelFont) {
         const double width = m_canvas.textWidth(text, font);
         const double height = m_canvas.lineHeight(font);
-        const double left = align == Align::Left     ? at.x
-                            : align == Align::Centre ? at.x - width / 2
-                                                     : at.x - width;
-        m_canvas.fillRectangle(left - 1.5, at.y - height / 2, width + 3, height, 1);
-        setColour(colour);
+        m_canvas.fillRectangle(alignedLeft(at.x, width, align) - 1.5, at.y - height / 2, width + 3,
+                               height, grey(1));
+        m_canvas.setTextColour(colour);
         m_canvas.text(at.x, at.y - height / 2, text, font, align);
     }
 
-    void setColour(Colour colour) { m_canvas.setColour(colour.red, colour.green, colour.blue); }
-
 private:
-    void setDashed(bool dashed) {
-        constexpr std::array<double, 2> kDash{4, 3};
-        cairo_set_dash(m_context, kDash.data(), dashed ? 2 : 0, 0);
-    }
-
     Canvas& m_canvas;
-    cairo_t* m_context;
     double m_scale = 1;
     double m_originX = 0;
     double m_originY = 0;
@@ -235,12 +177,12 @@ std::string misfitText(const lathe::Geometry& geometry, const lathe::Fit& fit,
                     ".." + length(geometry.slot->high) + ".";
             break;
         case lathe::Misfit::StudClash:
-            text += "G[k] tip radius " + length(m * (train.numbers.driverGear + 2) / 2) +
+            text += "G[k] tip radius " + length(lathe::tipRadius(m, train.numbers.driverGear)) +
                     " + clearance " + length(geometry.studClearance) + " > c1 " + length(fit.c1) +
                     ".";
             break;
         case lathe::Misfit::LeadScrewClash:
-            text += "G[m] tip radius " + length(m * (train.numbers.drivenGear + 2) / 2) +
+            text += "G[m] tip radius " + length(lathe::tipRadius(m, train.numbers.drivenGear)) +
                     " + clearance " + length(geometry.leadScrewClearance) + " > c2 " +
                     length(fit.c2) + ".";
             break;
@@ -255,7 +197,7 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
     const output::RecordedTrain& train = *picture.train;
     const lathe::Fit& fit = *train.fit;
     const calc::ListedTrain& n = train.numbers;
-    canvas.setColour(kInk.red, kInk.green, kInk.blue);
+    canvas.setTextColour(kInk);
     double top = kMargin;
     canvas.text(kMargin, top, picture.latheName.empty() ? "Lathe" : picture.latheName, kTitleFont);
     top += canvas.lineHeight(kTitleFont) + 4;
@@ -275,13 +217,13 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
                   unit + " from the lead screw.";
     } else {
         verdict = misfitText(picture.geometry, fit, train, decimals);
-        canvas.setColour(kRed.red, kRed.green, kRed.blue);
+        canvas.setTextColour(kRed);
     }
     return top + canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, verdict, kTextFont);
 }
 
 void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit) {
-    canvas.setColour(kInk.red, kInk.green, kInk.blue);
+    canvas.setTextColour(kInk);
     const double top = kFigureBottom + 22;
     canvas.text(kMargin, top,
                 "Solid: pitch circles. Dashed: tip circles. Shaded: clearance around the stud "
@@ -293,9 +235,9 @@ void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit) {
     const double length = scaleBarLength(figure.scale());
     const double barTop = top + 2 * canvas.lineHeight(kTextFont) + 14;
     const double barRight = kMargin + length * figure.scale();
-    canvas.line(kMargin, barTop, barRight, barTop, 1.5);
-    canvas.line(kMargin, barTop - 4, kMargin, barTop + 4, 1);
-    canvas.line(barRight, barTop - 4, barRight, barTop + 4, 1);
+    canvas.line({kMargin, barTop}, {barRight, barTop}, {grey(0), 1.5});
+    canvas.line({kMargin, barTop - 4}, {kMargin, barTop + 4}, {grey(0), 1});
+    canvas.line({barRight, barTop - 4}, {barRight, barTop + 4}, {grey(0), 1});
     canvas.text(barRight + 6, barTop - canvas.lineHeight(kTextFont) / 2,
                 shortest(length) + " " + unit, kTextFont);
 }
@@ -313,8 +255,7 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
     const Gear driven{"G[m]", train.numbers.drivenGear, kDrivenColour};
     const Gear driver{"G[k]", train.numbers.driverGear, kDriverColour};
     const Gear leadScrew{"G[q]", train.numbers.leadScrewGear, kLeadScrewColour};
-    const auto pitchRadius = [m](const Gear& gear) { return m * gear.teeth / 2; };
-    const auto tipRadius = [m](const Gear& gear) { return m * (gear.teeth + 2) / 2; };
+    const auto tipRadius = [m](const Gear& gear) { return lathe::tipRadius(m, gear.teeth); };
 
     // The lead screw at the origin, the stud straight above, the intermediate stud to the right.
     const double angle = fit.banjoAngle * std::numbers::pi / 180;
@@ -356,9 +297,10 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
 
     // Pitch and tip circles; the tip circle that clashes in red.
     const auto drawGear = [&](const Gear& gear, Point axis, bool clashes) {
-        figure.circle(axis, pitchRadius(gear), gear.colour, false, 1.4);
-        figure.circle(axis, tipRadius(gear), clashes ? kRed : gear.colour, true,
-                      clashes ? 1.4 : 0.8);
+        figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {gear.colour, 1.4});
+        figure.circle(
+            axis, tipRadius(gear),
+            {.colour = clashes ? kRed : gear.colour, .width = clashes ? 1.4 : 0.8, .dashed = true});
     };
     drawGear(spindle, studAxis, false);
     drawGear(driven, intermediateAxis, leadScrewClash);
@@ -366,9 +308,10 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
     drawGear(leadScrew, leadScrewAxis, false);
 
     // Centre distances.
-    figure.line(studAxis, leadScrewAxis, kGrey, 0.8, true);
-    figure.line(studAxis, intermediateAxis, cannotReach ? kRed : kInk, 1, cannotReach);
-    figure.line(intermediateAxis, leadScrewAxis, kInk, 1);
+    figure.line(studAxis, leadScrewAxis, {.colour = kGrey, .width = 0.8, .dashed = true});
+    figure.line(studAxis, intermediateAxis,
+                {.colour = cannotReach ? kRed : kInk, .width = 1, .dashed = cannotReach});
+    figure.line(intermediateAxis, leadScrewAxis, {kInk, 1});
     for (const Point axis : {studAxis, intermediateAxis, leadScrewAxis}) {
         figure.disc(axis, kShaftRadius, kInk, kInk);
     }

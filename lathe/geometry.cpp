@@ -30,10 +30,6 @@ double banjoAngleDegrees(double d, double c1, double c2) {
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi;
 }
 
-double tipRadius(double module, double teeth) {
-    return module * (teeth + 2) / 2;
-}
-
 } // namespace
 
 TrainGears trainGears(const calc::ListedTrain& train) {

@@ -35,6 +35,15 @@ struct TrainGears {
     double leadScrew = 0; // G[q]
 };
 
+// The radius of a gear's pitch circle and of its tip circle, one module further out.
+// Inline, so that the checks below keep them inlined in position-independent code.
+inline double pitchRadius(double module, double teeth) {
+    return module * teeth / 2;
+}
+inline double tipRadius(double module, double teeth) {
+    return module * (teeth + 2) / 2;
+}
+
 // The gears of a train the run listed; in fixed mode its lead-screw gear is the existing one.
 TrainGears trainGears(const calc::ListedTrain& train);
 
