@@ -36,10 +36,10 @@ void openLatheFile(Form1& form, const QString& path) {
         showLatheError(path, {0, reason});
         return;
     }
-    lathe::Lathe lathe;
-    if (std::optional<form::LineError> error = lathe::readLathe(*content, lathe)) {
-        showLatheError(path, *error);
+    const result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(*content);
+    if (!lathe) {
+        showLatheError(path, lathe.error());
         return;
     }
-    form.setFormState(lathe.boxes);
+    form.setFormState(lathe->boxes);
 }

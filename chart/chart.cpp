@@ -101,7 +101,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.geometry.has_value();
-    const ExactTrains exactTrains(request.form);
+    const ExactTrains exactTrains(request.form, request.givenSettings, request.unit);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {
         ChartRow row;

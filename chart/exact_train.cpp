@@ -3,10 +3,41 @@
 #include "calc/gear_lists.h"
 #include "calc/state_form.h"
 #include "chart/exact_number.h"
+#include "chart/target.h"
 
 namespace chart {
 
-ExactTrains::ExactTrains(const calc::FormState& form) {
+namespace {
+
+PitchKind pitchKind(lathe::PitchUnit unit, lathe::LengthUnit lengthUnit) {
+    switch (unit) {
+    case lathe::PitchUnit::Millimetre:
+        return PitchKind::Millimetre;
+    case lathe::PitchUnit::Inch:
+        return PitchKind::Inch;
+    case lathe::PitchUnit::Tpi:
+        return PitchKind::Tpi;
+    case lathe::PitchUnit::FileUnit:
+        break;
+    }
+    return lengthUnit == lathe::LengthUnit::Inch ? PitchKind::Inch : PitchKind::Millimetre;
+}
+
+std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
+                                      const std::vector<lathe::GivenSetting>& givenSettings,
+                                      lathe::LengthUnit unit) {
+    for (const lathe::GivenSetting& given : givenSettings)
+        if (given.box == box && given.boxText == text)
+            return exactTargetLead({pitchKind(given.pitch.unit, unit), given.pitch.number}, unit,
+                                   1);
+    return exactBoxValue(text);
+}
+
+} // namespace
+
+ExactTrains::ExactTrains(const calc::FormState& form,
+                         const std::vector<lathe::GivenSetting>& givenSettings,
+                         lathe::LengthUnit unit) {
     const calc::StateForm reader(form);
     const calc::GearList gears = calc::readGearList(reader);
     for (int i = 0; i <= gears.lastGear; ++i) {
@@ -16,7 +47,8 @@ ExactTrains::ExactTrains(const calc::FormState& form) {
     const calc::PitchList pitches = calc::readPitchList(reader);
     for (int j = 0; j <= pitches.lastPitch; ++j) {
         const auto slot = static_cast<std::size_t>(j);
-        m_settings.push_back({pitches.slot[slot], exactBoxValue(form.text2[slot])});
+        m_settings.push_back(
+            {pitches.slot[slot], exactSetting(j, form.text2[slot], givenSettings, unit)});
     }
     for (const std::u16string& text : form.text5) {
         if (text.empty())

@@ -8,6 +8,7 @@
 
 #include "calc/form_state.h"
 #include "calc/run_listener.h"
+#include "lathe/lathe_file.h"
 
 namespace chart {
 
@@ -16,7 +17,10 @@ namespace chart {
 class ExactTrains {
 public:
     // Reads the boxes a run reads; they stay as they are during the run, but for the trial gear.
-    explicit ExactTrains(const calc::FormState& form);
+    // A settings box that still holds the text of its entry in `givenSettings` has that pitch's
+    // exact value in `unit` (1/19 in for 19 TPI), not the decimal its text reads as.
+    ExactTrains(const calc::FormState& form, const std::vector<lathe::GivenSetting>& givenSettings,
+                lathe::LengthUnit unit);
 
     // Nothing when a value of the train has no exact reading (not finite, underflowed), or when
     // boxes of different exact values give the same double, so the train's box is unknown.

@@ -32,6 +32,8 @@ struct ChartItem {
 struct ChartRequest {
     calc::FormState form;
     LengthUnit unit = LengthUnit::Millimetre;
+    // Settings boxes that hold the nearest double to a pitch given in TPI or another unit.
+    std::vector<lathe::GivenSetting> givenSettings;
     std::vector<ChartItem> items;
     Tolerance tolerance;
     std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset

@@ -170,18 +170,20 @@ ChartCommand parseChartCommand(std::span<const std::string_view> args,
             return command;
         }
     }
-    CommandLine boxes = parseCommandLine(boxArgs, standardInput);
+    CommandLine boxes =
+        parseCommandLine(boxArgs, standardInput,
+                         reader.unitGiven() ? std::optional(command.request.unit) : std::nullopt);
     if (!boxes.error.empty()) {
         command.error = boxes.error;
         return command;
     }
     chart::ChartRequest& request = command.request;
     request.form = std::move(boxes.state);
+    request.givenSettings = std::move(boxes.givenSettings);
     request.geometry = boxes.fitCheck.geometry;
     request.onlyFitting = boxes.fitCheck.onlyFitting;
-    // A lathe file gives the unit of its pitches, unless --unit says otherwise.
-    if (!reader.unitGiven())
-        request.unit = boxes.unit;
+    request.unit = boxes.unit; // the lathe file's, or --unit's
+
     if (std::optional<std::string> error = reader.finish()) {
         command.error = *error;
         return command;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/box_id.h"
 #include "cli/form_file.h"
 #include "cli/named_options.h"
 #include "form/file_content.h"
@@ -93,14 +94,27 @@ std::optional<std::string> makePlan(std::span<const std::string_view> args, Plan
     return std::nullopt;
 }
 
-std::optional<std::string> applySetting(calc::FormState& state, const Setting& setting) {
+std::optional<std::string> applySetting(CommandLine& commandLine, const Setting& setting) {
+    calc::FormState& state = commandLine.state;
     if (setting.option == "--fixed" || setting.option == "--free") {
         state.check1 = setting.option == "--fixed";
         return std::nullopt;
     }
-    if (setting.option == "--set")
+    if (setting.option == "--set") {
+        // A settings box typed over holds what is typed, however close to the pitch given before.
+        const std::optional<calc::BoxId> box =
+            calc::parseControlName(setting.value.substr(0, setting.value.find('=')));
+        if (box && box->kind == calc::BoxKind::Text2)
+            std::erase_if(commandLine.givenSettings, [&](const lathe::GivenSetting& given) {
+                return given.box == box->index;
+            });
         return form::applyAssignment(state, setting.value);
-    return applyNamedOption(state, setting.option, setting.value);
+    }
+    const result::Expected<void> applied = applyNamedOption(
+        {state, commandLine.unit, commandLine.givenSettings}, setting.option, setting.value);
+    if (!applied)
+        return applied.error();
+    return std::nullopt;
 }
 
 } // namespace
@@ -116,7 +130,8 @@ bool isBoxOptionWithValue(std::string_view option) {
     return option == "--form" || option == "--lathe" || option == "--set" || isNamedOption(option);
 }
 
-CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput) {
+CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput,
+                             std::optional<lathe::LengthUnit> unit) {
     CommandLine result;
     Plan plan;
     if (std::optional<std::string> error = makePlan(args, plan)) {
@@ -128,23 +143,37 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
     result.showVersion = plan.showVersion;
     if (plan.showHelp || plan.showVersion)
         return result;
+    if (unit)
+        result.unit = *unit;
     if (plan.latheFile) {
-        lathe::Lathe lathe;
-        if (std::optional<std::string> error =
-                readLatheFile(lathe, *plan.latheFile, standardInput)) {
-            result.error = *error;
+        result::Expected<lathe::Lathe> lathe = readLatheFile(*plan.latheFile, standardInput);
+        if (!lathe) {
+            result.error = lathe.error();
             return result;
         }
-        result.state = std::move(lathe.boxes);
-        result.latheName = std::move(lathe.name);
-        result.unit = lathe.unit;
-        result.fitCheck.geometry = lathe.geometry;
+        // The file's lengths are in its unit; reading them in another would be a silent misreading.
+        if (unit && *unit != lathe->unit) {
+            result.error = "option --unit: the lathe file " + form::fileName(*plan.latheFile) +
+                           " is in " + std::string(lathe::unitName(lathe->unit)) + ", not " +
+                           std::string(lathe::unitName(*unit));
+            return result;
+        }
+        result.state = std::move(lathe->boxes);
+        result.latheName = std::move(lathe->name);
+        result.unit = lathe->unit;
+        result.fitCheck.geometry = lathe->geometry;
+        result.givenSettings = std::move(lathe->givenSettings);
+        result.latheLacksPitch = lathe->lacksPitch;
+        result.latheLacksTolerance = lathe->lacksTolerance;
     }
     if (plan.onlyFitting && !result.fitCheck.geometry) {
         result.error = "option --only-fitting: needs a --lathe file with the geometry";
         return result;
     }
     result.fitCheck.onlyFitting = plan.onlyFitting;
+    // A form file may type over any settings box; its texts are then all that is known of them.
+    if (!plan.formFiles.empty())
+        result.givenSettings.clear();
     for (std::string_view path : plan.formFiles) {
         if (std::optional<std::string> error = applyFormFile(result.state, path, standardInput)) {
             result.error = *error;
@@ -152,12 +181,27 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
         }
     }
     for (const Setting& setting : plan.settings) {
-        if (std::optional<std::string> error = applySetting(result.state, setting)) {
+        if (std::optional<std::string> error = applySetting(result, setting)) {
             result.error = "option " + std::string(setting.option) + ": " + *error;
             return result;
         }
     }
     return result;
+}
+
+std::string missingRunInput(const CommandLine& commandLine) {
+    const bool pitch = commandLine.latheLacksPitch && commandLine.state.text3.empty();
+    const bool tolerance = commandLine.latheLacksTolerance && commandLine.state.text4.empty();
+    if (!pitch && !tolerance)
+        return {};
+    const std::string options = pitch && tolerance ? "--pitch and --tolerance"
+                                : pitch            ? "--pitch"
+                                                   : "--tolerance";
+    return "the lathe file gives no " +
+           std::string(pitch && tolerance ? "pitch to cut or tolerance"
+                       : pitch            ? "pitch to cut"
+                                          : "tolerance") +
+           ": give " + options;
 }
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/form_state.h"
 #include "cli/output_format.h"
@@ -19,6 +20,9 @@ struct CommandLine {
     std::string latheName; // of the --lathe file, UTF-8
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
+    std::vector<lathe::GivenSetting> givenSettings; // settings given in another unit or TPI
+    bool latheLacksPitch = false;                   // the --lathe file leaves Text3 to the options
+    bool latheLacksTolerance = false;               // and Text4
     OutputFormat format = OutputFormat::Text;
     bool showHelp = false;
     bool showVersion = false;
@@ -42,6 +46,13 @@ bool isBoxOptionWithValue(std::string_view option);
 // once in all); then --set, the named options and --fixed/--free apply in command-line order; the
 // last --format counts. --only-fitting needs a lathe file with geometry. --help and --version end
 // the reading, no file is read then.
-CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput);
+// Pitches and lengths of the named options are in `unit` (a chart's --unit) when given, else in
+// the lathe file's unit; a --lathe file of another unit is then an error.
+CommandLine parseCommandLine(std::span<const std::string_view> args, std::istream& standardInput,
+                             std::optional<lathe::LengthUnit> unit = std::nullopt);
+
+// What a normal run needs and `commandLine` does not give: the pitch to cut or the tolerance
+// that the lathe file leaves empty and no option fills. Empty when nothing is missing.
+std::string missingRunInput(const CommandLine& commandLine);
 
 } // namespace cli

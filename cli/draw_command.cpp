@@ -68,6 +68,8 @@ DrawCommand parseDrawCommand(std::span<const std::string_view> args, std::istrea
         command.error = command.boxes.error;
     else if (command.boxes.showVersion)
         command.error = "option --version: give it without draw";
+    else if (const std::string missing = missingRunInput(command.boxes); !missing.empty())
+        command.error = missing;
     else if (!command.boxes.fitCheck.geometry)
         command.error = "needs a --lathe file with the geometry";
     return command;

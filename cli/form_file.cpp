@@ -1,6 +1,7 @@
 #include "cli/form_file.h"
 
 #include <functional>
+#include <utility>
 
 #include "form/file_content.h"
 #include "form/form_reader.h"
@@ -30,14 +31,19 @@ std::optional<std::string> applyFormFile(calc::FormState& state, std::string_vie
                     [&state](std::string_view content) { return form::readForm(state, content); });
 }
 
-std::optional<std::string> readLatheFile(lathe::Lathe& lathe, std::string_view path,
-                                         std::istream& standardInput) {
-    return readFile(path, standardInput,
-                    [&lathe](std::string_view content) -> std::optional<std::string> {
-                        if (std::optional<form::LineError> error = lathe::readLathe(content, lathe))
-                            return form::describe(*error);
-                        return std::nullopt;
-                    });
+result::Expected<lathe::Lathe> readLatheFile(std::string_view path, std::istream& standardInput) {
+    lathe::Lathe lathe;
+    const std::optional<std::string> error = readFile(
+        path, standardInput, [&lathe](std::string_view content) -> std::optional<std::string> {
+            result::Expected<lathe::Lathe, form::LineError> read = lathe::readLathe(content);
+            if (!read)
+                return form::describe(read.error());
+            lathe = std::move(*read);
+            return std::nullopt;
+        });
+    if (error)
+        return result::Unexpected(*error);
+    return lathe;
 }
 
 } // namespace cli

@@ -1,12 +1,24 @@
 #include "cli/named_options.h"
 
-#include <vector>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
+#include "chart/target.h"
+#include "form/quoted.h"
 
 namespace cli {
 namespace {
+
+// How the entries of a named option are read.
+enum class EntryKind {
+    Verbatim, // any text, as typed
+    Pitch,    // a pitch as a chart reads it
+    Length,   // a length of 0 or more, optionally with mm or in
+    Positive, // a positive number
+};
 
 // A named option and the run of boxes it sets, from `first` on.
 struct NamedOption {
@@ -14,16 +26,17 @@ struct NamedOption {
     calc::BoxId first;
     int boxes;
     int minEntries;
+    EntryKind kind;
 };
 
 constexpr NamedOption kNamedOptions[] = {
-    {"--pitch", calc::Text3, 1, 1},
-    {"--tolerance", calc::Text4, 1, 1},
-    {"--existing", calc::Text1(0), 2, 2},
+    {"--pitch", calc::Text3, 1, 1, EntryKind::Pitch},
+    {"--tolerance", calc::Text4, 1, 1, EntryKind::Length},
+    {"--existing", calc::Text1(0), 2, 2, EntryKind::Verbatim},
     // The window offers all boxes past the existing pair alike, so the list may fill them all.
-    {"--gears", calc::Text1(2), calc::kText1Count - 2, 0},
-    {"--settings", calc::Text2(0), calc::kText2Count, 0},
-    {"--spindle", calc::Text5(0), calc::kText5Count, 0},
+    {"--gears", calc::Text1(2), calc::kText1Count - 2, 0, EntryKind::Positive},
+    {"--settings", calc::Text2(0), calc::kText2Count, 0, EntryKind::Pitch},
+    {"--spindle", calc::Text5(0), calc::kText5Count, 0, EntryKind::Positive},
 };
 
 const NamedOption* findNamedOption(std::string_view name) {
@@ -54,36 +67,131 @@ std::vector<std::string_view> listEntries(std::string_view list) {
     }
 }
 
+// The whole of `text` as a finite number, read without the locale.
+std::optional<double> wholeNumber(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// What a read entry puts into its box, and the exact pitch behind it when it was converted.
+struct Entry {
+    std::string text;
+    std::optional<lathe::GivenPitch> converted;
+};
+
+std::optional<lathe::PitchUnit> givenUnit(chart::PitchKind kind) {
+    switch (kind) {
+    case chart::PitchKind::Millimetre:
+        return lathe::PitchUnit::Millimetre;
+    case chart::PitchKind::Inch:
+        return lathe::PitchUnit::Inch;
+    case chart::PitchKind::Tpi:
+        return lathe::PitchUnit::Tpi;
+    default:
+        return std::nullopt; // a worm's lead is π-based: no exact reading to keep
+    }
+}
+
+result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit) {
+    std::string error;
+    const std::optional<chart::Target> target = chart::parseTarget(text, error);
+    if (!target)
+        return result::Unexpected(
+            "takes pitches greater than 0, such as 1.5, 13tpi, 0.0625in or m1.5, "
+            "not " +
+            form::quoted(text));
+    // A bare number is in the lathe's unit, as the box would read it; a chart reads it as mm.
+    const bool bare = target->number.size() == text.size();
+    const bool mm = unit == lathe::LengthUnit::Millimetre;
+    if (bare || (target->kind == chart::PitchKind::Millimetre && mm) ||
+        (target->kind == chart::PitchKind::Inch && !mm))
+        return Entry{target->number, std::nullopt};
+    Entry entry{chart::shortestText(chart::targetLead(*target, unit, 1)), std::nullopt};
+    if (const std::optional<lathe::PitchUnit> given = givenUnit(target->kind))
+        entry.converted = lathe::GivenPitch{*given, target->number};
+    return entry;
+}
+
+result::Expected<Entry> readLength(std::string_view text, lathe::LengthUnit unit) {
+    std::string_view number = text;
+    std::optional<lathe::LengthUnit> given;
+    if (number.ends_with("mm") || number.ends_with("in")) {
+        given = number.ends_with("mm") ? lathe::LengthUnit::Millimetre : lathe::LengthUnit::Inch;
+        number.remove_suffix(2);
+    }
+    const std::optional<double> value = wholeNumber(number);
+    if (!value || *value < 0)
+        return result::Unexpected("takes a length of 0 or more, optionally with mm or in, not " +
+                                  form::quoted(text));
+    if (!given || *given == unit)
+        return Entry{std::string(number), std::nullopt};
+    const double converted = unit == lathe::LengthUnit::Millimetre
+                                 ? *value * lathe::kMillimetresPerInch
+                                 : *value / lathe::kMillimetresPerInch;
+    return Entry{chart::shortestText(converted), std::nullopt};
+}
+
+result::Expected<Entry> readEntry(EntryKind kind, std::string_view text, lathe::LengthUnit unit) {
+    switch (kind) {
+    case EntryKind::Pitch:
+        return readPitch(text, unit);
+    case EntryKind::Length:
+        return readLength(text, unit);
+    case EntryKind::Positive:
+        if (const std::optional<double> value = wholeNumber(text); !value || !(*value > 0))
+            return result::Unexpected("takes positive numbers, not " + form::quoted(text));
+        break;
+    case EntryKind::Verbatim:
+        break;
+    }
+    return Entry{std::string(text), std::nullopt};
+}
+
 } // namespace
 
 bool isNamedOption(std::string_view option) {
     return findNamedOption(option) != nullptr;
 }
 
-std::optional<std::string> applyNamedOption(calc::FormState& state, std::string_view option,
-                                            std::string_view value) {
+result::Expected<void> applyNamedOption(const NamedOptionBoxes& boxes, std::string_view option,
+                                        std::string_view value) {
     const NamedOption& named = *findNamedOption(option);
     // Valid as a whole means valid in every piece cut at an ASCII comma or blank.
     if (!calc::utf8ToUtf16(value))
-        return "not valid UTF-8";
-    if (named.boxes == 1) {
-        state.text(named.first) = *calc::utf8ToUtf16(trimmed(value));
-        return std::nullopt;
-    }
-    const std::vector<std::string_view> entries = listEntries(value);
+        return result::Unexpected("not valid UTF-8");
+    const std::vector<std::string_view> entries =
+        named.boxes == 1 ? std::vector{trimmed(value)} : listEntries(value);
     const auto count = static_cast<int>(entries.size());
     if (count < named.minEntries || count > named.boxes) {
         const std::string wanted = named.minEntries == named.boxes
                                        ? "exactly " + std::to_string(named.boxes)
                                        : "at most " + std::to_string(named.boxes);
-        return "takes " + wanted + " comma-separated entries, got " + std::to_string(count);
+        return result::Unexpected("takes " + wanted + " comma-separated entries, got " +
+                                  std::to_string(count));
     }
+    std::vector<Entry> read;
+    for (const std::string_view entry : entries) {
+        result::Expected<Entry> one = readEntry(named.kind, entry, boxes.unit);
+        if (!one)
+            return result::Unexpected(std::move(one).error());
+        read.push_back(std::move(*one));
+    }
+    const bool settings = named.first.kind == calc::BoxKind::Text2;
+    if (settings)
+        boxes.givenSettings.clear();
     for (int i = 0; i < named.boxes; ++i) {
         const calc::BoxId box{named.first.kind, named.first.index + i};
-        state.text(box) =
-            i < count ? *calc::utf8ToUtf16(entries[static_cast<std::size_t>(i)]) : std::u16string();
+        const auto slot = static_cast<std::size_t>(i);
+        std::u16string text = i < count ? *calc::utf8ToUtf16(read[slot].text) : std::u16string();
+        if (settings && i < count && read[slot].converted)
+            boxes.givenSettings.push_back({i, text, *read[slot].converted});
+        boxes.state.text(box) = std::move(text);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace cli

@@ -1,21 +1,34 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/form_state.h"
+#include "lathe/lathe_file.h"
+#include "lathe/length_unit.h"
+#include "result/expected.h"
 
 namespace cli {
 
 // Whether `option` ("--pitch", "--gears", ...) is one of the named options that set boxes.
 bool isNamedOption(std::string_view option);
 
-// Applies the named option `option` with its UTF-8 `value`: a single box (--pitch, --tolerance)
-// takes the value as its text, a run of boxes (--existing, --gears, --settings, --spindle) takes
-// a comma-separated list and its boxes past the list are emptied. Blanks around entries are
-// dropped. Returns the reason when the value is rejected; `state` is then unchanged.
-std::optional<std::string> applyNamedOption(calc::FormState& state, std::string_view option,
-                                            std::string_view value);
+// The boxes the named options fill, in the lathe's unit, and the settings given in another unit.
+struct NamedOptionBoxes {
+    calc::FormState& state;
+    lathe::LengthUnit unit;
+    std::vector<lathe::GivenSetting>& givenSettings;
+};
+
+// Applies the named option `option` with its UTF-8 `value`. A single box (--pitch, --tolerance)
+// takes one value, a run of boxes (--existing, --gears, --settings, --spindle) a comma-separated
+// list, and its boxes past the list are emptied; blanks around entries are dropped. --pitch and
+// --settings take pitches as a chart does ("1.5", "13tpi", "0.0625in", "m1.5", "24dp"), --tolerance
+// a length of 0 or more ("0.01", "0.001in"), --gears and --spindle positive numbers; a pitch or
+// length in the lathe's unit keeps its text, another becomes the shortest text of its double.
+// --existing takes its two texts as typed. Returns the reason when the value is rejected; the
+// boxes are then unchanged.
+result::Expected<void> applyNamedOption(const NamedOptionBoxes& boxes, std::string_view option,
+                                        std::string_view value);
 
 } // namespace cli

@@ -30,6 +30,12 @@ constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"dra
 int runCalculation(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
     CommandLine commandLine = parseCommandLine(args, in);
+    if (commandLine.error.empty() && commandLine.fitCheck.onlyFitting &&
+        commandLine.format == OutputFormat::Text)
+        commandLine.error = "option --only-fitting: the text report is the window's, which lists "
+                            "every train; give --format json or csv";
+    if (commandLine.error.empty())
+        commandLine.error = missingRunInput(commandLine);
     if (std::optional<int> status = answerBeforeRunning(
             "changegear-cli", commandLine.error, commandLine.showHelp, usageText(), out, err))
         return *status;

@@ -1,5 +1,7 @@
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,10 +10,41 @@
 namespace {
 
 lathe::Lathe readAccepted(std::string_view content) {
-    lathe::Lathe lathe;
-    const std::optional<form::LineError> error = lathe::readLathe(content, lathe);
-    EXPECT_FALSE(error) << error->line << ": " << error->reason;
-    return lathe;
+    result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(content);
+    if (!lathe) {
+        ADD_FAILURE() << lathe.error().line << ": " << lathe.error().reason;
+        return {};
+    }
+    return std::move(*lathe);
+}
+
+using Texts = std::vector<std::u16string>;
+
+// The texts of `count` boxes from `first` on.
+Texts boxTexts(const calc::FormState& boxes, calc::BoxId first, int count) {
+    Texts texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(boxes.text({first.kind, first.index + i}));
+    return texts;
+}
+
+// `given` followed by empty texts up to `count`.
+Texts padded(Texts given, int count) {
+    given.resize(static_cast<std::size_t>(count));
+    return given;
+}
+
+Texts changeGears(const calc::FormState& boxes) {
+    return boxTexts(boxes, calc::Text1(2), calc::kText1Count - 2);
+}
+Texts existingPair(const calc::FormState& boxes) {
+    return boxTexts(boxes, calc::Text1(0), 2);
+}
+Texts settings(const calc::FormState& boxes) {
+    return boxTexts(boxes, calc::Text2(0), calc::kText2Count);
+}
+Texts spindles(const calc::FormState& boxes) {
+    return boxTexts(boxes, calc::Text5(0), calc::kText5Count);
 }
 
 TEST(LatheFile, ReadsKeysBoxesAndGeometry) {
@@ -31,7 +64,12 @@ TEST(LatheFile, ReadsKeysBoxesAndGeometry) {
     EXPECT_EQ(lathe.unit, lathe::LengthUnit::Millimetre);
     EXPECT_EQ(lathe.boxes.text3, u"1.25");
     EXPECT_TRUE(lathe.boxes.check1);
-    EXPECT_EQ(lathe.boxes.text4, u"0.01"); // boxes not named keep their design values
+    // A lathe file gives the tolerance or leaves it to the user; it never takes the design's.
+    EXPECT_EQ(lathe.boxes.text4, u"");
+    EXPECT_TRUE(lathe.lacksTolerance);
+    EXPECT_FALSE(lathe.lacksPitch);
+    // Groups the file does not fill keep their design values.
+    EXPECT_EQ(lathe.boxes.text1[3], u"136");
     ASSERT_TRUE(lathe.geometry);
     const lathe::Geometry& g = *lathe.geometry;
     EXPECT_EQ(g.module, 1.5);
@@ -51,6 +89,126 @@ TEST(LatheFile, FormFileIsALatheWithoutGeometry) {
     EXPECT_EQ(lathe.name, "");
     EXPECT_EQ(lathe.unit, lathe::LengthUnit::Millimetre);
     EXPECT_FALSE(lathe.geometry);
+    // A form file keeps the design values under what it names.
+    EXPECT_EQ(lathe.boxes.text5[0], u"38");
+    EXPECT_FALSE(lathe.lacksTolerance);
+}
+
+// A group a lathe file fills at all, by box lines or by keys, holds only what the file gives.
+TEST(LatheFile, GroupsFilledPartlyHoldNoDesignValue) {
+    const calc::FormState design;
+    struct Case {
+        std::string_view content;
+        Texts pair, gears, settings, spindles; // each the whole group's texts
+    };
+    const Case cases[] = {
+        {"unit=in\nText1(2)=20\nText1(3)=24\nText1(4)=28\nText1(5)=32\nText1(6)=36\n"
+         "Text1(7)=40\nText1(8)=44\nText1(9)=48\nText1(10)=52\nText1(11)=56\nText1(12)=60\n"
+         "Text1(13)=64\n",
+         existingPair(design),
+         padded(
+             {u"20", u"24", u"28", u"32", u"36", u"40", u"44", u"48", u"52", u"56", u"60", u"64"},
+             24),
+         settings(design), spindles(design)},
+        {"unit=in\nText5(0)=20\nText2(0)=0.125\n", existingPair(design), changeGears(design),
+         padded({u"0.125"}, 9), padded({u"20"}, 3)},
+        {"name=x\nText1(1)=40\nText1(5)=127\n",
+         {u"", u"40"},
+         padded({u"", u"", u"", u"127"}, 24),
+         settings(design),
+         spindles(design)},
+        {"lead_screw=8tpi\nunit=in\n",
+         {u"1", u"1"},
+         changeGears(design),
+         padded({u"0.125"}, 9),
+         spindles(design)},
+        {"gears=20,30\nspindle_gears=change_gears\nText1(0)=20\n",
+         {u"20", u""},
+         padded({u"20", u"30"}, 24),
+         settings(design),
+         padded({u"20", u"30"}, 3)},
+        // A form file, without keys, keeps today's meaning: design values under what it names.
+        {"Text1(2)=20\nText2(0)=1\n", existingPair(design),
+         [&] {
+             Texts gears = changeGears(design);
+             gears[0] = u"20";
+             return gears;
+         }(),
+         [&] {
+             Texts pitches = settings(design);
+             pitches[0] = u"1";
+             return pitches;
+         }(),
+         spindles(design)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const lathe::Lathe lathe = readAccepted(c.content);
+        EXPECT_EQ(existingPair(lathe.boxes), c.pair);
+        EXPECT_EQ(changeGears(lathe.boxes), c.gears);
+        EXPECT_EQ(settings(lathe.boxes), c.settings);
+        EXPECT_EQ(spindles(lathe.boxes), c.spindles);
+    }
+}
+
+// The machinist's keys fill their groups; TPI and other units become the nearest double's
+// shortest text, with the pitch as given kept for exact arithmetic.
+TEST(LatheFile, MachinistKeysFillTheirGroups) {
+    struct Case {
+        std::string_view content;
+        Texts pair, gears, settings, spindles; // empty: the design's group
+        std::vector<std::pair<int, int>> counts;
+        std::size_t givenSettings;
+    };
+    const Case cases[] = {
+        {"unit=in\nlead_screw=8tpi", {u"1", u"1"}, {}, padded({u"0.125"}, 9), {}, {}, 1},
+        {"lead_screw=1.5", {u"1", u"1"}, {}, padded({u"1.5"}, 9), {}, {}, 0},
+        {"unit=in\ngearbox=4tpi, 4.5tpi ,19tpi\ngearbox_pair=20,40",
+         {u"20", u"40"},
+         {},
+         padded({u"0.25", u"0.2222222222222222", u"0.05263157894736842"}, 9),
+         {},
+         {},
+         3},
+        {"gearbox=8tpi,0.5mm,1,0.0625in",
+         {},
+         {},
+         padded({u"3.175", u"0.5", u"1", u"1.5875"}, 9),
+         {},
+         {},
+         2},
+        {"unit=in\ngearbox=1.5mm", {}, {}, padded({u"0.05905511811023623"}, 9), {}, {}, 1},
+        {"gears=20, 20, 40x2, 45,40",
+         {},
+         padded({u"20", u"40", u"45"}, 24),
+         {},
+         {},
+         {{20, 2}, {40, 3}, {45, 1}},
+         0},
+        {"spindle_gears=38, 58", {}, {}, {}, padded({u"38", u"58"}, 3), {}, 0},
+        {"gears=40,20x2,30,50\nspindle_gears=change_gears",
+         {},
+         padded({u"40", u"20", u"30", u"50"}, 24),
+         {},
+         {u"40", u"20", u"30"},
+         {{40, 1}, {20, 2}, {30, 1}, {50, 1}},
+         0},
+    };
+    const calc::FormState design;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const lathe::Lathe lathe = readAccepted(c.content);
+        EXPECT_EQ(existingPair(lathe.boxes), c.pair.empty() ? existingPair(design) : c.pair);
+        EXPECT_EQ(changeGears(lathe.boxes), c.gears.empty() ? changeGears(design) : c.gears);
+        EXPECT_EQ(settings(lathe.boxes), c.settings.empty() ? settings(design) : c.settings);
+        EXPECT_EQ(spindles(lathe.boxes), c.spindles.empty() ? spindles(design) : c.spindles);
+        std::vector<std::pair<int, int>> counts;
+        for (const lathe::GearCount& gear : lathe.gearCounts)
+            counts.emplace_back(gear.teeth, gear.count);
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(lathe.givenSettings.size(), c.givenSettings);
+        EXPECT_EQ(lathe.spindleFromChangeGears, c.content.ends_with("change_gears"));
+    }
 }
 
 // The gear size becomes a pitch-circle diameter per tooth in the lathe's own unit.
@@ -112,14 +270,42 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
         {"no stud distance", "stud_clearance=5\nmodule=1\n", 1, "the geometry needs stud_distance"},
         {"box line after keys", "module=1\nText9=1\n", 2, "unknown control name \"Text9\""},
         {"key with a blank before =", "unit =mm", 1, "unknown control name \"unit \""},
+        {"box line after a key of its group", "gears=20\n# c\nText1(5)=30\n", 3,
+         "Text1(5) and gears on line 1 both give the change gears"},
+        {"key after a box line of its group", "Text2(0)=1\ngearbox=2mm\n", 2,
+         "gearbox and Text2(0) on line 1 both give the settings"},
+        {"lead screw and gearbox pair", "lead_screw=8tpi\ngearbox_pair=20,40\n", 2,
+         "gearbox_pair and lead_screw on line 1 both give the existing pair"},
+        {"lead screw and gearbox", "gearbox=1,2\nlead_screw=8tpi\n", 2,
+         "lead_screw and gearbox on line 1 both give the settings"},
+        {"gearbox of ten", "gearbox=1,2,3,4,5,6,7,8,9,10", 1,
+         "gearbox gives 10 settings; the settings have 9 boxes"},
+        {"spindle gears of four", "spindle_gears=20,30,40,50", 1,
+         "spindle_gears gives 4 gears; the spindle-side gears have 3 boxes"},
+        {"twenty-five tooth counts",
+         "gears=20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44", 1,
+         "gears gives 25 tooth counts; the change gears have 24 boxes"},
+        {"count of 0", "gears=40x0", 1,
+         "gears takes tooth counts, each with xCOUNT when there are more, not \"40x0\""},
+        {"tooth count with a point", "gears=40.5", 1,
+         "gears takes tooth counts, each with xCOUNT when there are more, not \"40.5\""},
+        {"blank in a pitch", "gearbox=8 tpi", 1,
+         "gearbox takes a positive number, optionally with mm, in or tpi, not \"8 tpi\""},
+        {"pitch of 0 TPI", "lead_screw=0tpi", 1,
+         "lead_screw takes a positive number, optionally with mm, in or tpi, not \"0tpi\""},
+        {"empty gearbox entry", "gearbox=1,,2", 1,
+         "gearbox takes a positive number, optionally with mm, in or tpi, not \"\""},
+        {"gearbox pair of one", "gearbox_pair=20", 1,
+         "gearbox_pair takes two tooth counts, S,L, not \"20\""},
+        {"spindle gear as a word", "spindle_gears=stud", 1,
+         "spindle_gears takes tooth counts or change_gears, not \"stud\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        lathe::Lathe lathe;
-        const std::optional<form::LineError> error = lathe::readLathe(c.content, lathe);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->line, c.line);
-        EXPECT_EQ(error->reason, c.reason);
+        const result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(c.content);
+        ASSERT_FALSE(lathe);
+        EXPECT_EQ(lathe.error().line, c.line);
+        EXPECT_EQ(lathe.error().reason, c.reason);
     }
 }
 
