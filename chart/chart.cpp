@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "chart/exact_train.h"
+#include "chart/gears_on_hand.h"
 #include "chart/gears_to_buy.h"
 #include "chart/ranking.h"
+#include "chart/row_notes.h"
 #include "chart/row_run.h"
 
 namespace chart {
@@ -19,8 +21,10 @@ RowStatus statusOf(const ChartRow& row) {
         return RowStatus::NoSpindleGear;
     if (!row.best)
         return RowStatus::Nothing;
-    return row.trains[*row.best].numbers.trialTeeth == 0 ? RowStatus::Stocked
-                                                         : RowStatus::NeedsNewGear;
+    const ChartTrain& best = row.trains[*row.best];
+    if (best.numbers.trialTeeth != 0)
+        return RowStatus::NeedsNewGear;
+    return best.mountable() ? RowStatus::Stocked : RowStatus::ShortOfGears;
 }
 
 std::string toleranceText(const Tolerance& tolerance, double lead) {
@@ -101,6 +105,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.geometry.has_value();
+    const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
     const ExactTrains exactTrains(request.form, request.givenSettings, request.unit);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {
@@ -126,6 +131,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
             run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText, row.lead,
                                            exactLead, exactTrains))
                       .first;
+            for (ChartTrain& train : run->second.trains)
+                train.missingGears = missingGears(train.numbers, onHand);
             for (const std::string& message : run->second.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
                     chart.messages.end())
@@ -137,6 +144,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
             checkFits(row.trains, *request.geometry, request.onlyFitting);
         row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
+        row.notes = rowNotes(row, onHand);
         chart.rows.push_back(std::move(row));
     }
     chart.gearsToBuy = rankGears(request.form, chart.rows);

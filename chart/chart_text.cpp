@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "chart/formats.h"
+#include "chart/row_notes.h"
 #include "chart/target.h"
 
 namespace chart {
@@ -38,25 +39,6 @@ private:
     std::vector<Cells> m_rows;
 };
 
-std::string note(const ChartRow& row, const ChartTrain* train) {
-    if (train && misfits(*train))
-        return "does not fit on the lathe";
-    switch (row.status) {
-    case RowStatus::Stocked:
-        return "";
-    case RowStatus::NeedsNewGear:
-        return train && train->numbers.trialTeeth != 0
-                   ? std::string("needs a new gear of ") +
-                         std::to_string(train->numbers.trialTeeth) + " teeth"
-                   : "";
-    case RowStatus::Nothing:
-        return "no train, not even with one new gear of 12 to 200 teeth";
-    case RowStatus::NoSpindleGear:
-        return "not run: the existing spindle-side gear Text1(0) is empty";
-    }
-    return "";
-}
-
 Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& train) {
     const calc::ListedTrain& n = train.numbers;
     return {train.spindleText,
@@ -76,7 +58,7 @@ void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allT
     Cells cells{row.designation, significant(row.lead, 6)};
     Cells train = shown ? trainCells(chart, row, *shown) : Cells(9);
     cells.insert(cells.end(), train.begin(), train.end());
-    cells.push_back(note(row, shown));
+    cells.push_back(joinedNotes(row.notes));
     table.add(std::move(cells));
     if (!allTrains)
         return;

@@ -8,6 +8,13 @@
 
 namespace chart {
 
+std::vector<std::string> teethTexts(std::span<const double> teeth) {
+    std::vector<std::string> texts;
+    for (const double count : teeth)
+        texts.push_back(shortestText(count));
+    return texts;
+}
+
 std::string_view seriesTitle(std::string_view seriesName) {
     if (const Series* series = findSeries(seriesName))
         return series->title;
@@ -67,6 +74,8 @@ std::string_view statusName(RowStatus status) {
     switch (status) {
     case RowStatus::Stocked:
         return "stocked";
+    case RowStatus::ShortOfGears:
+        return "short_of_gears";
     case RowStatus::NeedsNewGear:
         return "needs_new_gear";
     case RowStatus::Nothing:

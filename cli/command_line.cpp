@@ -163,6 +163,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, std::istrea
         result.unit = lathe->unit;
         result.fitCheck.geometry = lathe->geometry;
         result.givenSettings = std::move(lathe->givenSettings);
+        result.gearCounts = std::move(lathe->gearCounts);
+        result.spindleIsChangeGear = lathe->spindleFromChangeGears;
         result.latheLacksPitch = lathe->lacksPitch;
         result.latheLacksTolerance = lathe->lacksTolerance;
     }

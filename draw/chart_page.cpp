@@ -161,22 +161,10 @@ private:
 
     void paintNote(const chart::ChartRow& row, double top) {
         std::string note;
-        switch (row.status) {
-        case chart::RowStatus::Stocked:
-            if (!chart::misfits(row.trains[*row.best]))
-                return;
-            note = "掛からない";
-            break;
-        case chart::RowStatus::NeedsNewGear:
-            note = "新規 " + std::to_string(row.trains[*row.best].numbers.trialTeeth) + "T 要";
-            break;
-        case chart::RowStatus::Nothing:
-            note = "該当なし";
-            break;
-        case chart::RowStatus::NoSpindleGear:
-            note = "計算不可";
-            break;
-        }
+        for (const chart::RowNote& rowNote : row.notes)
+            note.append(note.empty() ? "" : " ").append(rowNote.printed);
+        if (note.empty())
+            return;
         cairo_save(m_canvas.context());
         m_canvas.setColour(0.75, 0.1, 0.1);
         m_canvas.text(kNote.x, top, note, Font{8.5, true});
