@@ -46,13 +46,23 @@ std::string keyText(const std::optional<mpq_class>& exactLead) {
     return exactLead ? exactLead->get_str() : std::string();
 }
 
-std::vector<int> exampleTeeth(const std::vector<ChartTrain>& trains) {
-    std::vector<int> teeth;
-    for (const ChartTrain& train : trains)
-        if (train.numbers.trialTeeth != 0 &&
-            (teeth.empty() || teeth.back() != train.numbers.trialTeeth))
-            teeth.push_back(train.numbers.trialTeeth);
-    return teeth;
+// What the run showed about new gears: the usable ones among its examples, and how far its
+// examples decided.
+UnfitRun unfitRun(const ChartRow& row, const UsableTrain& usable) {
+    UnfitRun run{row.pitchText, row.toleranceText, {}, kFirstNewTeeth - 1};
+    if (row.outcome == calc::RunOutcome::TriedUpTo200)
+        run.decidedUpTo = kLastNewTeeth;
+    for (const ChartTrain& train : row.trains) {
+        const int teeth = train.numbers.trialTeeth;
+        if (teeth == 0)
+            continue;
+        if (row.outcome == calc::RunOutcome::FiveExamples)
+            run.decidedUpTo = teeth;
+        if ((run.usableExampleTeeth.empty() || run.usableExampleTeeth.back() != teeth) &&
+            usable(train.numbers))
+            run.usableExampleTeeth.push_back(teeth);
+    }
+    return run;
 }
 
 // Tells each train whether it fits on the lathe, and drops those that do not when asked to.
@@ -63,20 +73,25 @@ void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry,
         std::erase_if(trains, misfits);
 }
 
-std::vector<GearSuggestion> rankGears(const calc::FormState& form,
+std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOnHand& onHand,
                                       const std::vector<ChartRow>& rows) {
+    const UsableTrain usable = [&](const calc::ListedTrain& train) {
+        return missingGears(train, onHand).empty() &&
+               (!request.geometry ||
+                lathe::checkFit(*request.geometry, lathe::trainGears(train)).fits());
+    };
     std::map<int, GearSuggestion> byTeeth;
     std::map<std::pair<std::string, std::string>, std::vector<int>> fitsByRun;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChartRow& row = rows[i];
-        if (row.status != RowStatus::NeedsNewGear && row.status != RowStatus::Nothing)
+        if (row.status == RowStatus::Stocked || row.status == RowStatus::NoSpindleGear)
             continue;
         const std::pair key{row.pitchText, row.toleranceText};
         auto found = fitsByRun.find(key);
         if (found == fitsByRun.end()) {
-            const UnfitRun run{row.pitchText, row.toleranceText, row.outcome,
-                               exampleTeeth(row.trains)};
-            found = fitsByRun.emplace(key, teethThatFit(form, run)).first;
+            found =
+                fitsByRun.emplace(key, teethThatFit(request.form, unfitRun(row, usable), usable))
+                    .first;
         }
         for (const int teeth : found->second) {
             GearSuggestion& suggestion = byTeeth[teeth];
@@ -147,7 +162,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         row.notes = rowNotes(row, onHand);
         chart.rows.push_back(std::move(row));
     }
-    chart.gearsToBuy = rankGears(request.form, chart.rows);
+    chart.gearsToBuy = rankGears(request, onHand, chart.rows);
     return chart;
 }
 
