@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "chart/as_it_stands.h"
 #include "chart/exact_train.h"
 #include "chart/gears_on_hand.h"
 #include "chart/gears_to_buy.h"
@@ -19,6 +20,8 @@ namespace {
 RowStatus statusOf(const ChartRow& row) {
     if (row.outcome == calc::RunOutcome::NoSpindleGear)
         return RowStatus::NoSpindleGear;
+    if (row.settingAsItStands)
+        return RowStatus::NoChange;
     if (!row.best)
         return RowStatus::Nothing;
     const ChartTrain& best = row.trains[*row.best];
@@ -84,7 +87,8 @@ std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOn
     std::map<std::pair<std::string, std::string>, std::vector<int>> fitsByRun;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChartRow& row = rows[i];
-        if (row.status == RowStatus::Stocked || row.status == RowStatus::NoSpindleGear)
+        if (row.status == RowStatus::Stocked || row.status == RowStatus::NoChange ||
+            row.status == RowStatus::NoSpindleGear)
             continue;
         const std::pair key{row.pitchText, row.toleranceText};
         auto found = fitsByRun.find(key);
@@ -121,6 +125,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.starts = request.starts;
     chart.checksFit = request.geometry.has_value();
     const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
+    const SettingsAsTheyStand asItStands(request.form);
     const ExactTrains exactTrains(request.form, request.givenSettings, request.unit);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {
@@ -157,7 +162,9 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         row.trains = run->second.trains;
         if (request.geometry)
             checkFits(row.trains, *request.geometry, request.onlyFitting);
-        row.best = bestTrain(row.trains, row.lead);
+        row.settingAsItStands = asItStands.settingFor(row.lead, tolerance);
+        if (!row.settingAsItStands)
+            row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
         row.notes = rowNotes(row, onHand);
         chart.rows.push_back(std::move(row));

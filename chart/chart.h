@@ -26,6 +26,7 @@ inline bool misfits(const ChartTrain& train) {
 }
 
 enum class RowStatus {
+    NoChange,      // a setting cuts it with the lathe as it stands, no change gears: no train shown
     Stocked,       // a train of the gears on hand cuts it
     ShortOfGears,  // trains of the gears on hand cut it, but each uses a gear more often than held
     NeedsNewGear,  // only new-gear examples: the best of the smallest new gear is shown
@@ -49,8 +50,9 @@ struct ChartRow {
     std::string pitchText;     // Text3 of its run
     std::string toleranceText; // Text4 of its run
     calc::RunOutcome outcome = calc::RunOutcome::AllFound;
-    std::vector<ChartTrain> trains;  // every train the run listed, in report order
-    std::optional<std::size_t> best; // the train the row shows
+    std::vector<ChartTrain> trains;          // every train the run listed, in report order
+    std::optional<std::size_t> best;         // the train the row shows
+    std::optional<double> settingAsItStands; // the setting of a NoChange row
     RowStatus status = RowStatus::Nothing;
     std::vector<RowNote> notes; // in every format, in this order (row_notes.h)
 };

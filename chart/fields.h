@@ -44,6 +44,11 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"outcome",
      [](const RowRecord& r) -> output::FieldValue { return output::outcomeName(r.row.outcome); }},
     {"status", [](const RowRecord& r) -> output::FieldValue { return statusName(r.row.status); }},
+    {"setting_as_it_stands",
+     [](const RowRecord& r) {
+         return r.row.settingAsItStands ? output::FieldValue(*r.row.settingAsItStands)
+                                        : output::FieldValue();
+     }},
     {"new_gear",
      [](const RowRecord& r) {
          return r.row.status == RowStatus::NeedsNewGear

@@ -72,6 +72,8 @@ std::string_view kindName(PitchKind kind) {
 
 std::string_view statusName(RowStatus status) {
     switch (status) {
+    case RowStatus::NoChange:
+        return "no_change";
     case RowStatus::Stocked:
         return "stocked";
     case RowStatus::ShortOfGears:

@@ -62,6 +62,11 @@ std::string misfitNames(const lathe::Fit& fit) {
 std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     std::vector<RowNote> notes;
     switch (row.status) {
+    case RowStatus::NoChange: {
+        const std::string setting = shortestText(*row.settingAsItStands);
+        notes.push_back({"as it stands, setting " + setting, "そのまま 設定 " + setting});
+        return notes;
+    }
     case RowStatus::Nothing:
         notes.push_back({"no train, not even with one new gear of 12 to 200 teeth", "該当なし"});
         return notes;

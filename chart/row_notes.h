@@ -8,9 +8,9 @@
 
 namespace chart {
 
-// What a row's shown train asks of the machinist beyond mounting it, in the order every format
-// gives them: gears to make or buy, whether it fits on the lathe and why not, or why the row has
-// no train.
+// What a row tells the machinist beside its train, in the order every format gives them: that
+// the lathe cuts it as it stands; or what its shown train needs, gears to make or buy, then
+// whether it fits on the lathe and why not; or why the row has no train.
 std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand);
 
 // The notes of a row as one line of text, "; " between them.
