@@ -13,6 +13,7 @@
 #include "chart/ranking.h"
 #include "chart/row_notes.h"
 #include "chart/row_run.h"
+#include "chart/spindle_runs.h"
 
 namespace chart {
 namespace {
@@ -76,7 +77,22 @@ void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry,
         std::erase_if(trains, misfits);
 }
 
+// Every new gear that gives the row's run a usable train on one of `forms` at least.
+std::vector<int> teethThatFitAny(const std::vector<RowForm>& forms, const ChartRow& row,
+                                 const UsableTrain& usable) {
+    UnfitRun run = unfitRun(row, usable);
+    if (forms.size() > 1)
+        run.decidedUpTo = kFirstNewTeeth - 1; // each run's examples stand for its own gears only
+    std::vector<int> teeth;
+    for (const RowForm& form : forms)
+        std::ranges::copy(teethThatFit(form.form, run, usable), std::back_inserter(teeth));
+    std::ranges::sort(teeth);
+    teeth.erase(std::unique(teeth.begin(), teeth.end()), teeth.end());
+    return teeth;
+}
+
 std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOnHand& onHand,
+                                      const std::vector<RowForm>& forms,
                                       const std::vector<ChartRow>& rows) {
     const UsableTrain usable = [&](const calc::ListedTrain& train) {
         return missingGears(train, onHand).empty() &&
@@ -93,9 +109,7 @@ std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOn
         const std::pair key{row.pitchText, row.toleranceText};
         auto found = fitsByRun.find(key);
         if (found == fitsByRun.end()) {
-            found =
-                fitsByRun.emplace(key, teethThatFit(request.form, unfitRun(row, usable), usable))
-                    .first;
+            found = fitsByRun.emplace(key, teethThatFitAny(forms, row, usable)).first;
         }
         for (const int teeth : found->second) {
             GearSuggestion& suggestion = byTeeth[teeth];
@@ -126,7 +140,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
     chart.checksFit = request.geometry.has_value();
     const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
     const SettingsAsTheyStand asItStands(request.form);
-    const ExactTrains exactTrains(request.form, request.givenSettings, request.unit);
+    const std::vector<RowForm> forms = rowForms(request, onHand);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {
         ChartRow row;
@@ -148,8 +162,8 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText, row.lead,
-                                           exactLead, exactTrains))
+            run = runs.emplace(key, runRowOnForms(forms, row.pitchText, row.toleranceText, row.lead,
+                                                  exactLead))
                       .first;
             for (ChartTrain& train : run->second.trains)
                 train.missingGears = missingGears(train.numbers, onHand);
@@ -169,7 +183,7 @@ std::optional<Chart> makeChart(const ChartRequest& request, std::string& error) 
         row.notes = rowNotes(row, onHand);
         chart.rows.push_back(std::move(row));
     }
-    chart.gearsToBuy = rankGears(request, onHand, chart.rows);
+    chart.gearsToBuy = rankGears(request, onHand, forms, chart.rows);
     return chart;
 }
 

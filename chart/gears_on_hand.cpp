@@ -11,8 +11,11 @@ GearsOnHand::GearsOnHand(const calc::FormState& form, std::span<const lathe::Gea
                          bool spindleIsChangeGear)
     : m_spindleIsChangeGear(spindleIsChangeGear) {
     const calc::GearList gears = calc::readGearList(calc::StateForm(form));
-    for (int slot = 2; slot <= gears.lastGear; ++slot)
-        ++m_counts[gears.slot[static_cast<std::size_t>(slot)]];
+    for (int slot = 2; slot <= gears.lastGear; ++slot) {
+        const double teeth = gears.slot[static_cast<std::size_t>(slot)];
+        if (m_counts[teeth]++ == 0)
+            m_distinct.push_back(teeth);
+    }
     for (const lathe::GearCount& given : counts)
         if (const auto found = m_counts.find(given.teeth); found != m_counts.end())
             found->second = given.count;

@@ -24,9 +24,12 @@ public:
     // How many gears of `teeth` teeth are on hand.
     int count(double teeth) const;
     bool spindleIsChangeGear() const { return m_spindleIsChangeGear; }
+    // Each tooth count on hand once, in the order of the boxes.
+    const std::vector<double>& distinctTeeth() const { return m_distinct; }
 
 private:
     std::map<double, int> m_counts;
+    std::vector<double> m_distinct;
     bool m_spindleIsChangeGear = false;
 };
 
