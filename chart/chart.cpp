@@ -114,6 +114,7 @@ std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOn
         for (const int teeth : found->second) {
             GearSuggestion& suggestion = byTeeth[teeth];
             suggestion.teeth = teeth;
+            suggestion.held = onHand.count(teeth);
             suggestion.rows.push_back(i);
         }
     }

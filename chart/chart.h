@@ -60,6 +60,7 @@ struct ChartRow {
 // A new gear worth making: the rows (indices into Chart::rows) it lets the lathe cut.
 struct GearSuggestion {
     int teeth = 0;
+    int held = 0; // how many of that count are on hand already: 1 makes it a second gear
     std::vector<std::size_t> rows;
 };
 

@@ -110,8 +110,8 @@ std::string chartText(const Chart& chart, bool allTrains) {
     if (chart.gearsToBuy.empty())
         out += "  none needed, or none of 12 to 200 teeth helps\n";
     for (const GearSuggestion& suggestion : chart.gearsToBuy) {
-        out += std::string("  ") + std::to_string(suggestion.teeth) +
-               " teeth: " + std::to_string(suggestion.rows.size()) + " rows:";
+        out += std::string("  ") + gearToBuyName(suggestion) + ": " +
+               std::to_string(suggestion.rows.size()) + " rows:";
         for (const std::size_t row : suggestion.rows)
             out += std::string(" ") + chart.rows[row].designation +
                    (row == suggestion.rows.back() ? "" : ",");

@@ -8,6 +8,15 @@
 
 namespace chart {
 
+std::string gearToBuyName(const GearSuggestion& suggestion) {
+    const std::string teeth = std::to_string(suggestion.teeth) + " teeth";
+    if (suggestion.held == 0)
+        return teeth;
+    return (suggestion.held == 1 ? std::string("a second ")
+                                 : "gear " + std::to_string(suggestion.held + 1) + " of ") +
+           teeth;
+}
+
 std::vector<std::string> teethTexts(std::span<const double> teeth) {
     std::vector<std::string> texts;
     for (const double count : teeth)

@@ -28,6 +28,10 @@ std::string_view statusName(RowStatus status);
 // The suggested new gears that fix row `index`, as "57 63".
 std::string gearsThatFix(const Chart& chart, std::size_t index);
 
+// A suggested gear as the machinist would ask for it: "57 teeth", or "a second 127 teeth" for a
+// count on hand already.
+std::string gearToBuyName(const GearSuggestion& suggestion);
+
 // Tooth counts as the shortest texts of their numbers.
 std::vector<std::string> teethTexts(std::span<const double> teeth);
 

@@ -113,7 +113,8 @@ on the lathe (REASONS)"; or why the row has no train.
 JSON output: one object, one row per line:
   {"unit":"mm","tolerance":"0.05%","over":25,"starts":1,"messages":[],
    "rows":[{ROW FIELDS,"train":{TRAIN FIELDS}|null[,"trains":[...]]},...],
-   "gears_to_buy":[{"teeth":57,"rows":["M3.5","M33"]},...]}
+   "gears_to_buy":[{"teeth":57,"held":0,"rows":["M3.5","M33"]},...]}
+  (held: how many of that count are on hand; 1 makes it "a second 57")
 CSV output (RFC 4180, CR LF): a header, then one line per row with its shown
 train (with --all one line per listed train); a row without a train has its
 train fields empty. The gears to buy show in each row's gears_to_buy.

@@ -192,8 +192,12 @@ private:
             const double height = std::max(
                 kRowHeight, m_canvas.paragraph(listX, 0, listWidth, rows, kListFont, true) + 3);
             makeRoom(height);
-            m_canvas.text(kMargin + 40, m_y, std::to_string(suggestion.teeth) + "T", kGearFont,
-                          Align::Right);
+            m_canvas.text(kMargin + 40, m_y,
+                          std::to_string(suggestion.teeth) + "T" +
+                              (suggestion.held > 0
+                                   ? "（" + std::to_string(suggestion.held + 1) + "枚目）"
+                                   : ""),
+                          kGearFont, Align::Right);
             m_canvas.paragraph(listX, m_y + 1.5, listWidth, rows, kListFont);
             m_y += height;
         }

@@ -214,5 +214,20 @@ TEST(Chart, OneGearAsDrivenAndDriverIsAnIdler) {
     EXPECT_EQ(idlers, 13);
 }
 
+// 40·127/(38·38) needs the one 38 twice: a second 38 is the fix, named as such, and a normal run
+// with a second 38 box mounts the train.
+TEST(Chart, ASecondGearOfACountOnHandIsSuggested) {
+    ChartRequest request = pitchesRequest("3.518", exactLathe());
+    const Chart chart = makeOrFail(request);
+    EXPECT_EQ(chart.rows[0].status, RowStatus::ShortOfGears);
+    EXPECT_EQ(joinedNotes(chart.rows[0].notes), "needs a second 38");
+    ASSERT_EQ(chart.gearsToBuy.size(), 1u);
+    EXPECT_EQ(chart.gearsToBuy[0].teeth, 38);
+    EXPECT_EQ(chart.gearsToBuy[0].held, 1);
+    EXPECT_EQ(gearToBuyName(chart.gearsToBuy[0]), "a second 38 teeth");
+    request.form.text1[5] = u"38";
+    EXPECT_EQ(makeOrFail(request).rows[0].status, RowStatus::Stocked);
+}
+
 } // namespace
 } // namespace chart
