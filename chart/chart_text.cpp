@@ -53,11 +53,22 @@ Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& trai
             train.exact ? "0" : significant(leadError(row, train, chart.over), 3, true)};
 }
 
+// With a geometry, where to set a fitting train's banjo: the intermediate stud's distance from the
+// lead screw and the banjo's angle.
+std::string banjoText(const ChartTrain* train) {
+    if (!train || !train->fit || !train->fit->fits())
+        return "";
+    return significant(train->fit->c2, 4) + " at " + significant(train->fit->banjoAngle, 3) +
+           " deg";
+}
+
 void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allTrains) {
     const ChartTrain* shown = row.best ? &row.trains[*row.best] : nullptr;
     Cells cells{row.designation, significant(row.lead, 6)};
     Cells train = shown ? trainCells(chart, row, *shown) : Cells(9);
     cells.insert(cells.end(), train.begin(), train.end());
+    if (chart.checksFit)
+        cells.push_back(banjoText(shown));
     cells.push_back(joinedNotes(row.notes));
     table.add(std::move(cells));
     if (!allTrains)
@@ -68,6 +79,8 @@ void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allT
         Cells more{"", ""};
         Cells rest = trainCells(chart, row, other);
         more.insert(more.end(), rest.begin(), rest.end());
+        if (chart.checksFit)
+            more.push_back(banjoText(&other));
         more.push_back(other.numbers.trialTeeth
                            ? std::string("new gear ") + std::to_string(other.numbers.trialTeeth)
                            : "");
@@ -90,6 +103,8 @@ std::string chartText(const Chart& chart, bool allTrains) {
         out += std::string(", ") + std::to_string(chart.starts) + " starts";
     out += "\nS spindle-side gear, m driven by it, k riding with m, q on the lead screw "
            "((q) the existing one)\n";
+    if (chart.checksFit)
+        out += "Banjo: the intermediate stud's distance from the lead screw at the banjo's angle\n";
     const std::string over = std::string("Over ") + lengthText(chart.over, chart.unit);
     for (std::size_t first = 0; first < chart.rows.size();) {
         std::size_t end = first;
@@ -98,9 +113,18 @@ std::string chartText(const Chart& chart, bool allTrains) {
         out += '\n';
         out += seriesTitle(chart.rows[first].series);
         out += '\n';
-        TextTable table({false, true, true, true, true, true, true, true, true, true, true, false});
-        table.add({"Thread", "Lead", "S", "m", "k", "q", "Setting", "Pitch cut", "Error",
-                   "Relative", over, ""});
+        std::vector<bool> rightAligned(11, true);
+        rightAligned[0] = false;
+        Cells heading{"Thread",  "Lead",      "S",     "m",        "k", "q",
+                      "Setting", "Pitch cut", "Error", "Relative", over};
+        if (chart.checksFit) {
+            rightAligned.push_back(true);
+            heading.push_back("Banjo");
+        }
+        rightAligned.push_back(false);
+        heading.push_back("");
+        TextTable table(std::move(rightAligned));
+        table.add(std::move(heading));
         for (std::size_t i = first; i < end; ++i)
             addRow(table, chart, chart.rows[i], allTrains);
         table.write(out, "  ");
