@@ -12,6 +12,7 @@ struct ListedTrain {
     double driverGear = 0;           // G[k], riding with G[m]
     double leadScrewGear = 0;        // G[q], or the existing lead-screw-side gear in fixed mode
     bool fixed = false;
+    bool idler = false;        // G[k] is G[m]'s own slot: one gear meshes with S and with G[q]
     double setting = 0;        // the pitch of the setting used
     double pitch = 0;          // the pitch the train cuts, rounded to four decimals
     double unroundedPitch = 0; // that pitch before rounding, to rank trains closer than 0.0001

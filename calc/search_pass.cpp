@@ -181,6 +181,7 @@ PassResult SearchPasses::pass(const PassInputs& inputs, const GearList& gears,
             numbers.driverGear = gear(train.k);
             numbers.leadScrewGear = gear(train.q);
             numbers.fixed = inputs.fixed;
+            numbers.idler = train.k == train.m;
             numbers.setting = pitches.slot[j];
             numbers.pitch = RoundTo4(A);
             numbers.unroundedPitch = A;

@@ -6,10 +6,14 @@
 #include <map>
 #include <utility>
 
+#include "chart/as_it_stands.h"
 #include "chart/exact_train.h"
+#include "chart/gears_on_hand.h"
 #include "chart/gears_to_buy.h"
 #include "chart/ranking.h"
+#include "chart/row_notes.h"
 #include "chart/row_run.h"
+#include "chart/spindle_runs.h"
 #include "form/quoted.h"
 
 namespace chart {
@@ -18,10 +22,14 @@ namespace {
 RowStatus statusOf(const ChartRow& row) {
     if (row.outcome == calc::RunOutcome::NoSpindleGear)
         return RowStatus::NoSpindleGear;
+    if (row.settingAsItStands)
+        return RowStatus::NoChange;
     if (!row.best)
         return RowStatus::Nothing;
-    return row.trains[*row.best].numbers.trialTeeth == 0 ? RowStatus::Stocked
-                                                         : RowStatus::NeedsNewGear;
+    const ChartTrain& best = row.trains[*row.best];
+    if (best.numbers.trialTeeth != 0)
+        return RowStatus::NeedsNewGear;
+    return best.mountable() ? RowStatus::Stocked : RowStatus::ShortOfGears;
 }
 
 std::string toleranceText(const Tolerance& tolerance, double lead) {
@@ -43,13 +51,23 @@ std::string keyText(const std::optional<mpq_class>& exactLead) {
     return exactLead ? exactLead->get_str() : std::string();
 }
 
-std::vector<int> exampleTeeth(const std::vector<ChartTrain>& trains) {
-    std::vector<int> teeth;
-    for (const ChartTrain& train : trains)
-        if (train.numbers.trialTeeth != 0 &&
-            (teeth.empty() || teeth.back() != train.numbers.trialTeeth))
-            teeth.push_back(train.numbers.trialTeeth);
-    return teeth;
+// What the run showed about new gears: the usable ones among its examples, and how far its
+// examples decided.
+UnfitRun unfitRun(const ChartRow& row, const UsableTrain& usable) {
+    UnfitRun run{row.pitchText, row.toleranceText, {}, kFirstNewTeeth - 1};
+    if (row.outcome == calc::RunOutcome::TriedUpTo200)
+        run.decidedUpTo = kLastNewTeeth;
+    for (const ChartTrain& train : row.trains) {
+        const int teeth = train.numbers.trialTeeth;
+        if (teeth == 0)
+            continue;
+        if (row.outcome == calc::RunOutcome::FiveExamples)
+            run.decidedUpTo = teeth;
+        if ((run.usableExampleTeeth.empty() || run.usableExampleTeeth.back() != teeth) &&
+            usable(train.numbers))
+            run.usableExampleTeeth.push_back(teeth);
+    }
+    return run;
 }
 
 // Tells each train whether it fits on the lathe, and drops those that do not when asked to.
@@ -60,24 +78,44 @@ void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry,
         std::erase_if(trains, misfits);
 }
 
-std::vector<GearSuggestion> rankGears(const calc::FormState& form,
+// Every new gear that gives the row's run a usable train on one of `forms` at least.
+std::vector<int> teethThatFitAny(const std::vector<RowForm>& forms, const ChartRow& row,
+                                 const UsableTrain& usable) {
+    UnfitRun run = unfitRun(row, usable);
+    if (forms.size() > 1)
+        run.decidedUpTo = kFirstNewTeeth - 1; // each run's examples stand for its own gears only
+    std::vector<int> teeth;
+    for (const RowForm& form : forms)
+        std::ranges::copy(teethThatFit(form.form, run, usable), std::back_inserter(teeth));
+    std::ranges::sort(teeth);
+    teeth.erase(std::unique(teeth.begin(), teeth.end()), teeth.end());
+    return teeth;
+}
+
+std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOnHand& onHand,
+                                      const std::vector<RowForm>& forms,
                                       const std::vector<ChartRow>& rows) {
+    const UsableTrain usable = [&](const calc::ListedTrain& train) {
+        return missingGears(train, onHand).empty() &&
+               (!request.geometry ||
+                lathe::checkFit(*request.geometry, lathe::trainGears(train)).fits());
+    };
     std::map<int, GearSuggestion> byTeeth;
     std::map<std::pair<std::string, std::string>, std::vector<int>> fitsByRun;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChartRow& row = rows[i];
-        if (row.status != RowStatus::NeedsNewGear && row.status != RowStatus::Nothing)
+        if (row.status == RowStatus::Stocked || row.status == RowStatus::NoChange ||
+            row.status == RowStatus::NoSpindleGear)
             continue;
         const std::pair key{row.pitchText, row.toleranceText};
         auto found = fitsByRun.find(key);
         if (found == fitsByRun.end()) {
-            const UnfitRun run{row.pitchText, row.toleranceText, row.outcome,
-                               exampleTeeth(row.trains)};
-            found = fitsByRun.emplace(key, teethThatFit(form, run)).first;
+            found = fitsByRun.emplace(key, teethThatFitAny(forms, row, usable)).first;
         }
         for (const int teeth : found->second) {
             GearSuggestion& suggestion = byTeeth[teeth];
             suggestion.teeth = teeth;
+            suggestion.held = onHand.count(teeth);
             suggestion.rows.push_back(i);
         }
     }
@@ -102,7 +140,9 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.geometry.has_value();
-    const ExactTrains exactTrains(request.form, request.givenSettings, request.unit);
+    const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
+    const SettingsAsTheyStand asItStands(request.form);
+    const std::vector<RowForm> forms = rowForms(request, onHand);
     std::map<RunKey, RowRun> runs;
     for (const ChartItem& item : request.items) {
         ChartRow row;
@@ -123,9 +163,11 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            run = runs.emplace(key, runRow(request.form, row.pitchText, row.toleranceText, row.lead,
-                                           exactLead, exactTrains))
+            run = runs.emplace(key, runRowOnForms(forms, row.pitchText, row.toleranceText, row.lead,
+                                                  exactLead))
                       .first;
+            for (ChartTrain& train : run->second.trains)
+                train.missingGears = missingGears(train.numbers, onHand);
             for (const std::string& message : run->second.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
                     chart.messages.end())
@@ -135,11 +177,14 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
         row.trains = run->second.trains;
         if (request.geometry)
             checkFits(row.trains, *request.geometry, request.onlyFitting);
-        row.best = bestTrain(row.trains, row.lead);
+        row.settingAsItStands = asItStands.settingFor(row.lead, tolerance);
+        if (!row.settingAsItStands)
+            row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
+        row.notes = rowNotes(row, onHand);
         chart.rows.push_back(std::move(row));
     }
-    chart.gearsToBuy = rankGears(request.form, chart.rows);
+    chart.gearsToBuy = rankGears(request, onHand, forms, chart.rows);
     return chart;
 }
 

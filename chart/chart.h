@@ -16,6 +16,9 @@ namespace chart {
 struct ChartTrain : output::RecordedTrain {
     bool exact = false; // cuts the target exactly, as rationals
     double error = 0;   // pitch cut minus target in the lathe's unit; from the rationals when known
+    std::vector<double> missingGears; // tooth counts the lathe lacks to mount it (gears_on_hand.h)
+
+    bool mountable() const { return missingGears.empty(); }
 };
 
 // Whether the lathe's geometry says that `train` does not fit on the lathe (false when unknown).
@@ -24,10 +27,19 @@ inline bool misfits(const ChartTrain& train) {
 }
 
 enum class RowStatus {
+    NoChange,      // a setting cuts it with the lathe as it stands, no change gears: no train shown
     Stocked,       // a train of the gears on hand cuts it
+    ShortOfGears,  // trains of the gears on hand cut it, but each uses a gear more often than held
     NeedsNewGear,  // only new-gear examples: the best of the smallest new gear is shown
     Nothing,       // not even one new gear of 12 to 200 teeth helps
     NoSpindleGear, // the run could not start (Text1(0) empty)
+};
+
+// Something a row tells the machinist beside its train: in English for the text and data
+// formats, and as the printed chart's short Japanese label.
+struct RowNote {
+    std::string text;
+    std::string printed;
 };
 
 // One thread of the chart: its run on the form and the train it shows.
@@ -39,14 +51,17 @@ struct ChartRow {
     std::string pitchText;     // Text3 of its run
     std::string toleranceText; // Text4 of its run
     calc::RunOutcome outcome = calc::RunOutcome::AllFound;
-    std::vector<ChartTrain> trains;  // every train the run listed, in report order
-    std::optional<std::size_t> best; // the train the row shows
+    std::vector<ChartTrain> trains;          // every train the run listed, in report order
+    std::optional<std::size_t> best;         // the train the row shows
+    std::optional<double> settingAsItStands; // the setting of a NoChange row
     RowStatus status = RowStatus::Nothing;
+    std::vector<RowNote> notes; // in every format, in this order (row_notes.h)
 };
 
 // A new gear worth making: the rows (indices into Chart::rows) it lets the lathe cut.
 struct GearSuggestion {
     int teeth = 0;
+    int held = 0; // how many of that count are on hand already: 1 makes it a second gear
     std::vector<std::size_t> rows;
 };
 

@@ -62,7 +62,8 @@ std::string chartJson(const Chart& chart, bool allTrains) {
     for (std::size_t g = 0; g < chart.gearsToBuy.size(); ++g) {
         const GearSuggestion& suggestion = chart.gearsToBuy[g];
         out += g > 0 ? ",\n" : "\n";
-        out += "{\"teeth\":" + std::to_string(suggestion.teeth) + ",\"rows\":[";
+        out += "{\"teeth\":" + std::to_string(suggestion.teeth) +
+               ",\"held\":" + std::to_string(suggestion.held) + ",\"rows\":[";
         for (std::size_t r = 0; r < suggestion.rows.size(); ++r) {
             out += r > 0 ? "," : "";
             output::appendJsonString(out, chart.rows[suggestion.rows[r]].designation);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "chart/formats.h"
+#include "chart/row_notes.h"
 #include "chart/target.h"
 
 namespace chart {
@@ -38,25 +39,6 @@ private:
     std::vector<Cells> m_rows;
 };
 
-std::string note(const ChartRow& row, const ChartTrain* train) {
-    if (train && misfits(*train))
-        return "does not fit on the lathe";
-    switch (row.status) {
-    case RowStatus::Stocked:
-        return "";
-    case RowStatus::NeedsNewGear:
-        return train && train->numbers.trialTeeth != 0
-                   ? std::string("needs a new gear of ") +
-                         std::to_string(train->numbers.trialTeeth) + " teeth"
-                   : "";
-    case RowStatus::Nothing:
-        return "no train, not even with one new gear of 12 to 200 teeth";
-    case RowStatus::NoSpindleGear:
-        return "not run: the existing spindle-side gear Text1(0) is empty";
-    }
-    return "";
-}
-
 // An inch lathe's chart has a column more: the pitch cut in TPI.
 bool showsTpi(const Chart& chart) {
     return chart.unit == LengthUnit::Inch;
@@ -81,12 +63,23 @@ Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& trai
     return cells;
 }
 
+// With a geometry, where to set a fitting train's banjo: the intermediate stud's distance from the
+// lead screw and the banjo's angle.
+std::string banjoText(const ChartTrain* train) {
+    if (!train || !train->fit || !train->fit->fits())
+        return "";
+    return significant(train->fit->c2, 4) + " at " + significant(train->fit->banjoAngle, 3) +
+           " deg";
+}
+
 void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allTrains) {
     const ChartTrain* shown = row.best ? &row.trains[*row.best] : nullptr;
     Cells cells{row.designation, significant(row.lead, 6)};
     Cells train = shown ? trainCells(chart, row, *shown) : Cells(showsTpi(chart) ? 10 : 9);
     cells.insert(cells.end(), train.begin(), train.end());
-    cells.push_back(note(row, shown));
+    if (chart.checksFit)
+        cells.push_back(banjoText(shown));
+    cells.push_back(joinedNotes(row.notes));
     table.add(std::move(cells));
     if (!allTrains)
         return;
@@ -96,6 +89,8 @@ void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allT
         Cells more{"", ""};
         Cells rest = trainCells(chart, row, other);
         more.insert(more.end(), rest.begin(), rest.end());
+        if (chart.checksFit)
+            more.push_back(banjoText(&other));
         more.push_back(other.numbers.trialTeeth
                            ? std::string("new gear ") + std::to_string(other.numbers.trialTeeth)
                            : "");
@@ -118,6 +113,8 @@ std::string chartText(const Chart& chart, bool allTrains) {
         out += std::string(", ") + std::to_string(chart.starts) + " starts";
     out += "\nS spindle-side gear, m driven by it, k riding with m, q on the lead screw "
            "((q) the existing one)\n";
+    if (chart.checksFit)
+        out += "Banjo: the intermediate stud's distance from the lead screw at the banjo's angle\n";
     const std::string over = std::string("Over ") + lengthText(chart.over, chart.unit);
     for (std::size_t first = 0; first < chart.rows.size();) {
         std::size_t end = first;
@@ -126,14 +123,19 @@ std::string chartText(const Chart& chart, bool allTrains) {
         out += '\n';
         out += seriesTitle(chart.rows[first].series);
         out += '\n';
-        std::vector<bool> right{false, true, true, true, true, true,
-                                true,  true, true, true, true, false};
-        Cells headings{"Thread",  "Lead",      "S",     "m",        "k",  "q",
-                       "Setting", "Pitch cut", "Error", "Relative", over, ""};
+        std::vector<bool> right{false, true, true, true, true, true, true, true, true, true, true};
+        Cells headings{"Thread",  "Lead",      "S",     "m",        "k", "q",
+                       "Setting", "Pitch cut", "Error", "Relative", over};
         if (showsTpi(chart)) {
             right.insert(right.begin() + 8, true);
             headings.insert(headings.begin() + 8, "TPI cut");
         }
+        if (chart.checksFit) {
+            right.push_back(true);
+            headings.push_back("Banjo");
+        }
+        right.push_back(false);
+        headings.push_back("");
         TextTable table(std::move(right));
         table.add(std::move(headings));
         for (std::size_t i = first; i < end; ++i)
@@ -145,8 +147,8 @@ std::string chartText(const Chart& chart, bool allTrains) {
     if (chart.gearsToBuy.empty())
         out += "  none needed, or none of 12 to 200 teeth helps\n";
     for (const GearSuggestion& suggestion : chart.gearsToBuy) {
-        out += std::string("  ") + std::to_string(suggestion.teeth) +
-               " teeth: " + std::to_string(suggestion.rows.size()) + " rows:";
+        out += std::string("  ") + gearToBuyName(suggestion) + ": " +
+               std::to_string(suggestion.rows.size()) + " rows:";
         for (const std::size_t row : suggestion.rows)
             out += std::string(" ") + chart.rows[row].designation +
                    (row == suggestion.rows.back() ? "" : ",");

@@ -5,6 +5,7 @@
 
 #include "chart/chart.h"
 #include "chart/formats.h"
+#include "chart/row_notes.h"
 #include "output/field.h"
 #include "output/run_record.h"
 #include "output/train_fields.h"
@@ -12,11 +13,12 @@
 namespace chart {
 
 // A row as the structured formats show it; `gearsToBuy` lists the suggested new gears that fix
-// it ("57 63"), and outlives the field values that view it.
+// it ("57 63"), `notes` its notes ("a; b"); both outlive the field values that view them.
 struct RowRecord {
     const Chart& chart;
     const ChartRow& row;
     std::string gearsToBuy;
+    std::string notes = joinedNotes(row.notes);
 };
 
 // A listed train of a row; `shown` marks the one the row shows.
@@ -25,6 +27,8 @@ struct TrainRecord {
     const ChartRow& row;
     const ChartTrain& train;
     bool shown;
+    // The tooth counts it lacks as text, for the field that lists them.
+    std::vector<std::string> missingGears = teethTexts(train.missingGears);
 };
 
 // The one description of a chart row's fields and of its trains' fields, in the order of the JSON
@@ -40,6 +44,11 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"outcome",
      [](const RowRecord& r) -> output::FieldValue { return output::outcomeName(r.row.outcome); }},
     {"status", [](const RowRecord& r) -> output::FieldValue { return statusName(r.row.status); }},
+    {"setting_as_it_stands",
+     [](const RowRecord& r) {
+         return r.row.settingAsItStands ? output::FieldValue(*r.row.settingAsItStands)
+                                        : output::FieldValue();
+     }},
     {"new_gear",
      [](const RowRecord& r) {
          return r.row.status == RowStatus::NeedsNewGear
@@ -47,6 +56,7 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
                     : output::FieldValue();
      }},
     {"gears_to_buy", [](const RowRecord& r) -> output::FieldValue { return r.gearsToBuy; }},
+    {"notes", [](const RowRecord& r) -> output::FieldValue { return r.notes; }},
 };
 
 // A row's train is the fields of a normal run's listed train (output::kTrainFields), then these.
@@ -63,6 +73,11 @@ inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
     {"error_ppm",
      [](const TrainRecord& t) -> output::FieldValue {
          return relativeError(t.row, t.train) * 1e6;
+     }},
+    {"mountable", [](const TrainRecord& t) -> output::FieldValue { return t.train.mountable(); }},
+    {"missing_gears",
+     [](const TrainRecord& t) -> output::FieldValue {
+         return output::NameList(t.missingGears.begin(), t.missingGears.end());
      }},
     {"lead_error",
      [](const TrainRecord& t) -> output::FieldValue {

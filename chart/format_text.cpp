@@ -8,6 +8,22 @@
 
 namespace chart {
 
+std::string gearToBuyName(const GearSuggestion& suggestion) {
+    const std::string teeth = std::to_string(suggestion.teeth) + " teeth";
+    if (suggestion.held == 0)
+        return teeth;
+    return (suggestion.held == 1 ? std::string("a second ")
+                                 : "gear " + std::to_string(suggestion.held + 1) + " of ") +
+           teeth;
+}
+
+std::vector<std::string> teethTexts(std::span<const double> teeth) {
+    std::vector<std::string> texts;
+    for (const double count : teeth)
+        texts.push_back(shortestText(count));
+    return texts;
+}
+
 std::string_view seriesTitle(std::string_view seriesName) {
     if (const Series* series = findSeries(seriesName))
         return series->title;
@@ -90,8 +106,12 @@ std::string_view kindName(PitchKind kind) {
 
 std::string_view statusName(RowStatus status) {
     switch (status) {
+    case RowStatus::NoChange:
+        return "no_change";
     case RowStatus::Stocked:
         return "stocked";
+    case RowStatus::ShortOfGears:
+        return "short_of_gears";
     case RowStatus::NeedsNewGear:
         return "needs_new_gear";
     case RowStatus::Nothing:

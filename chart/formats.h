@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/chart.h"
 
@@ -25,6 +27,13 @@ std::string_view statusName(RowStatus status);
 
 // The suggested new gears that fix row `index`, as "57 63".
 std::string gearsThatFix(const Chart& chart, std::size_t index);
+
+// A suggested gear as the machinist would ask for it: "57 teeth", or "a second 127 teeth" for a
+// count on hand already.
+std::string gearToBuyName(const GearSuggestion& suggestion);
+
+// Tooth counts as the shortest texts of their numbers.
+std::vector<std::string> teethTexts(std::span<const double> teeth);
 
 // The heading of a group of rows: the series' title, or "Your pitches".
 std::string_view seriesTitle(std::string_view seriesName);

@@ -10,10 +10,9 @@
 
 namespace chart {
 
-std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) {
-    std::vector<int> teeth = run.exampleTeeth;
-    if (run.outcome != calc::RunOutcome::FiveExamples)
-        return teeth; // tried up to 200, or no new-gear search at all
+std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
+                              const UsableTrain& usable) {
+    std::vector<int> teeth = run.usableExampleTeeth;
     calc::FormState state = form;
     state.text3 = std::u16string(run.pitchText.begin(), run.pitchText.end());
     state.text4 = std::u16string(run.toleranceText.begin(), run.toleranceText.end());
@@ -22,16 +21,22 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) 
     const calc::PassInputs& inputs = inputsReader.read(reader);
     const calc::PitchList pitches = calc::readPitchList(reader);
     const calc::GearList entered = calc::readGearList(reader);
-    // As in the run's new-gear passes; the gears on hand alone fit nothing, so only the trains
-    // through the trial gear need a look.
+    // As in the run's new-gear passes; the gears on hand alone give no usable train, so only the
+    // trains through the trial gear need a look.
     calc::PassScope scope;
     scope.trialSlot = entered.lastGear + 1;
     scope.onlyTrialTrains = scope.trialSlot >= 2;
     calc::SearchPasses passes;
-    for (int count = teeth.back() + 1; count <= kLastNewTeeth; ++count) {
+    for (int count = run.decidedUpTo + 1; count <= kLastNewTeeth; ++count) {
         calc::Report report;
-        if (passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report)
-                .matchCount > 0)
+        bool found = false;
+        passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report,
+                    [&](const calc::ListedTrain& listed) {
+                        calc::ListedTrain train = listed;
+                        train.trialTeeth = count;
+                        found = found || usable(train);
+                    });
+        if (found)
             teeth.push_back(count);
     }
     return teeth;

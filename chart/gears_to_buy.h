@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,22 @@ namespace chart {
 inline constexpr int kFirstNewTeeth = 12;
 inline constexpr int kLastNewTeeth = 200;
 
-// A run whose gears on hand cut nothing, and what it already showed about new gears.
+// Whether the lathe can use a train with the new gear in it: mount it, and fit it when the lathe
+// file gives the geometry. The train's trialTeeth is the new gear's.
+using UsableTrain = std::function<bool(const calc::ListedTrain&)>;
+
+// A run whose gears on hand give no usable train, and what it already showed about new gears.
 struct UnfitRun {
     std::string pitchText;
     std::string toleranceText;
-    calc::RunOutcome outcome;
-    std::vector<int> exampleTeeth; // the new gears of its listed examples, ascending
+    std::vector<int> usableExampleTeeth;  // the new gears of its usable listed examples, ascending
+    int decidedUpTo = kFirstNewTeeth - 1; // its examples cover every new gear up to this one
 };
 
 // Every tooth count from 12 to 200 that, as the one new gear placed where the new-gear passes
-// place it, gives `run` a fitting train. The run has decided the counts up to its last example
-// (all of them when it tried up to 200); the rest get a search pass each with the trial gear,
-// the pass of the calculation itself.
-std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run);
+// place it, gives `run` a usable train. The run has decided the counts up to `decidedUpTo`; the
+// rest get a search pass each with the trial gear, the pass of the calculation itself.
+std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
+                              const UsableTrain& usable);
 
 } // namespace chart

@@ -9,8 +9,9 @@ namespace {
 // Smaller keys rank first; the tuple compares the rules in order.
 auto rankKey(const ChartTrain& train, double lead, std::size_t reportOrder) {
     const bool newGear = train.numbers.trialTeeth != 0;
-    return std::make_tuple(misfits(train), newGear, train.numbers.example, !train.exact,
-                           std::fabs(train.numbers.unroundedPitch - lead), reportOrder);
+    return std::make_tuple(!train.mountable(), misfits(train), newGear, train.numbers.example,
+                           !train.exact, std::fabs(train.numbers.unroundedPitch - lead),
+                           reportOrder);
 }
 
 } // namespace

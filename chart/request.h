@@ -36,6 +36,9 @@ struct ChartRequest {
     LengthUnit unit = LengthUnit::Millimetre;
     // Settings boxes that hold the nearest double to a pitch given in TPI or another unit.
     std::vector<lathe::GivenSetting> givenSettings;
+    // The lathe file's counts of change gears (gears=); without them each box is one gear.
+    std::vector<lathe::GearCount> gearCounts;
+    bool spindleIsChangeGear = false; // spindle_gears=change_gears: S is one of the change gears
     std::vector<ChartItem> items;
     Tolerance tolerance;
     std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset

@@ -88,6 +88,8 @@ result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_vie
         return result::Unexpected(std::move(boxes).error());
     request.form = std::move(boxes->state);
     request.givenSettings = std::move(boxes->givenSettings);
+    request.gearCounts = std::move(boxes->gearCounts);
+    request.spindleIsChangeGear = boxes->spindleIsChangeGear;
     request.geometry = boxes->fitCheck.geometry;
     request.onlyFitting = boxes->fitCheck.onlyFitting;
     request.unit = boxes->unit; // the lathe file's, or --unit's

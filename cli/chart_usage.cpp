@@ -53,7 +53,21 @@ gets the shortest text that reads back as T as its Text3, so it lists exactly
 what `changegear-cli --pitch TEXT` lists. A percentage tolerance becomes the
 shortest text of T*(P/100).
 
-The train a row shows: trains of the gears on hand before new-gear examples
+Gears on hand: each change-gear box the run reads is one gear; a lathe
+file's gears= gives counts (gears=40x2). A train needs G[m]; G[q] unless
+--fixed puts the lathe's own gear there; G[k] unless it is G[m]'s own box
+(one gear then meshes with S and G[q], an idler); and S too with
+spindle_gears=change_gears. It is mountable when every tooth count it needs
+is on hand at least that often (a new-gear example's new gear is one more).
+With spindle_gears=change_gears each row runs once per three distinct tooth
+counts on hand in Text5, and the trains of those runs are merged in order.
+
+No change: when a setting with the existing pair alone cuts T within the
+tolerance, the row shows no train, says "as it stands, setting X" and has the
+status no_change.
+
+The train a row shows: mountable trains first; with a lathe file's geometry,
+trains that fit; trains of the gears on hand before new-gear examples
 (then only the first example, the smallest new gear); exact before inexact;
 the smallest difference between the unrounded pitch cut and T; the earliest
 in the report. A train is exact when the pitch it cuts, S*P*k*L/(m*q*F0),
@@ -73,16 +87,22 @@ which tells whether a nut will run.
 Text output: a table per series. Train columns: S the spindle-side gear, m
 the change gear it drives, k the gear riding with m, q the gear on the lead
 screw ("(q)": the existing one, --fixed), Setting the setting's pitch, Pitch
-cut rounded to four decimals as in the report. On an inch lathe the setting,
-the pitch cut and the errors show six significant digits (the pitch cut
-unrounded), and a TPI cut column gives the pitch cut in threads per inch for
-threads given in TPI or inches; the PDF and SVG do the same. Then the new
-gears to buy.
+cut rounded to four decimals as in the report, then the row's notes. On an
+inch lathe the setting, the pitch cut and the errors show six significant
+digits (the pitch cut unrounded), and a TPI cut column gives the pitch cut in
+threads per inch for threads given in TPI or inches; the PDF and SVG do the
+same. Then the new gears to buy.
+
+Notes, the same in every format and order (the printed chart in Japanese):
+"as it stands, setting X"; the gears the shown train needs ("needs a new
+gear of 66 teeth", "needs two new 66", "needs a second 127"); "does not fit
+on the lathe (REASONS)"; or why the row has no train.
 
 JSON output: one object, one row per line:
   {"unit":"mm","tolerance":"0.05%","over":25,"starts":1,"messages":[],
    "rows":[{ROW FIELDS,"train":{TRAIN FIELDS}|null[,"trains":[...]]},...],
-   "gears_to_buy":[{"teeth":57,"rows":["M3.5","M33"]},...]}
+   "gears_to_buy":[{"teeth":57,"held":0,"rows":["M3.5","M33"]},...]}
+  (held: how many of that count are on hand; 1 makes it "a second 57")
 CSV output (RFC 4180, CR LF): a header, then one line per row with its shown
 train (with --all one line per listed train); a row without a train has its
 train fields empty. The gears to buy show in each row's gears_to_buy.
@@ -94,10 +114,14 @@ Row fields:
   lead             T, the lead to cut in the lathe's unit
   pitch_to_cut     the Text3 of the row's run; tolerance: its Text4
   outcome          all_found, five_examples, tried_up_to_200, no_spindle_gear
-  status           stocked (the gears on hand cut it), needs_new_gear (only
-                   new-gear examples), nothing, no_spindle_gear
+  status           no_change (as it stands), stocked (a mountable train of the
+                   gears on hand cuts it), short_of_gears (trains of the gears
+                   on hand, none mountable), needs_new_gear (only new-gear
+                   examples), nothing, no_spindle_gear
+  setting_as_it_stands  the setting of a no_change row, or null
   new_gear         the new gear the shown train needs, or null
   gears_to_buy     the suggested new gears that make the row cuttable ("57 63")
+  notes            the row's notes, "; " between them
 Train fields: those of a normal run's JSON (spindle_text, spindle, driven_gear,
 driver_gear, lead_screw_gear, fixed, setting, pitch, error, trial_teeth,
 example; pitch and error rounded to four decimals as in the report), then:
@@ -106,6 +130,9 @@ example; pitch and error rounded to four decimals as in the report), then:
   exact            true when it cuts the lead exactly (see above)
   precise_error    pitch cut minus T, from the exact rationals when known
   error_percent, error_ppm   precise_error relative to T
+  mountable        whether the gears on hand can mount it (see above)
+  missing_gears    the tooth counts it is short of, as often as short (JSON:
+                   a list of texts; CSV: blank-separated)
   lead_error       precise_error added up over --over LENGTH
 Numbers read back as the same double; null where a field does not apply.
 

@@ -160,6 +160,8 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
         commandLine.unit = lathe->unit;
         commandLine.fitCheck.geometry = lathe->geometry;
         commandLine.givenSettings = std::move(lathe->givenSettings);
+        commandLine.gearCounts = std::move(lathe->gearCounts);
+        commandLine.spindleIsChangeGear = lathe->spindleFromChangeGears;
         commandLine.latheLacksPitch = lathe->lacksPitch;
         commandLine.latheLacksTolerance = lathe->lacksTolerance;
     }

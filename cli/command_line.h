@@ -22,6 +22,8 @@ struct CommandLine {
     lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
     output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
     std::vector<lathe::GivenSetting> givenSettings; // settings given in another unit or TPI
+    std::vector<lathe::GearCount> gearCounts;       // the --lathe file's gears=, counted
+    bool spindleIsChangeGear = false;               // its spindle_gears=change_gears
     bool latheLacksPitch = false;                   // the --lathe file leaves Text3 to the options
     bool latheLacksTolerance = false;               // and Text4
     output::Format format = output::Format::Text;   // Text, Json or Csv

@@ -47,20 +47,28 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
         return *status;
     const CommandLine& boxes = command->boxes;
     calc::DroppedReport report;
-    const output::RunRecord run = recordRun(boxes.state, true, boxes.fitCheck, report);
-    const std::vector<output::RecordedTrain>& trains = run.trains;
+    // Every train is recorded, so that the drawing numbers it as the run lists it.
+    output::FitCheck everyTrain = boxes.fitCheck;
+    everyTrain.onlyFitting = false;
+    const output::RunRecord run = recordRun(boxes.state, true, everyTrain, report);
+    std::vector<std::size_t> chosen; // the places of the trains --train counts
+    for (std::size_t i = 0; i < run.trains.size(); ++i)
+        if (!boxes.fitCheck.onlyFitting || run.trains[i].fit->fits())
+            chosen.push_back(i);
     for (const std::string& message : run.messages)
         err << message << '\n';
     if (!run.messages.empty())
         return kExitMessage;
-    const int train = command->train;
-    if (static_cast<std::size_t>(train) > trains.size()) {
-        err << "changegear-cli draw: option --train: the run listed " << trains.size()
-            << (trains.size() == 1 ? " train" : " trains") << ", not " << train << '\n';
+    if (static_cast<std::size_t>(command->train) > chosen.size()) {
+        err << "changegear-cli draw: option --train: the run listed " << chosen.size()
+            << (chosen.size() == 1 ? " train" : " trains") << ", not " << command->train << '\n';
         return kExitBadInput;
     }
-    const draw::TrainOnLathe picture{boxes.latheName, boxes.unit, *boxes.fitCheck.geometry, train,
-                                     &trains[static_cast<std::size_t>(train - 1)]};
+    const std::size_t place = chosen[static_cast<std::size_t>(command->train - 1)];
+    const draw::TrainOnLathe picture{
+        boxes.latheName,          boxes.unit,
+        *boxes.fitCheck.geometry, static_cast<int>(place) + 1,
+        &run.trains[place],       boxes.fitCheck.onlyFitting ? command->train : 0};
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format), out, err);
 }

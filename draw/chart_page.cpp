@@ -183,22 +183,10 @@ private:
 
     void paintNote(const chart::ChartRow& row, double top) {
         std::string note;
-        switch (row.status) {
-        case chart::RowStatus::Stocked:
-            if (!chart::misfits(row.trains[*row.best]))
-                return;
-            note = "掛からない";
-            break;
-        case chart::RowStatus::NeedsNewGear:
-            note = "新規 " + std::to_string(row.trains[*row.best].numbers.trialTeeth) + "T 要";
-            break;
-        case chart::RowStatus::Nothing:
-            note = "該当なし";
-            break;
-        case chart::RowStatus::NoSpindleGear:
-            note = "計算不可";
-            break;
-        }
+        for (const chart::RowNote& rowNote : row.notes)
+            note.append(note.empty() ? "" : " ").append(rowNote.printed);
+        if (note.empty())
+            return;
         m_canvas.setTextColour(kNoteColour);
         m_canvas.text(m_figures.note.x, top, note, Font{8.5, true});
         m_canvas.setTextColour(kInk);
@@ -225,8 +213,12 @@ private:
             const double height = std::max(
                 kRowHeight, m_canvas.paragraph(listX, 0, listWidth, rows, kListFont, true) + 3);
             makeRoom(height);
-            m_canvas.text(kMargin + 40, m_y, std::to_string(suggestion.teeth) + "T", kGearFont,
-                          Align::Right);
+            m_canvas.text(kMargin + 40, m_y,
+                          std::to_string(suggestion.teeth) + "T" +
+                              (suggestion.held > 0
+                                   ? "（" + std::to_string(suggestion.held + 1) + "枚目）"
+                                   : ""),
+                          kGearFont, Align::Right);
             m_canvas.paragraph(listX, m_y + 1.5, listWidth, rows, kListFont);
             m_y += height;
         }

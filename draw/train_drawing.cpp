@@ -14,6 +14,21 @@
 namespace draw {
 namespace {
 
+// "Train 6", and with --only-fitting which of the fitting ones it is: "Train 6, the first that
+// fits".
+std::string trainName(const TrainOnLathe& picture) {
+    static constexpr std::array<const char*, 6> kOrdinals{"",      "first",  "second",
+                                                          "third", "fourth", "fifth"};
+    std::string name = "Train " + std::to_string(picture.number);
+    if (picture.fittingOrdinal <= 0)
+        return name;
+    const auto ordinal = static_cast<std::size_t>(picture.fittingOrdinal);
+    return name + ", the " +
+           (ordinal < kOrdinals.size() ? std::string(kOrdinals[ordinal])
+                                       : std::to_string(ordinal) + "th") +
+           " that fits";
+}
+
 constexpr double kPageWidth = 560;
 constexpr double kPageHeight = 720;
 constexpr double kMargin = 28;
@@ -202,11 +217,10 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
     canvas.text(kMargin, top, picture.latheName.empty() ? "Lathe" : picture.latheName, kTitleFont);
     top += canvas.lineHeight(kTitleFont) + 4;
     canvas.text(kMargin, top,
-                "Train " + std::to_string(picture.number) + ":  S " + shortest(n.spindle) +
-                    " / G[m] " + shortest(n.drivenGear) + "  \u00D7  G[k] " +
-                    shortest(n.driverGear) + " / G[q] " + shortest(n.leadScrewGear) +
-                    (n.fixed ? " (fixed)" : "") + "    setting " + shortest(n.setting) +
-                    ", pitch " + shortest(n.pitch),
+                trainName(picture) + ":  S " + shortest(n.spindle) + " / G[m] " +
+                    shortest(n.drivenGear) + "  \u00D7  G[k] " + shortest(n.driverGear) +
+                    " / G[q] " + shortest(n.leadScrewGear) + (n.fixed ? " (fixed)" : "") +
+                    "    setting " + shortest(n.setting) + ", pitch " + shortest(n.pitch),
                 kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
     std::string verdict;

@@ -15,6 +15,7 @@ struct TrainOnLathe {
     lathe::Geometry geometry;
     int number = 1;                               // the train's place in the list, from 1
     const output::RecordedTrain* train = nullptr; // with its fit
+    int fittingOrdinal = 0; // with --only-fitting, which of the fitting trains it is; else 0
 };
 
 } // namespace draw

@@ -7,6 +7,7 @@
 #include "calc/state_form.h"
 #include "chart/chart.h"
 #include "chart/formats.h"
+#include "chart/row_notes.h"
 #include "chart/series.h"
 #include "output/run_record.h"
 
@@ -143,6 +144,88 @@ TEST(Chart, NoSpindleGearIsSaidOnce) {
     const Chart chart = makeOrFail(pitchesRequest("1,1.5", form));
     EXPECT_EQ(chart.messages.size(), 1u);
     EXPECT_EQ(chart.rows[1].status, RowStatus::NoSpindleGear);
+}
+
+} // namespace
+} // namespace chart
+
+namespace chart {
+namespace {
+
+const ChartRow& rowNamed(const Chart& chart, std::string_view designation) {
+    for (const ChartRow& row : chart.rows)
+        if (row.designation == designation)
+            return row;
+    ADD_FAILURE() << designation;
+    return chart.rows.front();
+}
+
+// On the design values one gear of each count is on hand. Rows that a train using one gear twice
+// used to show show a train the lathe can mount, or say which gear they are short of.
+TEST(Chart, ShownTrainsCanBeMountedOrSayWhatIsMissing) {
+    ChartRequest request;
+    addSeries(request, *findSeries("metric-coarse"));
+    addSeries(request, *findSeries("unc"));
+    const Chart chart = makeOrFail(request);
+    for (const ChartRow& row : chart.rows) {
+        SCOPED_TRACE(row.designation);
+        if (row.best && !row.trains[*row.best].mountable()) {
+            EXPECT_NE(joinedNotes(row.notes).find("needs a"), std::string::npos);
+        }
+    }
+    const struct {
+        std::string_view designation;
+        RowStatus status;
+        bool mountable;
+        std::string notes;
+    } expected[] = {
+        {"M18", RowStatus::ShortOfGears, false, "needs a second 127"},
+        {"M3", RowStatus::NeedsNewGear, false, "needs a new gear of 12 teeth; needs a second 127"},
+        {"1/2-13 UNC", RowStatus::ShortOfGears, false, "needs a second 140"},
+        {"M30", RowStatus::Stocked, true, ""},
+        {"5/8-11 UNC", RowStatus::NeedsNewGear, true, "needs a new gear of 22 teeth"},
+    };
+    for (const auto& e : expected) {
+        const ChartRow& row = rowNamed(chart, e.designation);
+        SCOPED_TRACE(row.designation);
+        EXPECT_EQ(row.status, e.status);
+        EXPECT_EQ(joinedNotes(row.notes), e.notes);
+        ASSERT_TRUE(row.best);
+        EXPECT_EQ(row.trains[*row.best].mountable(), e.mountable);
+    }
+}
+
+// G[k] = G[m] from one box is one gear, an idler. A pitch of 27 on the design values lists
+// thirteen such trains, G[m] = G[k] = each change gear with G[q] = 38: twelve can be mounted,
+// 38/38 x 38/38 needs a second 38.
+TEST(Chart, OneGearAsDrivenAndDriverIsAnIdler) {
+    const Chart chart = makeOrFail(pitchesRequest("27"));
+    int idlers = 0;
+    for (const ChartTrain& train : chart.rows[0].trains) {
+        if (!train.numbers.idler)
+            continue;
+        ++idlers;
+        EXPECT_EQ(train.numbers.drivenGear, train.numbers.driverGear);
+        EXPECT_EQ(train.missingGears,
+                  train.numbers.drivenGear == 38 ? std::vector<double>{38} : std::vector<double>{})
+            << train.numbers.drivenGear;
+    }
+    EXPECT_EQ(idlers, 13);
+}
+
+// 40·127/(38·38) needs the one 38 twice: a second 38 is the fix, named as such, and a normal run
+// with a second 38 box mounts the train.
+TEST(Chart, ASecondGearOfACountOnHandIsSuggested) {
+    ChartRequest request = pitchesRequest("3.518", exactLathe());
+    const Chart chart = makeOrFail(request);
+    EXPECT_EQ(chart.rows[0].status, RowStatus::ShortOfGears);
+    EXPECT_EQ(joinedNotes(chart.rows[0].notes), "needs a second 38");
+    ASSERT_EQ(chart.gearsToBuy.size(), 1u);
+    EXPECT_EQ(chart.gearsToBuy[0].teeth, 38);
+    EXPECT_EQ(chart.gearsToBuy[0].held, 1);
+    EXPECT_EQ(gearToBuyName(chart.gearsToBuy[0]), "a second 38 teeth");
+    request.form.text1[5] = u"38";
+    EXPECT_EQ(makeOrFail(request).rows[0].status, RowStatus::Stocked);
 }
 
 } // namespace

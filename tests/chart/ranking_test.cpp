@@ -24,6 +24,12 @@ ChartTrain onLathe(ChartTrain t, bool fits) {
     return t;
 }
 
+// `t` with a gear the lathe holds too few of.
+ChartTrain short127(ChartTrain t) {
+    t.missingGears = {127};
+    return t;
+}
+
 struct RankingCase {
     const char* name;
     std::vector<ChartTrain> trains;
@@ -34,6 +40,9 @@ struct RankingCase {
 // test prefers.
 TEST(Ranking, RulesInOrder) {
     const RankingCase cases[] = {
+        {"mountable before not, even a misfit new gear against an exact fitting stocked one",
+         {short127(onLathe(train(2, true), true)), onLathe(train(2.001, false, 57, 1), false)},
+         1},
         {"fits on the lathe before not, even a new gear against an exact stocked one",
          {onLathe(train(2, true), false), onLathe(train(2.001, false, 57, 1), true)},
          1},

@@ -1,0 +1,96 @@
+#include "chart/row_notes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "chart/target.h"
+
+namespace chart {
+namespace {
+
+std::string countWord(int count) {
+    constexpr std::array<const char*, 5> kWords{"", "a", "two", "three", "four"};
+    return count < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(count)]
+                                                   : std::to_string(count);
+}
+
+std::string ordinalWord(int position) {
+    constexpr std::array<const char*, 5> kWords{"", "", "second", "third", "fourth"};
+    return position < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(position)]
+                                                      : std::to_string(position) + "th";
+}
+
+// `count` more gears of `teeth` teeth, of which the lathe holds `held` already.
+RowNote gearNote(double teeth, int count, int held) {
+    const std::string t = shortestText(teeth);
+    if (held == 0 && count == 1)
+        return {"needs a new gear of " + t + " teeth", "新規 " + t + "T 要"};
+    if (held == 0)
+        return {"needs " + countWord(count) + " new " + t,
+                "新規 " + t + "T×" + std::to_string(count) + " 要"};
+    if (count == 1)
+        return {"needs a " + ordinalWord(held + 1) + " " + t, t + "T もう1枚要"};
+    return {"needs " + std::to_string(count) + " more " + t,
+            t + "T もう" + std::to_string(count) + "枚要"};
+}
+
+// The gears to get for `train`: its new gear, if any, and what the lathe is short of, by tooth
+// count, the new gear's first.
+void addGearNotes(std::vector<RowNote>& notes, const ChartTrain& train, const GearsOnHand& onHand) {
+    std::vector<double> toGet = train.missingGears;
+    const double trial = train.numbers.trialTeeth;
+    if (trial != 0)
+        toGet.push_back(trial);
+    std::ranges::stable_partition(toGet, [trial](double t) { return t == trial; });
+    std::ranges::stable_sort(toGet.begin() + std::ranges::count(toGet, trial), toGet.end());
+    for (auto run = toGet.begin(); run != toGet.end();) {
+        const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
+        notes.push_back(gearNote(*run, static_cast<int>(end - run), onHand.count(*run)));
+        run = end;
+    }
+}
+
+std::string misfitNames(const lathe::Fit& fit) {
+    std::string names;
+    for (const lathe::Misfit misfit : fit.misfits)
+        names.append(names.empty() ? "" : ", ").append(lathe::misfitName(misfit));
+    return names;
+}
+
+} // namespace
+
+std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
+    std::vector<RowNote> notes;
+    switch (row.status) {
+    case RowStatus::NoChange: {
+        const std::string setting = shortestText(*row.settingAsItStands);
+        notes.push_back({"as it stands, setting " + setting, "そのまま 設定 " + setting});
+        return notes;
+    }
+    case RowStatus::Nothing:
+        notes.push_back({"no train, not even with one new gear of 12 to 200 teeth", "該当なし"});
+        return notes;
+    case RowStatus::NoSpindleGear:
+        notes.push_back({"not run: the existing spindle-side gear Text1(0) is empty", "計算不可"});
+        return notes;
+    case RowStatus::Stocked:
+    case RowStatus::ShortOfGears:
+    case RowStatus::NeedsNewGear:
+        break;
+    }
+    const ChartTrain& shown = row.trains[*row.best];
+    addGearNotes(notes, shown, onHand);
+    if (misfits(shown))
+        notes.push_back(
+            {"does not fit on the lathe (" + misfitNames(*shown.fit) + ")", "掛からない"});
+    return notes;
+}
+
+std::string joinedNotes(const std::vector<RowNote>& notes) {
+    std::string line;
+    for (const RowNote& note : notes)
+        line.append(line.empty() ? "" : "; ").append(note.text);
+    return line;
+}
+
+} // namespace chart

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/gears_on_hand.h"
+
+namespace chart {
+
+// What a row tells the machinist beside its train, in the order every format gives them: that
+// the lathe cuts it as it stands; or what its shown train needs, gears to make or buy, then
+// whether it fits on the lathe and why not; or why the row has no train.
+std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand);
+
+// The notes of a row as one line of text, "; " between them.
+std::string joinedNotes(const std::vector<RowNote>& notes);
+
+} // namespace chart
