@@ -7,6 +7,7 @@
 #include "calc/report.h"
 #include "calc/search_pass.h"
 #include "calc/state_form.h"
+#include "calc/trial_gear.h"
 
 namespace chart {
 
@@ -22,13 +23,10 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) 
     const calc::PassInputs& inputs = inputsReader.read(reader);
     const calc::PitchList pitches = calc::readPitchList(reader);
     const calc::GearList entered = calc::readGearList(reader);
-    // As in the run's new-gear passes; the gears on hand alone fit nothing, so only the trains
-    // through the trial gear need a look.
-    calc::PassScope scope;
-    scope.trialSlot = entered.lastGear + 1;
-    scope.onlyTrialTrains = scope.trialSlot >= 2;
+    // As in the run's new-gear passes; the gears on hand alone fit nothing.
+    const calc::PassScope scope = calc::trialScope(entered, true);
     calc::SearchPasses passes;
-    for (int count = teeth.back() + 1; count <= kLastNewTeeth; ++count) {
+    for (int count = teeth.back() + 1; count <= calc::kLastTrialTeeth; ++count) {
         calc::Report report;
         if (passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report)
                 .matchCount > 0)

@@ -8,10 +8,6 @@
 
 namespace chart {
 
-// The new-gear tooth counts the calculation tries: 12 to 200.
-inline constexpr int kFirstNewTeeth = 12;
-inline constexpr int kLastNewTeeth = 200;
-
 // A run whose gears on hand cut nothing, and what it already showed about new gears.
 struct UnfitRun {
     std::string pitchText;
@@ -20,8 +16,8 @@ struct UnfitRun {
     std::vector<int> exampleTeeth; // the new gears of its listed examples, ascending
 };
 
-// Every tooth count from 12 to 200 that, as the one new gear placed where the new-gear passes
-// place it, gives `run` a fitting train. The run has decided the counts up to its last example
+// Every tooth count the calculation tries (calc/trial_gear.h) that, as the one new gear placed
+// where the new-gear passes place it, gives `run` a fitting train. The run has decided the counts up to its last example
 // (all of them when it tried up to 200); the rest get a search pass each with the trial gear,
 // the pass of the calculation itself.
 std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run);

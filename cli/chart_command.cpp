@@ -204,15 +204,16 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         return kExitBadInput;
     }
     std::string document;
+    DocumentWriter streamed; // the data formats are written as they are made
     switch (command.format) {
     case ChartFormat::Text:
         document = chart::chartText(*made, command.allTrains);
         break;
     case ChartFormat::Json:
-        document = chart::chartJson(*made, command.allTrains);
+        streamed = [&](std::ostream& to) { chart::writeChartJson(*made, command.allTrains, to); };
         break;
     case ChartFormat::Csv:
-        document = chart::chartCsv(*made, command.allTrains);
+        streamed = [&](std::ostream& to) { chart::writeChartCsv(*made, command.allTrains, to); };
         break;
     case ChartFormat::Pdf:
     case ChartFormat::Svg: {
@@ -226,7 +227,9 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         break;
     }
     }
-    if (const int status = writeDocument("chart", "chart", command.outputPath, document, out, err);
+    if (const int status =
+            streamed ? writeDocument("chart", "chart", command.outputPath, streamed, out, err)
+                     : writeDocument("chart", "chart", command.outputPath, document, out, err);
         status != kExitCompleted)
         return status;
     for (const std::string& message : made->messages)

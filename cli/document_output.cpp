@@ -1,22 +1,26 @@
 #include "cli/document_output.h"
 
 #include <optional>
+#include <sstream>
 
 #include "cli/exit_status.h"
 #include "output/replace_file.h"
 
 namespace cli {
+namespace {
 
-int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
-                  const std::string& document, std::ostream& out, std::ostream& err) {
-    if (!outputPath.empty()) {
-        if (std::optional<std::string> failure = output::replaceFile(outputPath, document)) {
-            err << "changegear-cli " << command << ": " << *failure << '\n';
-            return kExitOutputFailed;
-        }
-        return kExitCompleted;
+int writeFile(std::string_view command, const std::string& path, std::string_view document,
+              std::ostream& err) {
+    if (std::optional<std::string> failure = output::replaceFile(path, document)) {
+        err << "changegear-cli " << command << ": " << *failure << '\n';
+        return kExitOutputFailed;
     }
-    out.write(document.data(), static_cast<std::streamsize>(document.size()));
+    return kExitCompleted;
+}
+
+int writeStandardOutput(std::string_view command, std::string_view what,
+                        const DocumentWriter& write, std::ostream& out, std::ostream& err) {
+    write(out);
     out.flush();
     // A document cut short by a full disk or a closed pipe must not pass for a complete one.
     if (!out) {
@@ -25,6 +29,28 @@ int writeDocument(std::string_view command, std::string_view what, const std::st
         return kExitOutputFailed;
     }
     return kExitCompleted;
+}
+
+} // namespace
+
+int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
+                  const DocumentWriter& write, std::ostream& out, std::ostream& err) {
+    if (outputPath.empty())
+        return writeStandardOutput(command, what, write, out, err);
+    // The file is replaced whole, so the document is made whole first.
+    std::ostringstream document;
+    write(document);
+    return writeFile(command, outputPath, document.view(), err);
+}
+
+int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
+                  const std::string& document, std::ostream& out, std::ostream& err) {
+    if (!outputPath.empty())
+        return writeFile(command, outputPath, document, err);
+    const DocumentWriter write = [&document](std::ostream& to) {
+        to.write(document.data(), static_cast<std::streamsize>(document.size()));
+    };
+    return writeStandardOutput(command, what, write, out, err);
 }
 
 } // namespace cli

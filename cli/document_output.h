@@ -1,14 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace cli {
 
-// Writes `document`, the `what` of the subcommand `command` ("chart", "drawing" of "draw"), to
-// the file `outputPath` (beside it, then renamed over it) or, when that is empty, to `out`.
-// Returns the exit status; a failure gets one line on `err`.
+// Writes a document to a stream, a piece at a time as it is made.
+using DocumentWriter = std::function<void(std::ostream& out)>;
+
+// Writes the document that `write` makes, the `what` of the subcommand `command` ("chart",
+// "drawing" of "draw"), to the file `outputPath` (beside it, then renamed over it) or, when that
+// is empty, straight to `out`. Returns the exit status; a failure gets one line on `err`.
+int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
+                  const DocumentWriter& write, std::ostream& out, std::ostream& err);
+
+// The same for a document made whole.
 int writeDocument(std::string_view command, std::string_view what, const std::string& outputPath,
                   const std::string& document, std::ostream& out, std::ostream& err);
 

@@ -4,14 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "calc/report_sink.h"
+#include "calc/run_record.h"
 #include "cli/command_start.h"
 #include "cli/document_output.h"
 #include "cli/draw_usage.h"
 #include "cli/drawing_module.h"
 #include "cli/exit_status.h"
-#include "cli/headless_run.h"
 #include "draw/train_module.h"
 #include "form/quoted.h"
+#include "output/run_record.h"
 
 namespace cli {
 namespace {
@@ -81,8 +83,9 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
         return *status;
     const CommandLine& boxes = command.boxes;
     calc::DroppedReport report;
-    const output::RunRecord run = recordRun(boxes.state, true, boxes.fitCheck, report);
-    const std::vector<output::RecordedTrain>& trains = run.trains;
+    std::vector<output::RecordedTrain> trains;
+    output::RecordingListener listener(trains, boxes.fitCheck);
+    const calc::RunRecord run = calc::recordRun(boxes.state, report, &listener);
     for (const std::string& message : run.messages)
         err << message << '\n';
     if (!run.messages.empty())

@@ -17,20 +17,39 @@ void appendJsonNumber(std::string& out, double value);
 // Appends `value` as null, true, false, a number or a string.
 void appendJsonValue(std::string& out, const FieldValue& value);
 
-// Appends `record` as one JSON object: {"name":value,...}, its fields in the order of `fields`.
-template <typename Record, typename Fields>
-void appendJsonObject(std::string& out, const Fields& fields, const Record& record) {
-    out += '{';
-    bool first = true;
-    for (const Field<Record>& field : fields) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendJsonString(out, field.name);
-        out += ':';
-        appendJsonValue(out, field.value(record));
+// Writes one JSON object to `out` a member at a time, {"name":value,...}, so that members of
+// several kinds and sources go into one object in order. Names are plain identifiers.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& out) : m_out(out) { m_out += '{'; }
+
+    // Starts the member `name`; its value is to be appended to the string returned.
+    std::string& member(std::string_view name) { return start(m_empty ? "\"" : ",\"", name); }
+    // The same on a line of its own, after a long member.
+    std::string& memberOnNewLine(std::string_view name) {
+        return start(m_empty ? "\n\"" : ",\n\"", name);
     }
-    out += '}';
-}
+    void member(std::string_view name, const FieldValue& value) {
+        appendJsonValue(member(name), value);
+    }
+    // A member for each of `fields` of `record`, in order.
+    template <typename Record, typename Fields> void members(Fields&& fields, const Record& record) {
+        for (const Field<Record>& field : fields)
+            member(field.name, field.value(record));
+    }
+    void close() { m_out += '}'; }
+
+private:
+    std::string& start(std::string_view separator, std::string_view name) {
+        m_out += separator;
+        m_empty = false;
+        m_out += name;
+        m_out += "\":";
+        return m_out;
+    }
+
+    std::string& m_out;
+    bool m_empty = true;
+};
 
 } // namespace output
