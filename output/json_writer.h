@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,7 +35,8 @@ public:
         appendJsonValue(member(name), value);
     }
     // A member for each of `fields` of `record`, in order.
-    template <typename Record, typename Fields> void members(Fields&& fields, const Record& record) {
+    template <typename Record, typename Fields>
+    void members(Fields&& fields, const Record& record) {
         for (const Field<Record>& field : fields)
             member(field.name, field.value(record));
     }
@@ -41,10 +44,20 @@ public:
 
 private:
     std::string& start(std::string_view separator, std::string_view name) {
-        m_out += separator;
         m_empty = false;
-        m_out += name;
-        m_out += "\":";
+        // Put together first and appended in one go: a train's object has eleven members, and
+        // appending costs more than the few characters it copies.
+        std::array<char, 64> key;
+        const std::size_t length = separator.size() + name.size() + 2;
+        if (length > key.size()) {
+            (m_out += separator).append(name) += "\":";
+            return m_out;
+        }
+        char* end = std::copy(separator.begin(), separator.end(), key.data());
+        end = std::copy(name.begin(), name.end(), end);
+        *end++ = '"';
+        *end = ':';
+        m_out.append(key.data(), length);
         return m_out;
     }
 
