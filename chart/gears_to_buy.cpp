@@ -5,6 +5,7 @@
 #include "calc/gear_lists.h"
 #include "calc/pass_inputs.h"
 #include "calc/report.h"
+#include "calc/report_sink.h"
 #include "calc/search_pass.h"
 #include "calc/state_form.h"
 #include "calc/trial_gear.h"
@@ -26,8 +27,9 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run) 
     // As in the run's new-gear passes; the gears on hand alone fit nothing.
     const calc::PassScope scope = calc::trialScope(entered, true);
     calc::SearchPasses passes;
+    calc::DroppedReport dropped; // only whether a train fits counts
     for (int count = teeth.back() + 1; count <= calc::kLastTrialTeeth; ++count) {
-        calc::Report report;
+        calc::Report report(&dropped);
         if (passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report)
                 .matchCount > 0)
             teeth.push_back(count);
