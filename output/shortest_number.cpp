@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace output {
 namespace {
@@ -17,11 +18,18 @@ struct NumberText {
     std::array<char, 24> text;
 };
 
-// The trains of a run repeat a handful of gear and setting values a hundred thousand times: their
-// text is copied from here instead of worked out again. What a slot holds depends only on its
-// bits, so the output is the same whatever the slot held before.
+// The trains of a run repeat a handful of gear and setting values, and some ten thousand pitches
+// and errors, over and over: their text is copied from here instead of worked out again. What a
+// slot holds depends only on its bits, so the output is the same whatever the slot held before.
 constexpr int kSlotBits = 15;
-thread_local std::array<NumberText, std::size_t{1} << kSlotBits> t_written;
+using WrittenNumbers = std::array<NumberText, std::size_t{1} << kSlotBits>;
+
+// Made at the first number, so that a process that writes none (the text report) does not pay
+// for it.
+WrittenNumbers& writtenNumbers() {
+    thread_local const std::unique_ptr<WrittenNumbers> written = std::make_unique<WrittenNumbers>();
+    return *written;
+}
 
 } // namespace
 
@@ -36,7 +44,7 @@ void appendShortestNumber(std::string& out, double value) {
     }
     const auto bits = std::bit_cast<std::uint64_t>(value);
     // Fibonacci hashing: the top bits of the product depend on every bit of the value.
-    NumberText& kept = t_written[(bits * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits)];
+    NumberText& kept = writtenNumbers()[(bits * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits)];
     if (kept.length == 0 || kept.bits != bits) {
         const std::to_chars_result result =
             std::to_chars(kept.text.data(), kept.text.data() + kept.text.size(), value);
