@@ -93,8 +93,8 @@ PassResult CalculationRun::search() {
     // number they depend on was changed at a yield.
     PassScope scope;
     if (withTrial)
-        scope = trialScope(m_entered,
-                           m_enteredGearsFitNothing && m_enteredGearsFitNothing->sameNumbers(inputs));
+        scope = trialScope(m_entered, m_enteredGearsFitNothing &&
+                                          m_enteredGearsFitNothing->sameNumbers(inputs));
     std::function<void(const ListedTrain&)> listed;
     if (m_listener)
         listed = [this, withTrial](ListedTrain train) {

@@ -22,7 +22,8 @@ void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         const ChartRow& row = chart.rows[i];
         rowValues.clear();
-        output::appendCsvValues(rowValues, kRowFields, RowRecord{chart, row, gearsThatFix(chart, i)});
+        output::appendCsvValues(rowValues, kRowFields,
+                                RowRecord{chart, row, gearsThatFix(chart, i)});
         rowValues += ',';
         auto appendLine = [&](const ChartTrain* train) {
             piece += rowValues;

@@ -17,8 +17,7 @@ void appendTrain(std::string& out, const TrainRecord& record) {
     train.close();
 }
 
-void appendRow(output::PieceStream& stream, const Chart& chart, std::size_t index,
-               bool allTrains) {
+void appendRow(output::PieceStream& stream, const Chart& chart, std::size_t index, bool allTrains) {
     const ChartRow& row = chart.rows[index];
     std::string& out = stream.piece();
     output::JsonObject object(out);

@@ -17,9 +17,9 @@ struct UnfitRun {
 };
 
 // Every tooth count the calculation tries (calc/trial_gear.h) that, as the one new gear placed
-// where the new-gear passes place it, gives `run` a fitting train. The run has decided the counts up to its last example
-// (all of them when it tried up to 200); the rest get a search pass each with the trial gear,
-// the pass of the calculation itself.
+// where the new-gear passes place it, gives `run` a fitting train. The run has decided the counts
+// up to its last example (all of them when it tried up to 200); the rest get a search pass each
+// with the trial gear, the pass of the calculation itself.
 std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run);
 
 } // namespace chart

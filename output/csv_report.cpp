@@ -23,8 +23,8 @@ void CsvReport::appendOpening(std::string& out, const calc::RunRecord&) {
     out += ",outcome\r\n";
 }
 
-void CsvReport::appendTrain(std::string& out, const RecordedTrain& train,
-                            calc::RunOutcome outcome, bool) {
+void CsvReport::appendTrain(std::string& out, const RecordedTrain& train, calc::RunOutcome outcome,
+                            bool) {
     appendCsvValues(out, trainFields(checksFit()), train);
     endRow(out, outcome);
 }

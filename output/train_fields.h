@@ -34,7 +34,8 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
     {"trial_teeth", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.trialTeeth); }},
     {"example", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.example); }},
     {.name = "fits",
-     .value = [](const RecordedTrain& t) { return t.fit ? FieldValue(t.fit->fits()) : FieldValue(); },
+     .value =
+         [](const RecordedTrain& t) { return t.fit ? FieldValue(t.fit->fits()) : FieldValue(); },
      .fit = true},
     {.name = "misfits",
      .value = [](const RecordedTrain& t) -> FieldValue {

@@ -31,8 +31,8 @@ private:
     // The document up to its first train.
     virtual void appendOpening(std::string& out, const calc::RunRecord& record) = 0;
     // A train; `first` when no train came before it.
-    virtual void appendTrain(std::string& out, const RecordedTrain& train,
-                             calc::RunOutcome outcome, bool first) = 0;
+    virtual void appendTrain(std::string& out, const RecordedTrain& train, calc::RunOutcome outcome,
+                             bool first) = 0;
     // The end of the document; `noTrain` when it holds none.
     virtual void appendClosing(std::string& out, calc::RunOutcome outcome, bool noTrain) = 0;
 

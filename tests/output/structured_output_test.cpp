@@ -172,8 +172,8 @@ TEST(CsvReport, QuotesOnlyTheFieldsThatNeedIt) {
 }
 
 TEST(CsvReport, EveryRowGetsTheOutcomeTheRunEndsWith) {
-    const std::string written = csv({listedTrain(u"38", 52), listedTrain(u"58", 52)},
-                                    {calc::RunOutcome::FiveExamples, {}});
+    const std::string written =
+        csv({listedTrain(u"38", 52), listedTrain(u"58", 52)}, {calc::RunOutcome::FiveExamples, {}});
     EXPECT_TRUE(written.ends_with("outcome\r\n38,38,120,108,56,false,20,27,0,52,1,five_examples\r\n"
                                   "58,38,120,108,56,false,20,27,0,52,1,five_examples\r\n"))
         << written;
