@@ -1,5 +1,7 @@
-// The runner as a whole on the form whose every train fits (150,285 report lines), against a
-// literal loop walk that writes the same lines; and on a form file with a huge pitch box.
+// The runner as a whole on the form whose every train fits (150,285 report lines), as the text
+// report and as the data formats, against a literal loop walk that writes the same lines; the
+// chart of every built-in series with every train on the benchmark lathe in each format; and a
+// form file with a huge pitch box.
 
 #include <cstdint>
 #include <sstream>
@@ -21,13 +23,23 @@
 
 namespace {
 
-// The form of calc_bench's AllFitReport: 22 change gears, 9 settings, 3 spindle-side gears.
-const std::vector<std::string_view> kAllFitArgs = {
-    "--gears",     "140,136,132,127,120,110,108,100,96,84,80,75,72,70,66,64,60,56,50,48,40,38",
-    "--settings",  "20,16,12,10,8,6,5,4,3",
-    "--spindle",   "38,58,40",
-    "--pitch",     "27",
-    "--tolerance", "1e9"};
+// The benchmark lathe: 22 change gears, 9 settings, 3 spindle-side gears.
+const std::vector<std::string_view> kLatheArgs = {
+    "--gears",    "140,136,132,127,120,110,108,100,96,84,80,75,72,70,66,64,60,56,50,48,40,38",
+    "--settings", "20,16,12,10,8,6,5,4,3",
+    "--spindle",  "38,58,40"};
+
+// `before`, the lathe's boxes, then `after`.
+std::vector<std::string_view> withLathe(std::vector<std::string_view> before,
+                                        const std::vector<std::string_view>& after) {
+    before.insert(before.end(), kLatheArgs.begin(), kLatheArgs.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+// The form of calc_bench's AllFitReport.
+const std::vector<std::string_view> kAllFitArgs =
+    withLathe({}, {"--pitch", "27", "--tolerance", "1e9"});
 
 // Standard output that keeps nothing, as /dev/null.
 class NullBuffer : public std::streambuf {
@@ -62,14 +74,29 @@ std::string plainWalkReport(const calc::FormState& state) {
     return calc::utf16ToUtf8(report);
 }
 
-void AllFitRunner(benchmark::State& bench) {
+// The benchmark's name for the output format `index` (text, json, csv).
+constexpr std::string_view kFormats[] = {"text", "json", "csv"};
+
+// The runner on `args` followed by --format and the format of range(0), output discarded.
+void runnerInFormat(benchmark::State& bench, std::vector<std::string_view> args) {
+    const std::string_view format = kFormats[static_cast<std::size_t>(bench.range(0))];
+    args.insert(args.end(), {"--format", format});
+    bench.SetLabel(std::string(format));
     NullBuffer discard;
     std::ostream out(&discard);
     for (auto _ : bench) {
         std::istringstream in;
         std::ostringstream err;
-        benchmark::DoNotOptimize(cli::runMain(kAllFitArgs, in, out, err));
+        benchmark::DoNotOptimize(cli::runMain(args, in, out, err));
     }
+}
+
+void AllFitRunner(benchmark::State& bench) {
+    runnerInFormat(bench, kAllFitArgs);
+}
+
+void ChartAllTrainsRunner(benchmark::State& bench) {
+    runnerInFormat(bench, withLathe({"chart", "all", "--all"}, {}));
 }
 
 // The baseline the runner is held against.
@@ -108,6 +135,7 @@ void HugePitchBoxRunner(benchmark::State& bench) {
 
 } // namespace
 
-BENCHMARK(AllFitRunner)->Unit(benchmark::kMillisecond);
+BENCHMARK(AllFitRunner)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllFitPlainWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChartAllTrainsRunner)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(HugePitchBoxRunner)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

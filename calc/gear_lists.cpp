@@ -1,6 +1,7 @@
 #include "calc/gear_lists.h"
 
 #include "calc/number_text.h"
+#include "calc/trial_gear.h"
 
 namespace calc {
 namespace {
@@ -23,7 +24,7 @@ List readList(const Form& form, BoxId (*box)(int), int count, int List::*last) {
 } // namespace
 
 GearList withTrialGear(GearList entered, int teeth) {
-    ++entered.lastGear;
+    entered.lastGear = trialSlot(entered);
     entered.slot[static_cast<std::size_t>(entered.lastGear)] = teeth;
     return entered;
 }

@@ -31,6 +31,8 @@ public:
     }
     // Whether the report is passed on a piece at a time rather than held whole.
     bool passesOn() const { return m_sink != nullptr; }
+    // Whether the report is dropped as it is passed on, so that its lines need not be made.
+    bool dropped() const { return m_sink && !m_sink->keepsText(); }
     // Makes room for `extra` more code units of a report held whole, so that appending them
     // copies nothing.
     void reserve(std::size_t extra) {

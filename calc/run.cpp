@@ -8,13 +8,12 @@
 #include "calc/report.h"
 #include "calc/search_pass.h"
 #include "calc/texts.h"
+#include "calc/trial_gear.h"
 
 namespace calc {
 namespace {
 
-constexpr int kNoTrialGear = 11; // teeth of the coming trial gear; 11: none yet
-constexpr int kLastTrialTeeth = 200;
-constexpr int kMaxExamples = 5;
+constexpr int kNoTrialGear = kFirstTrialTeeth - 1; // teeth of the coming trial gear: none yet
 constexpr std::size_t kProgressWidth = 30;
 
 class CalculationRun {
@@ -60,8 +59,7 @@ RunOutcome CalculationRun::execute() {
         m_form.showMessage(kNoSpindleGearMessage);
         return RunOutcome::NoSpindleGear;
     }
-    // The trial gear always takes the slot after the entered gears, and the box of that index.
-    m_trialBox = Text1(m_entered.lastGear + 1);
+    m_trialBox = trialBox(m_entered);
     m_trialBoxText = m_form.text(m_trialBox);
     for (;;) {
         m_report.publish(m_form);
@@ -91,15 +89,12 @@ PassResult CalculationRun::search() {
     const PassInputs& inputs = m_inputs.read(m_form);
     const bool withTrial = m_trialTeeth > kNoTrialGear;
     const GearList gears = withTrial ? withTrialGear(m_entered, m_trialTeeth) : m_entered;
+    // Trains without the trial gear are those of a pass that already found nothing, as long as no
+    // number they depend on was changed at a yield.
     PassScope scope;
-    if (withTrial) {
-        scope.trialSlot = gears.lastGear;
-        // Trains without the trial gear are those of a pass that already found nothing, as long
-        // as no number they depend on was changed at a yield; then only the trial gear's trains
-        // count.
-        scope.onlyTrialTrains = scope.trialSlot >= 2 && m_enteredGearsFitNothing &&
-                                m_enteredGearsFitNothing->sameNumbers(inputs);
-    }
+    if (withTrial)
+        scope = trialScope(m_entered, m_enteredGearsFitNothing &&
+                                          m_enteredGearsFitNothing->sameNumbers(inputs));
     std::function<void(const ListedTrain&)> listed;
     if (m_listener)
         listed = [this, withTrial](ListedTrain train) {
@@ -167,13 +162,14 @@ void CalculationRun::restoreTrialBox() {
 
 } // namespace
 
-void Command1_Click(Form& form, RunListener* listener) {
+RunOutcome Command1_Click(Form& form, RunListener* listener) {
     form.setCalculateCaption(kCalculatingCaption);
     const RunOutcome outcome = CalculationRun(form, listener).execute();
     if (outcome != RunOutcome::Stopped)
         form.setCalculateCaption(kCalculateCaption);
     if (listener)
         listener->runEnded(outcome);
+    return outcome;
 }
 
 } // namespace calc

@@ -21,6 +21,13 @@ struct ListedTrain {
     int example = 0;           // the number of that new-gear example; 0 when none
 };
 
+// Whether the run that lists `train` is sure to end AllFound, with no message shown: a train that
+// needs no new gear comes from the pass over the entered gears, which ends the run when it lists
+// anything. The outcome of a run whose trains all need a new gear is known only at its end.
+inline bool endsAllFound(const ListedTrain& train) {
+    return train.trialTeeth == 0;
+}
+
 enum class RunOutcome {
     AllFound,      // the entered gears gave trains
     FiveExamples,  // five new-gear examples were listed

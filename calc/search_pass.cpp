@@ -167,11 +167,14 @@ PassResult SearchPasses::pass(const PassInputs& inputs, const GearList& gears,
         report.reserve(counted * kLongestLine);
     }
     std::optional<LineWriter> writer; // only for a pass that lists a train
+    const bool writesLines = !report.dropped();
     std::size_t fits = 0;
     forEachFit([&](std::size_t i, std::size_t j, const Train& train, double A, double error) {
-        if (!writer)
-            writer.emplace(inputs, gears, pitches);
-        report.append(writer->line(i, train, j, A, error));
+        if (writesLines) {
+            if (!writer)
+                writer.emplace(inputs, gears, pitches);
+            report.append(writer->line(i, train, j, A, error));
+        }
         ++fits;
         if (listed) {
             ListedTrain numbers;

@@ -54,9 +54,9 @@ std::string keyText(const std::optional<mpq_class>& exactLead) {
 // What the run showed about new gears: the usable ones among its examples, and how far its
 // examples decided.
 UnfitRun unfitRun(const ChartRow& row, const UsableTrain& usable) {
-    UnfitRun run{row.pitchText, row.toleranceText, {}, kFirstNewTeeth - 1};
+    UnfitRun run{row.pitchText, row.toleranceText, {}, calc::kFirstTrialTeeth - 1};
     if (row.outcome == calc::RunOutcome::TriedUpTo200)
-        run.decidedUpTo = kLastNewTeeth;
+        run.decidedUpTo = calc::kLastTrialTeeth;
     for (const ChartTrain& train : row.trains) {
         const int teeth = train.numbers.trialTeeth;
         if (teeth == 0)
@@ -83,7 +83,8 @@ std::vector<int> teethThatFitAny(const std::vector<RowForm>& forms, const ChartR
                                  const UsableTrain& usable) {
     UnfitRun run = unfitRun(row, usable);
     if (forms.size() > 1)
-        run.decidedUpTo = kFirstNewTeeth - 1; // each run's examples stand for its own gears only
+        run.decidedUpTo =
+            calc::kFirstTrialTeeth - 1; // each run's examples stand for its own gears only
     std::vector<int> teeth;
     for (const RowForm& form : forms)
         std::ranges::copy(teethThatFit(form.form, run, usable), std::back_inserter(teeth));

@@ -3,37 +3,44 @@
 #include "chart/fields.h"
 #include "chart/formats.h"
 #include "output/csv_writer.h"
+#include "output/piece_stream.h"
 #include "output/train_fields.h"
 
 namespace chart {
 
-std::string chartCsv(const Chart& chart, bool allTrains) {
-    std::string out;
-    output::appendCsvNames(out, kRowFields);
-    out += ',';
-    output::appendCsvNames(out, output::trainFields(chart.checksFit));
-    out += ',';
-    output::appendCsvNames(out, kChartTrainFields);
-    out += "\r\n";
+void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
+    output::PieceStream stream(out);
+    std::string& piece = stream.piece();
+    auto trainFields = output::trainFields(chart.checksFit);
+    output::appendCsvNames(piece, kRowFields);
+    piece += ',';
+    output::appendCsvNames(piece, trainFields);
+    piece += ',';
+    output::appendCsvNames(piece, kChartTrainFields);
+    piece += "\r\n";
+    std::string rowValues; // the same on every line of a row
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         const ChartRow& row = chart.rows[i];
-        const RowRecord record{chart, row, gearsThatFix(chart, i)};
+        rowValues.clear();
+        output::appendCsvValues(rowValues, kRowFields,
+                                RowRecord{chart, row, gearsThatFix(chart, i)});
+        rowValues += ',';
         auto appendLine = [&](const ChartTrain* train) {
-            output::appendCsvValues(out, kRowFields, record);
-            out += ',';
+            piece += rowValues;
             if (train) {
-                output::appendCsvValues(out, output::trainFields(chart.checksFit),
+                output::appendCsvValues(piece, trainFields,
                                         static_cast<const output::RecordedTrain&>(*train));
-                out += ',';
+                piece += ',';
                 output::appendCsvValues(
-                    out, kChartTrainFields,
+                    piece, kChartTrainFields,
                     TrainRecord{chart, row, *train, train == &row.trains[*row.best]});
             } else {
-                output::appendCsvEmptyValues(out, output::trainFields(chart.checksFit));
-                out += ',';
-                output::appendCsvEmptyValues(out, kChartTrainFields);
+                output::appendCsvEmptyValues(piece, trainFields);
+                piece += ',';
+                output::appendCsvEmptyValues(piece, kChartTrainFields);
             }
-            out += "\r\n";
+            piece += "\r\n";
+            stream.passOnFull();
         };
         if (!row.best) {
             appendLine(nullptr);
@@ -44,7 +51,7 @@ std::string chartCsv(const Chart& chart, bool allTrains) {
                 appendLine(&train);
         }
     }
-    return out;
+    stream.passOn();
 }
 
 } // namespace chart

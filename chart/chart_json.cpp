@@ -3,75 +3,83 @@
 #include "chart/fields.h"
 #include "chart/formats.h"
 #include "output/json_writer.h"
+#include "output/piece_stream.h"
 
 namespace chart {
 namespace {
 
 // The train as one object: a normal run's train fields, then the chart's.
 void appendTrain(std::string& out, const TrainRecord& record) {
-    output::appendJsonObject(out, output::trainFields(record.chart.checksFit),
-                             static_cast<const output::RecordedTrain&>(record.train));
-    out.back() = ',';
-    std::string more;
-    output::appendJsonObject(more, kChartTrainFields, record);
-    out.append(more, 1); // without its "{"
+    output::JsonObject train(out);
+    train.members(output::trainFields(record.chart.checksFit),
+                  static_cast<const output::RecordedTrain&>(record.train));
+    train.members(kChartTrainFields, record);
+    train.close();
 }
 
-void appendRowTrains(std::string& out, const Chart& chart, const ChartRow& row, bool allTrains) {
-    out += ",\"train\":";
+void appendRow(output::PieceStream& stream, const Chart& chart, std::size_t index, bool allTrains) {
+    const ChartRow& row = chart.rows[index];
+    std::string& out = stream.piece();
+    output::JsonObject object(out);
+    object.members(kRowFields, RowRecord{chart, row, gearsThatFix(chart, index)});
     if (row.best)
-        appendTrain(out, TrainRecord{chart, row, row.trains[*row.best], true});
+        appendTrain(object.member("train"), TrainRecord{chart, row, row.trains[*row.best], true});
     else
-        out += "null";
-    if (!allTrains)
-        return;
-    out += ",\"trains\":[";
-    for (std::size_t i = 0; i < row.trains.size(); ++i) {
-        out += i > 0 ? "," : "";
-        appendTrain(out, TrainRecord{chart, row, row.trains[i], row.best == i});
+        object.member("train") += "null";
+    if (allTrains) {
+        object.member("trains") += '[';
+        for (std::size_t i = 0; i < row.trains.size(); ++i) {
+            out += i > 0 ? "," : "";
+            appendTrain(out, TrainRecord{chart, row, row.trains[i], row.best == i});
+            stream.passOnFull();
+        }
+        out += ']';
     }
-    out += ']';
+    object.close();
 }
 
 } // namespace
 
-std::string chartJson(const Chart& chart, bool allTrains) {
-    std::string out = "{\"unit\":";
-    output::appendJsonString(out, unitName(chart.unit));
-    out += ",\"tolerance\":";
-    output::appendJsonString(out, chart.tolerance.text);
-    out += ",\"over\":";
-    output::appendJsonNumber(out, chart.over);
-    out += ",\"starts\":" + std::to_string(chart.starts) + ",\"messages\":[";
+void writeChartJson(const Chart& chart, bool allTrains, std::ostream& out) {
+    output::PieceStream stream(out);
+    std::string& piece = stream.piece();
+    output::JsonObject document(piece);
+    output::appendJsonString(document.member("unit"), unitName(chart.unit));
+    output::appendJsonString(document.member("tolerance"), chart.tolerance.text);
+    output::appendJsonNumber(document.member("over"), chart.over);
+    document.member("starts") += std::to_string(chart.starts);
+    document.member("messages") += '[';
     for (std::size_t i = 0; i < chart.messages.size(); ++i) {
-        out += i > 0 ? "," : "";
-        output::appendJsonString(out, chart.messages[i]);
+        piece += i > 0 ? "," : "";
+        output::appendJsonString(piece, chart.messages[i]);
     }
-    out += "],\"rows\":[";
+    piece += ']';
+    document.member("rows") += '[';
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
-        const ChartRow& row = chart.rows[i];
-        out += i > 0 ? ",\n" : "\n";
-        std::string object;
-        output::appendJsonObject(object, kRowFields, RowRecord{chart, row, gearsThatFix(chart, i)});
-        object.pop_back(); // the train goes inside the row's object
-        out += object;
-        appendRowTrains(out, chart, row, allTrains);
-        out += '}';
+        piece += i > 0 ? ",\n" : "\n";
+        appendRow(stream, chart, i, allTrains);
+        stream.passOnFull();
     }
-    out += "],\n\"gears_to_buy\":[";
+    piece += ']';
+    document.memberOnNewLine("gears_to_buy") += '[';
     for (std::size_t g = 0; g < chart.gearsToBuy.size(); ++g) {
         const GearSuggestion& suggestion = chart.gearsToBuy[g];
-        out += g > 0 ? ",\n" : "\n";
-        out += "{\"teeth\":" + std::to_string(suggestion.teeth) +
-               ",\"held\":" + std::to_string(suggestion.held) + ",\"rows\":[";
+        piece += g > 0 ? ",\n" : "\n";
+        output::JsonObject gear(piece);
+        gear.member("teeth") += std::to_string(suggestion.teeth);
+        gear.member("held") += std::to_string(suggestion.held);
+        gear.member("rows") += '[';
         for (std::size_t r = 0; r < suggestion.rows.size(); ++r) {
-            out += r > 0 ? "," : "";
-            output::appendJsonString(out, chart.rows[suggestion.rows[r]].designation);
+            piece += r > 0 ? "," : "";
+            output::appendJsonString(piece, chart.rows[suggestion.rows[r]].designation);
         }
-        out += "]}";
+        piece += ']';
+        gear.close();
     }
-    out += "]}\n";
-    return out;
+    piece += ']';
+    document.close();
+    piece += '\n';
+    stream.passOn();
 }
 
 } // namespace chart

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,12 +14,14 @@ namespace chart {
 // with `allTrains` every listed train under its row.
 std::string chartText(const Chart& chart, bool allTrains);
 
-// The chart as one JSON object (see the runner's help for its fields), ended by a line feed.
-std::string chartJson(const Chart& chart, bool allTrains);
+// The chart as one JSON object (see the runner's help for its fields), ended by a line feed,
+// written to `out` a piece at a time.
+void writeChartJson(const Chart& chart, bool allTrains, std::ostream& out);
 
-// The chart as CSV (RFC 4180, CR LF): one line per row with its shown train, or with
-// `allTrains` one line per listed train ("shown" marks the row's own).
-std::string chartCsv(const Chart& chart, bool allTrains);
+// The chart as CSV (RFC 4180, CR LF) written to `out` a piece at a time: one line per row with
+// its shown train, or with `allTrains` one line per listed train ("shown" marks the row's own).
+// The fields of a line are those of chart/fields.h.
+void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out);
 
 // The names used for units ("mm", "in"), kinds and statuses in every format.
 using lathe::unitName;

@@ -5,8 +5,10 @@
 #include "calc/gear_lists.h"
 #include "calc/pass_inputs.h"
 #include "calc/report.h"
+#include "calc/report_sink.h"
 #include "calc/search_pass.h"
 #include "calc/state_form.h"
+#include "calc/trial_gear.h"
 
 namespace chart {
 
@@ -23,12 +25,11 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
     const calc::GearList entered = calc::readGearList(reader);
     // As in the run's new-gear passes; the gears on hand alone give no usable train, so only the
     // trains through the trial gear need a look.
-    calc::PassScope scope;
-    scope.trialSlot = entered.lastGear + 1;
-    scope.onlyTrialTrains = scope.trialSlot >= 2;
+    const calc::PassScope scope = calc::trialScope(entered, true);
     calc::SearchPasses passes;
-    for (int count = run.decidedUpTo + 1; count <= kLastNewTeeth; ++count) {
-        calc::Report report;
+    calc::DroppedReport dropped; // only the trains count
+    for (int count = run.decidedUpTo + 1; count <= calc::kLastTrialTeeth; ++count) {
+        calc::Report report(&dropped);
         bool found = false;
         passes.pass(inputs, calc::withTrialGear(entered, count), pitches, scope, report,
                     [&](const calc::ListedTrain& listed) {

@@ -6,12 +6,9 @@
 
 #include "calc/form_state.h"
 #include "calc/run_listener.h"
+#include "calc/trial_gear.h"
 
 namespace chart {
-
-// The new-gear tooth counts the calculation tries: 12 to 200.
-inline constexpr int kFirstNewTeeth = 12;
-inline constexpr int kLastNewTeeth = 200;
 
 // Whether the lathe can use a train with the new gear in it: mount it, and fit it when the lathe
 // file gives the geometry. The train's trialTeeth is the new gear's.
@@ -21,13 +18,15 @@ using UsableTrain = std::function<bool(const calc::ListedTrain&)>;
 struct UnfitRun {
     std::string pitchText;
     std::string toleranceText;
-    std::vector<int> usableExampleTeeth;  // the new gears of its usable listed examples, ascending
-    int decidedUpTo = kFirstNewTeeth - 1; // its examples cover every new gear up to this one
+    std::vector<int> usableExampleTeeth; // the new gears of its usable listed examples, ascending
+    int decidedUpTo =
+        calc::kFirstTrialTeeth - 1; // its examples cover every new gear up to this one
 };
 
-// Every tooth count from 12 to 200 that, as the one new gear placed where the new-gear passes
-// place it, gives `run` a usable train. The run has decided the counts up to `decidedUpTo`; the
-// rest get a search pass each with the trial gear, the pass of the calculation itself.
+// Every tooth count the calculation tries (calc/trial_gear.h) that, as the one new gear placed
+// where the new-gear passes place it, gives `run` a usable train. The run has decided the counts
+// up to `decidedUpTo`; the rest get a search pass each with the trial gear, the pass of the
+// calculation itself.
 std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
                               const UsableTrain& usable);
 

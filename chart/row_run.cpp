@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "calc/report_sink.h"
-#include "calc/run.h"
-#include "calc/state_form.h"
 #include "calc/utf.h"
 
 namespace chart {
@@ -34,7 +32,7 @@ public:
         }
         train.numbers.spindleText = {}; // the run's text is gone once this call returns
     }
-    void runEnded(calc::RunOutcome outcome) override { m_run.outcome = outcome; }
+    void runEnded(calc::RunOutcome) override {}
 
 private:
     RowRun& m_run;
@@ -51,14 +49,10 @@ RowRun runRow(const calc::FormState& form, const std::string& pitchText,
     calc::FormState state = form;
     state.text3 = ascii16(pitchText);
     state.text4 = ascii16(toleranceText);
-    calc::StateForm stateForm(std::move(state));
     calc::DroppedReport report; // the row takes its trains from the listener
-    stateForm.passReportTo(&report);
     RowRun run;
     RowListener listener(run, lead, exactLead, exactTrains);
-    calc::Command1_Click(stateForm, &listener);
-    for (const std::u16string& message : stateForm.messages())
-        run.messages.push_back(calc::utf16ToUtf8(message));
+    static_cast<calc::RunRecord&>(run) = calc::recordRun(std::move(state), report, &listener);
     return run;
 }
 

@@ -7,16 +7,16 @@
 #include <gmpxx.h>
 
 #include "calc/form_state.h"
+#include "calc/run_record.h"
 #include "chart/chart.h"
 #include "chart/exact_train.h"
 
 namespace chart {
 
-// What one normal run of the calculation gave for a pitch and tolerance.
-struct RowRun {
-    calc::RunOutcome outcome = calc::RunOutcome::AllFound;
-    std::vector<ChartTrain> trains;    // in report order
-    std::vector<std::string> messages; // the message boxes it showed, UTF-8
+// What one normal run of the calculation gave for a pitch and tolerance: its outcome and
+// messages, and its listed trains.
+struct RowRun : calc::RunRecord {
+    std::vector<ChartTrain> trains; // in report order
 };
 
 // Runs the calculation exactly as the calculate button does, on `form` with Text3 and Text4 set

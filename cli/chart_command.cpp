@@ -41,20 +41,30 @@ result::Expected<void> addSeries(chart::ChartRequest& request, std::string_view 
     return {};
 }
 
-// The chart as `format` says, drawn by the drawing module for PDF and SVG.
-result::Expected<std::string> chartDocument(const chart::Chart& made, const ChartCommand& command) {
+// Writes the chart as `format` says: the data formats as they are made, the text whole, PDF and
+// SVG drawn by the drawing module.
+int writeChart(const chart::Chart& made, const ChartCommand& command, std::ostream& out,
+               std::ostream& err) {
+    const auto writeStreamed = [&](void (*write)(const chart::Chart&, bool, std::ostream&)) {
+        const DocumentWriter writer = [&](std::ostream& to) { write(made, command.allTrains, to); };
+        return writeDocument("chart", "chart", command.outputPath, writer, out, err);
+    };
     switch (command.format) {
-    case output::Format::Text:
-        return chart::chartText(made, command.allTrains);
     case output::Format::Json:
-        return chart::chartJson(made, command.allTrains);
+        return writeStreamed(chart::writeChartJson);
     case output::Format::Csv:
-        return chart::chartCsv(made, command.allTrains);
+        return writeStreamed(chart::writeChartCsv);
+    case output::Format::Text:
+        return writeDocument("chart", "chart", command.outputPath,
+                             chart::chartText(made, command.allTrains), out, err);
     case output::Format::Pdf:
     case output::Format::Svg:
         break;
     }
-    return drawWithModule(draw::kChartPages, made, std::string_view(command.title), command.format);
+    return writeDocument(
+        "chart", "chart", command.outputPath,
+        drawWithModule(draw::kChartPages, made, std::string_view(command.title), command.format),
+        out, err);
 }
 
 } // namespace
@@ -116,9 +126,7 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         err << "changegear-cli chart: " << made.error() << '\n';
         return kExitBadInput;
     }
-    if (const int status = writeDocument("chart", "chart", command->outputPath,
-                                         chartDocument(*made, *command), out, err);
-        status != kExitCompleted)
+    if (const int status = writeChart(*made, *command, out, err); status != kExitCompleted)
         return status;
     for (const std::string& message : made->messages)
         err << message << '\n';

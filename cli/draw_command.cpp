@@ -4,14 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "calc/report_sink.h"
+#include "calc/run_record.h"
 #include "cli/command_start.h"
 #include "cli/document_output.h"
 #include "cli/draw_options.h"
 #include "cli/draw_usage.h"
 #include "cli/drawing_module.h"
 #include "cli/exit_status.h"
-#include "cli/headless_run.h"
 #include "draw/train_module.h"
+#include "output/run_record.h"
 
 namespace cli {
 
@@ -50,10 +52,12 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
     // Every train is recorded, so that the drawing numbers it as the run lists it.
     output::FitCheck everyTrain = boxes.fitCheck;
     everyTrain.onlyFitting = false;
-    const output::RunRecord run = recordRun(boxes.state, true, everyTrain, report);
+    std::vector<output::RecordedTrain> trains;
+    output::RecordingListener listener(trains, everyTrain);
+    const calc::RunRecord run = calc::recordRun(boxes.state, report, &listener);
     std::vector<std::size_t> chosen; // the places of the trains --train counts
-    for (std::size_t i = 0; i < run.trains.size(); ++i)
-        if (!boxes.fitCheck.onlyFitting || run.trains[i].fit->fits())
+    for (std::size_t i = 0; i < trains.size(); ++i)
+        if (!boxes.fitCheck.onlyFitting || trains[i].fit->fits())
             chosen.push_back(i);
     for (const std::string& message : run.messages)
         err << message << '\n';
@@ -68,7 +72,7 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
     const draw::TrainOnLathe picture{
         boxes.latheName,          boxes.unit,
         *boxes.fitCheck.geometry, static_cast<int>(place) + 1,
-        &run.trains[place],       boxes.fitCheck.onlyFitting ? command->train : 0};
+        &trains[place],           boxes.fitCheck.onlyFitting ? command->train : 0};
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format), out, err);
 }

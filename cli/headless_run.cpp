@@ -1,10 +1,11 @@
 #include "cli/headless_run.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
-#include "calc/run.h"
-#include "calc/state_form.h"
+#include "calc/report_sink.h"
+#include "calc/run_record.h"
 #include "calc/utf.h"
 #include "cli/exit_status.h"
 #include "output/csv_report.h"
@@ -14,50 +15,35 @@
 namespace cli {
 namespace {
 
-void writeString(std::ostream& out, const std::string& text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+// The run's listed trains written to `out` in a data format.
+std::unique_ptr<output::TrainStream> trainStream(output::Format format,
+                                                 const calc::FormState& state, std::ostream& out,
+                                                 const output::FitCheck& fitCheck) {
+    if (format == output::Format::Csv)
+        return std::make_unique<output::CsvReport>(out, fitCheck);
+    return std::make_unique<output::JsonReport>(out, fitCheck, calc::utf16ToUtf8(state.text3),
+                                                calc::utf16ToUtf8(state.text4));
+}
+
+calc::RunRecord run(calc::FormState state, output::Format format, std::ostream& out,
+                    const output::FitCheck& fitCheck) {
+    if (format == output::Format::Text) {
+        output::Utf8Stream text(out);
+        return calc::recordRun(std::move(state), text, nullptr);
+    }
+    // The trains are taken from the listener; the report is not written.
+    const std::unique_ptr<output::TrainStream> trains = trainStream(format, state, out, fitCheck);
+    calc::DroppedReport dropped;
+    const calc::RunRecord record = calc::recordRun(std::move(state), dropped, trains.get());
+    trains->finish(record);
+    return record;
 }
 
 } // namespace
 
-output::RunRecord recordRun(calc::FormState state, bool listTrains,
-                            const output::FitCheck& fitCheck, calc::ReportSink& report) {
-    calc::StateForm form(std::move(state));
-    form.passReportTo(&report);
-    output::RunRecord record;
-    output::RecordingListener listener(record, fitCheck);
-    if (listTrains) {
-        record.pitchToCut = calc::utf16ToUtf8(form.state().text3);
-        record.tolerance = calc::utf16ToUtf8(form.state().text4);
-    }
-    calc::Command1_Click(form, listTrains ? &listener : nullptr);
-    for (const std::u16string& message : form.messages())
-        record.messages.push_back(calc::utf16ToUtf8(message));
-    return record;
-}
-
 int runHeadless(calc::FormState state, output::Format format, std::ostream& out, std::ostream& err,
                 const output::FitCheck& fitCheck) {
-    // The text report is written out while the run makes it, so it is never held whole.
-    output::Utf8Stream text(out);
-    calc::DroppedReport dropped;
-    const bool asText = format == output::Format::Text;
-    const output::RunRecord record =
-        recordRun(std::move(state), !asText, fitCheck,
-                  asText ? static_cast<calc::ReportSink&>(text) : dropped);
-    switch (format) {
-    case output::Format::Text:
-        break; // written already
-    case output::Format::Json:
-        writeString(out, output::jsonReport(record));
-        break;
-    case output::Format::Csv:
-        writeString(out, output::csvReport(record));
-        break;
-    case output::Format::Pdf:
-    case output::Format::Svg:
-        break; // not offered by the normal run
-    }
+    const calc::RunRecord record = run(std::move(state), format, out, fitCheck);
     out.flush();
     // A report cut short by a full disk or a closed pipe must not pass for a complete one.
     if (!out) {

@@ -66,3 +66,13 @@ function(changegear_json_test name)
         COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/check_json.sh $<TARGET_FILE:changegear-cli>
             ${arg_EXIT} ${arg_FILTER} ${arg_ARGS})
 endfunction()
+
+# changegear_sha256_test(NAME HASH ARGS...)
+# The runner's standard output for ARGS is the document whose SHA-256 is HASH: big documents byte
+# for byte, such as the data formats written while the run goes, which must not differ from the
+# document made whole.
+function(changegear_sha256_test name hash)
+    add_test(NAME ${name}
+        COMMAND sh -c "\"$0\" \"$@\" | sha256sum | grep -qx \"${hash}  -\""
+            $<TARGET_FILE:changegear-cli> ${ARGN})
+endfunction()

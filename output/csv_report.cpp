@@ -1,32 +1,39 @@
 #include "output/csv_report.h"
 
-#include <string_view>
+#include <utility>
 
 #include "output/csv_writer.h"
 #include "output/train_fields.h"
 
 namespace output {
+namespace {
 
-std::string csvReport(const RunRecord& record) {
-    const auto fields = trainFields(record);
-    std::string out;
-    appendCsvNames(out, fields);
+void endRow(std::string& out, calc::RunOutcome outcome) {
+    out += ',';
+    out += outcomeName(outcome);
+    out += "\r\n";
+}
+
+} // namespace
+
+CsvReport::CsvReport(std::ostream& out, FitCheck check) : TrainStream(out, std::move(check)) {}
+
+void CsvReport::appendOpening(std::string& out, const calc::RunRecord&) {
+    appendCsvNames(out, trainFields(checksFit()));
     out += ",outcome\r\n";
-    const std::string_view outcome = outcomeName(record.outcome);
-    const auto endRow = [&out, outcome] {
-        out += ',';
-        out += outcome;
-        out += "\r\n";
-    };
-    for (const RecordedTrain& train : record.trains) {
-        appendCsvValues(out, fields, train);
-        endRow();
-    }
-    if (record.trains.empty()) {
-        appendCsvEmptyValues(out, fields);
-        endRow();
-    }
-    return out;
+}
+
+void CsvReport::appendTrain(std::string& out, const RecordedTrain& train, calc::RunOutcome outcome,
+                            bool) {
+    appendCsvValues(out, trainFields(checksFit()), train);
+    endRow(out, outcome);
+}
+
+void CsvReport::appendClosing(std::string& out, calc::RunOutcome outcome, bool noTrain) {
+    if (!noTrain)
+        return;
+    appendCsvEmptyValues(out, trainFields(checksFit()));
+    endRow(out, outcome);
 }
 
 } // namespace output

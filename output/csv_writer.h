@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ void appendCsvField(std::string& out, std::string_view text);
 void appendCsvValue(std::string& out, const FieldValue& value);
 
 // Appends the names of `fields`, comma-separated: the header row without its line end.
-template <typename Fields> void appendCsvNames(std::string& out, const Fields& fields) {
+template <typename Fields> void appendCsvNames(std::string& out, Fields&& fields) {
     bool first = true;
     for (const auto& field : fields) {
         if (!first)
@@ -28,7 +30,7 @@ template <typename Fields> void appendCsvNames(std::string& out, const Fields& f
 
 // Appends the values of `record`'s fields, comma-separated: a row without its line end.
 template <typename Record, typename Fields>
-void appendCsvValues(std::string& out, const Fields& fields, const Record& record) {
+void appendCsvValues(std::string& out, Fields&& fields, const Record& record) {
     bool first = true;
     for (const Field<Record>& field : fields) {
         if (!first)
@@ -39,9 +41,10 @@ void appendCsvValues(std::string& out, const Fields& fields, const Record& recor
 }
 
 // Appends a row of `fields` with every field empty, without its line end.
-template <typename Fields> void appendCsvEmptyValues(std::string& out, const Fields& fields) {
-    if (!std::empty(fields))
-        out.append(std::size(fields) - 1, ',');
+template <typename Fields> void appendCsvEmptyValues(std::string& out, Fields&& fields) {
+    const auto count = std::ranges::distance(fields);
+    if (count > 0)
+        out.append(static_cast<std::size_t>(count - 1), ',');
 }
 
 } // namespace output

@@ -16,8 +16,11 @@ using FieldValue = std::variant<std::monostate, bool, double, std::string_view, 
 
 // One field of a record as every output format shows it: its name and how to get its value.
 template <typename Record> struct Field {
-    std::string_view name;
+    std::string_view name; // a plain identifier, written as it is
     FieldValue (*value)(const Record& record);
+    // Tells how a train fits on the lathe, which only a lathe file's geometry gives; such a field
+    // is shown only when that was checked, so that the output without a geometry stays the same.
+    bool fit = false;
 };
 
 // `count` as a number, or absent when it is 0 (a count that does not apply).

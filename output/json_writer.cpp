@@ -1,5 +1,6 @@
 #include "output/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -7,36 +8,50 @@
 
 namespace output {
 
-void appendJsonString(std::string& out, std::string_view text) {
+namespace {
+
+bool needsEscape(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+void appendEscaped(std::string& out, char c) {
     constexpr std::string_view kHexDigits = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
+    switch (c) {
+    case '"':
+        out += "\\\"";
+        break;
+    case '\\':
+        out += "\\\\";
+        break;
+    case '\n':
+        out += "\\n";
+        break;
+    case '\r':
+        out += "\\r";
+        break;
+    case '\t':
+        out += "\\t";
+        break;
+    default:
         const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
+        out += "\\u00";
+        out += kHexDigits[byte >> 4];
+        out += kHexDigits[byte & 0xF];
+    }
+}
+
+} // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    // Runs of characters that need no escape, which is nearly all text, go in at once.
+    for (auto start = text.begin(); start != text.end();) {
+        const auto escaped = std::find_if(start, text.end(), needsEscape);
+        out.append(start, escaped);
+        if (escaped == text.end())
             break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte >= 0x20) {
-                out += c;
-                break;
-            }
-            out += "\\u00";
-            out += kHexDigits[byte >> 4];
-            out += kHexDigits[byte & 0xF];
-        }
+        appendEscaped(out, *escaped);
+        start = escaped + 1;
     }
     out += '"';
 }

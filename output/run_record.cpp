@@ -6,23 +6,26 @@
 
 namespace output {
 
-void RecordingListener::trainListed(const calc::ListedTrain& train) {
-    std::optional<lathe::Fit> fit;
-    if (m_check.geometry) {
-        fit = lathe::checkFit(*m_check.geometry, lathe::trainGears(train));
-        if (m_check.onlyFitting && !fit->fits())
-            return;
+bool recordTrain(const calc::ListedTrain& train, const FitCheck& check, RecordedTrain& recorded) {
+    recorded.fit.reset();
+    if (check.geometry) {
+        recorded.fit = lathe::checkFit(*check.geometry, lathe::trainGears(train));
+        if (check.onlyFitting && !recorded.fit->fits())
+            return false;
     }
-    RecordedTrain& recorded = m_record.trains.emplace_back();
-    recorded.fit = std::move(fit);
     // Lone surrogates typed into a box become U+FFFD here, so every output is valid UTF-8.
-    recorded.spindleText = calc::utf16ToUtf8(train.spindleText);
+    std::string& text = recorded.spindleText;
+    text.resize(train.spindleText.size() * calc::kUtf8BytesPerUnit);
+    text.resize(
+        static_cast<std::size_t>(calc::utf16ToUtf8(train.spindleText, text.data()) - text.data()));
     recorded.numbers = train;
-    recorded.numbers.spindleText = {}; // the run's text may be gone once this call returns
+    recorded.numbers.spindleText = {}; // the run's text may be gone once the call returns
+    return true;
 }
 
-void RecordingListener::runEnded(calc::RunOutcome outcome) {
-    m_record.outcome = outcome;
+void RecordingListener::trainListed(const calc::ListedTrain& train) {
+    if (recordTrain(train, m_check, m_train))
+        m_trains.push_back(m_train);
 }
 
 std::string_view outcomeName(calc::RunOutcome outcome) {

@@ -25,30 +25,23 @@ struct FitCheck {
     bool onlyFitting = false; // record only the trains that fit
 };
 
-// Everything the structured output formats show of one run.
-struct RunRecord {
-    std::string pitchToCut; // Text3 as typed, UTF-8
-    std::string tolerance;  // Text4 as typed, UTF-8
-    bool checksFit = false; // every train has its fit
-    std::vector<RecordedTrain> trains;
-    calc::RunOutcome outcome = calc::RunOutcome::AllFound;
-    std::vector<std::string> messages; // the message boxes the run showed, UTF-8
-};
+// Records `train` into `recorded`, with its fit as `check` says, reusing what `recorded` holds.
+// Returns false, with `recorded` left undefined, for a train that `check` drops.
+bool recordTrain(const calc::ListedTrain& train, const FitCheck& check, RecordedTrain& recorded);
 
-// Collects the trains, with their fit as `check` says, and the outcome of a run into `record`.
+// Collects the listed trains of a run, with their fit as `check` says, into `trains`.
 class RecordingListener final : public calc::RunListener {
 public:
-    explicit RecordingListener(RunRecord& record, FitCheck check = {})
-        : m_record(record), m_check(std::move(check)) {
-        m_record.checksFit = m_check.geometry.has_value();
-    }
+    explicit RecordingListener(std::vector<RecordedTrain>& trains, FitCheck check = {})
+        : m_trains(trains), m_check(std::move(check)) {}
 
     void trainListed(const calc::ListedTrain& train) override;
-    void runEnded(calc::RunOutcome outcome) override;
+    void runEnded(calc::RunOutcome) override {}
 
 private:
-    RunRecord& m_record;
+    std::vector<RecordedTrain>& m_trains;
     FitCheck m_check;
+    RecordedTrain m_train;
 };
 
 // The name of `outcome` in the structured formats: "all_found", "five_examples",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +18,8 @@ inline FieldValue whereFitting(const RecordedTrain& train, double lathe::Fit::*n
 }
 
 // The fields of a listed train, in the order of the JSON objects and the CSV columns. The JSON and
-// CSV outputs, the CSV header and the empty CSV row all come from this one list.
+// CSV outputs, the CSV header and the empty CSV row all come from this one list, which the
+// descriptions of the formats refer to.
 inline constexpr Field<RecordedTrain> kTrainFields[] = {
     {"spindle_text", [](const RecordedTrain& t) -> FieldValue { return t.spindleText; }},
     {"spindle", [](const RecordedTrain& t) -> FieldValue { return t.numbers.spindle; }},
@@ -32,38 +33,36 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
     {"error", [](const RecordedTrain& t) -> FieldValue { return t.numbers.error; }},
     {"trial_teeth", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.trialTeeth); }},
     {"example", [](const RecordedTrain& t) { return countOrAbsent(t.numbers.example); }},
-    // With a lathe's geometry only (see trainFields), how the train fits on the lathe.
-    {"fits",
-     [](const RecordedTrain& t) { return t.fit ? FieldValue(t.fit->fits()) : FieldValue(); }},
-    {"misfits",
-     [](const RecordedTrain& t) -> FieldValue {
+    {.name = "fits",
+     .value =
+         [](const RecordedTrain& t) { return t.fit ? FieldValue(t.fit->fits()) : FieldValue(); },
+     .fit = true},
+    {.name = "misfits",
+     .value = [](const RecordedTrain& t) -> FieldValue {
          if (!t.fit)
              return {};
          NameList names;
          for (const lathe::Misfit misfit : t.fit->misfits)
              names.push_back(lathe::misfitName(misfit));
          return names;
-     }},
-    {"stud_distance",
-     [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::studDistance); }},
-    {"intermediate_distance",
-     [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::c2); }},
-    {"banjo_angle",
-     [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::banjoAngle); }},
+     },
+     .fit = true},
+    {.name = "stud_distance",
+     .value = [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::studDistance); },
+     .fit = true},
+    {.name = "intermediate_distance",
+     .value = [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::c2); },
+     .fit = true},
+    {.name = "banjo_angle",
+     .value = [](const RecordedTrain& t) { return whereFitting(t, &lathe::Fit::banjoAngle); },
+     .fit = true},
 };
 
-// How many of the fields above, at the end, tell how a train fits on the lathe.
-inline constexpr std::size_t kFitFieldCount = 5;
-
-// The fields the trains of `record` show: the fit's only when the run checked it, so that the
-// output without a lathe's geometry stays as it was.
-inline std::span<const Field<RecordedTrain>> trainFields(bool checksFit) {
-    const std::span<const Field<RecordedTrain>> all = kTrainFields;
-    return checksFit ? all : all.first(all.size() - kFitFieldCount);
-}
-
-inline std::span<const Field<RecordedTrain>> trainFields(const RunRecord& record) {
-    return trainFields(record.checksFit);
+// The fields the trains show: those of the fit only when the run checked it.
+inline auto trainFields(bool checksFit) {
+    return std::views::filter(kTrainFields, [checksFit](const Field<RecordedTrain>& field) {
+        return checksFit || !field.fit;
+    });
 }
 
 } // namespace output

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,7 @@
 
 #include "calc/report_sink.h"
 #include "calc/run.h"
+#include "calc/run_record.h"
 #include "calc/state_form.h"
 #include "calc/texts.h"
 #include "calc/utf.h"
@@ -353,6 +357,40 @@ TEST(RunListener, HearsEveryListedTrainAndTheOutcome) {
     StateForm stopping(FormState(), [](StateForm&) { return false; });
     Command1_Click(stopping, &stopped);
     EXPECT_EQ(stopped.outcomes, std::vector{RunOutcome::Stopped});
+}
+
+// Output written while the run goes names the outcome before the trains on the strength of
+// endsAllFound: a train that needs no new gear comes only from a run that ends AllFound.
+TEST(RecordRun, ATrainWithoutNewGearSettlesTheOutcome) {
+    const struct {
+        std::string_view name;
+        FormState state;
+        RunOutcome outcome;
+    } cases[] = {
+        {"design values", withEdits({}), RunOutcome::AllFound},
+        {"fixed", withEdits({}, true), RunOutcome::AllFound},
+        {"five examples", withEdits({{Text3, u"31.7"}, {Text4, u"0.0005"}}),
+         RunOutcome::FiveExamples},
+        {"no setting", withEdits({{Text2(0), u""}}), RunOutcome::TriedUpTo200},
+        {"no spindle-side gear", withEdits({{Text1(0), u""}}), RunOutcome::NoSpindleGear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingListener listener;
+        DroppedReport dropped;
+        const RunRecord record = recordRun(c.state, dropped, &listener);
+        EXPECT_EQ(record.outcome, c.outcome);
+        EXPECT_EQ(listener.outcomes, std::vector{c.outcome});
+        const bool settled = std::ranges::any_of(listener.trains, endsAllFound);
+        EXPECT_EQ(settled, record.outcome == RunOutcome::AllFound);
+        if (settled) {
+            EXPECT_TRUE(record.messages.empty());
+        }
+    }
+    RecordingListener none;
+    DroppedReport dropped;
+    EXPECT_EQ(recordRun(withEdits({{Text1(0), u""}}), dropped, &none).messages,
+              std::vector<std::string>{utf16ToUtf8(kNoSpindleGearMessage)});
 }
 
 } // namespace

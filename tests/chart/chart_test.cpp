@@ -84,15 +84,14 @@ TEST(Chart, RowHoldsTheTrainsOfANormalRun) {
         state.text3 = std::u16string(row.pitchText.begin(), row.pitchText.end());
         state.text4 = std::u16string(row.toleranceText.begin(), row.toleranceText.end());
         calc::StateForm form(state);
-        output::RunRecord record;
-        output::RecordingListener listener(record);
-        calc::Command1_Click(form, &listener);
-        EXPECT_EQ(row.outcome, record.outcome);
-        ASSERT_EQ(row.trains.size(), record.trains.size());
+        std::vector<output::RecordedTrain> trains;
+        output::RecordingListener listener(trains);
+        EXPECT_EQ(row.outcome, calc::Command1_Click(form, &listener));
+        ASSERT_EQ(row.trains.size(), trains.size());
         for (std::size_t i = 0; i < row.trains.size(); ++i) {
             const calc::ListedTrain& a = row.trains[i].numbers;
-            const calc::ListedTrain& b = record.trains[i].numbers;
-            EXPECT_EQ(row.trains[i].spindleText, record.trains[i].spindleText);
+            const calc::ListedTrain& b = trains[i].numbers;
+            EXPECT_EQ(row.trains[i].spindleText, trains[i].spindleText);
             EXPECT_EQ(std::tie(a.drivenGear, a.driverGear, a.leadScrewGear, a.setting, a.pitch,
                                a.unroundedPitch, a.trialTeeth, a.example),
                       std::tie(b.drivenGear, b.driverGear, b.leadScrewGear, b.setting, b.pitch,

@@ -1,11 +1,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "calc/run_record.h"
 #include "output/csv_report.h"
 #include "output/json_report.h"
 #include "output/run_record.h"
@@ -20,22 +24,46 @@ std::string shortest(double value) {
     return text;
 }
 
-// A record of one train, as a run with the design values lists it first.
-output::RunRecord oneTrainRecord(std::string spindleText) {
-    output::RunRecord record;
-    record.pitchToCut = "27";
-    record.tolerance = "0.01";
-    output::RecordedTrain& train = record.trains.emplace_back();
-    train.spindleText = std::move(spindleText);
-    calc::ListedTrain& n = train.numbers;
-    n.spindle = 38;
-    n.drivenGear = 120;
-    n.driverGear = 108;
-    n.leadScrewGear = 56;
-    n.setting = 20;
-    n.pitch = 27;
-    return record;
+// A train as a run with the design values lists it first; with `trialTeeth` a new-gear example.
+calc::ListedTrain listedTrain(std::u16string_view spindleText, int trialTeeth = 0) {
+    calc::ListedTrain train;
+    train.spindleText = spindleText;
+    train.spindle = 38;
+    train.drivenGear = 120;
+    train.driverGear = 108;
+    train.leadScrewGear = 56;
+    train.setting = 20;
+    train.pitch = 27;
+    train.trialTeeth = trialTeeth;
+    train.example = trialTeeth == 0 ? 0 : 1;
+    return train;
 }
+
+// What a data format writes of a run that listed `trains` and ended as `record` says.
+template <typename Report, typename... Args>
+std::string written(const std::vector<calc::ListedTrain>& trains, const calc::RunRecord& record,
+                    Args... args) {
+    std::ostringstream out;
+    Report report(out, output::FitCheck{}, args...);
+    for (const calc::ListedTrain& train : trains)
+        report.trainListed(train);
+    report.finish(record);
+    return out.str();
+}
+
+std::string json(const std::vector<calc::ListedTrain>& trains, const calc::RunRecord& record,
+                 std::string pitchToCut = "27") {
+    return written<output::JsonReport>(trains, record, std::move(pitchToCut), "0.01");
+}
+
+std::string csv(const std::vector<calc::ListedTrain>& trains, const calc::RunRecord& record) {
+    return written<output::CsvReport>(trains, record);
+}
+
+constexpr calc::RunRecord kAllFound{calc::RunOutcome::AllFound, {}};
+constexpr std::string_view kTrainObject =
+    "{\"spindle_text\":\"38\",\"spindle\":38,\"driven_gear\":120,\"driver_gear\":108,"
+    "\"lead_screw_gear\":56,\"fixed\":false,\"setting\":20,\"pitch\":27,\"error\":0,";
 
 TEST(ShortestNumber, ReadsBackAsTheSameDouble) {
     constexpr double kMax = std::numeric_limits<double>::max();
@@ -72,30 +100,25 @@ TEST(ShortestNumber, NamesTheNonFiniteValues) {
 }
 
 TEST(JsonReport, WritesTheRunAndOneTrainPerLine) {
-    output::RunRecord record = oneTrainRecord("38");
-    output::RecordedTrain example = record.trains.front();
-    example.numbers.trialTeeth = 52;
-    example.numbers.example = 1;
-    record.trains.push_back(example);
-    record.outcome = calc::RunOutcome::FiveExamples;
-    EXPECT_EQ(output::jsonReport(record),
-              "{\"pitch_to_cut\":\"27\",\"tolerance\":\"0.01\",\"outcome\":\"five_examples\","
-              "\"messages\":[],\"trains\":[\n"
-              "{\"spindle_text\":\"38\",\"spindle\":38,\"driven_gear\":120,\"driver_gear\":108,"
-              "\"lead_screw_gear\":56,\"fixed\":false,\"setting\":20,\"pitch\":27,\"error\":0,"
-              "\"trial_teeth\":null,\"example\":null},\n"
-              "{\"spindle_text\":\"38\",\"spindle\":38,\"driven_gear\":120,\"driver_gear\":108,"
-              "\"lead_screw_gear\":56,\"fixed\":false,\"setting\":20,\"pitch\":27,\"error\":0,"
-              "\"trial_teeth\":52,\"example\":1}]}\n");
+    EXPECT_EQ(json({listedTrain(u"38"), listedTrain(u"38")}, kAllFound),
+              "{\"pitch_to_cut\":\"27\",\"tolerance\":\"0.01\",\"outcome\":\"all_found\","
+              "\"messages\":[],\"trains\":[\n" +
+                  std::string(kTrainObject) + "\"trial_teeth\":null,\"example\":null},\n" +
+                  std::string(kTrainObject) + "\"trial_teeth\":null,\"example\":null}]}\n");
+}
+
+// The outcome comes before the trains: new-gear examples wait for the end of the run.
+TEST(JsonReport, ExamplesGetTheOutcomeTheRunEndsWith) {
+    EXPECT_EQ(json({listedTrain(u"38", 52)}, {calc::RunOutcome::TriedUpTo200, {}}),
+              "{\"pitch_to_cut\":\"27\",\"tolerance\":\"0.01\",\"outcome\":"
+              "\"tried_up_to_200\",\"messages\":[],\"trains\":[\n" +
+                  std::string(kTrainObject) + "\"trial_teeth\":52,\"example\":1}]}\n");
 }
 
 TEST(JsonReport, MessagesAndNoTrains) {
-    output::RunRecord record;
-    record.outcome = calc::RunOutcome::NoSpindleGear;
-    record.messages = {"a", "b"};
-    EXPECT_EQ(output::jsonReport(record), "{\"pitch_to_cut\":\"\",\"tolerance\":\"\",\"outcome\":"
-                                          "\"no_spindle_gear\",\"messages\":[\"a\",\"b\"],"
-                                          "\"trains\":[]}\n");
+    EXPECT_EQ(json({}, {calc::RunOutcome::NoSpindleGear, {"a", "b"}}, ""),
+              "{\"pitch_to_cut\":\"\",\"tolerance\":\"0.01\",\"outcome\":"
+              "\"no_spindle_gear\",\"messages\":[\"a\",\"b\"],\"trains\":[]}\n");
 }
 
 TEST(JsonReport, EscapesEveryCharacterJsonForbidsRaw) {
@@ -108,57 +131,62 @@ TEST(JsonReport, EscapesEveryCharacterJsonForbidsRaw) {
         {"short escapes", "\n\r\t", "\"\\n\\r\\t\""},
         {"other controls", std::string("\0\x01\x08\x0C\x1F", 5),
          "\"\\u0000\\u0001\\u0008\\u000c\\u001f\""},
+        {"between plain text", "ab\"cd\x01", "\"ab\\\"cd\\u0001\""},
         {"kept as they are", "\x7F/ 歯\xF0\x9F\x94\xA7", "\"\x7F/ 歯\xF0\x9F\x94\xA7\""},
     };
     for (const auto& c : cases) {
-        output::RunRecord record;
-        record.pitchToCut = c.text;
-        const std::string json = output::jsonReport(record);
+        const std::string written = json({}, kAllFound, c.text);
         std::string expected = "{\"pitch_to_cut\":";
         expected += c.json;
-        EXPECT_TRUE(json.starts_with(expected)) << c.name << ": " << json;
+        EXPECT_TRUE(written.starts_with(expected)) << c.name << ": " << written;
     }
 }
 
 TEST(JsonReport, NonFiniteNumbersBecomeStrings) {
-    output::RunRecord record = oneTrainRecord("1e400");
-    record.trains.front().numbers.spindle = std::numeric_limits<double>::infinity();
-    record.trains.front().numbers.error = std::numeric_limits<double>::quiet_NaN();
-    const std::string json = output::jsonReport(record);
-    EXPECT_NE(json.find("\"spindle\":\"Infinity\","), std::string::npos) << json;
-    EXPECT_NE(json.find("\"error\":\"NaN\","), std::string::npos) << json;
+    calc::ListedTrain train = listedTrain(u"1e400");
+    train.spindle = std::numeric_limits<double>::infinity();
+    train.error = std::numeric_limits<double>::quiet_NaN();
+    const std::string written = json({train}, kAllFound);
+    EXPECT_NE(written.find("\"spindle\":\"Infinity\","), std::string::npos) << written;
+    EXPECT_NE(written.find("\"error\":\"NaN\","), std::string::npos) << written;
 }
 
 TEST(CsvReport, QuotesOnlyTheFieldsThatNeedIt) {
     const struct {
-        std::string text;
+        std::u16string text;
         std::string_view field;
     } cases[] = {
-        {"38", "38"},         {" 38 ", " 38 "},       {"", ""},
-        {"38,5", "\"38,5\""}, {"3\"8", "\"3\"\"8\""}, {"38\r\n", "\"38\r\n\""},
-        {"38\n", "\"38\n\""},
+        {u"38", "38"},         {u" 38 ", " 38 "},       {u"", ""},
+        {u"38,5", "\"38,5\""}, {u"3\"8", "\"3\"\"8\""}, {u"38\r\n", "\"38\r\n\""},
+        {u"38\n", "\"38\n\""},
     };
     const std::string_view header = "spindle_text,spindle,driven_gear,driver_gear,lead_screw_gear,"
                                     "fixed,setting,pitch,error,trial_teeth,example,outcome\r\n";
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.text));
+        SCOPED_TRACE(calc::test::rowName(c.text));
         std::string expected(header);
         expected += c.field;
         expected += ",38,120,108,56,false,20,27,0,,,all_found\r\n";
-        EXPECT_EQ(output::csvReport(oneTrainRecord(c.text)), expected);
+        EXPECT_EQ(csv({listedTrain(c.text)}, kAllFound), expected);
     }
 }
 
+TEST(CsvReport, EveryRowGetsTheOutcomeTheRunEndsWith) {
+    const std::string written =
+        csv({listedTrain(u"38", 52), listedTrain(u"58", 52)}, {calc::RunOutcome::FiveExamples, {}});
+    EXPECT_TRUE(written.ends_with("outcome\r\n38,38,120,108,56,false,20,27,0,52,1,five_examples\r\n"
+                                  "58,38,120,108,56,false,20,27,0,52,1,five_examples\r\n"))
+        << written;
+}
+
 TEST(CsvReport, ARunWithoutTrainsStillGivesItsOutcome) {
-    output::RunRecord record;
-    record.outcome = calc::RunOutcome::TriedUpTo200;
-    const std::string csv = output::csvReport(record);
-    EXPECT_TRUE(csv.ends_with("outcome\r\n,,,,,,,,,,,tried_up_to_200\r\n")) << csv;
+    const std::string written = csv({}, {calc::RunOutcome::TriedUpTo200, {}});
+    EXPECT_TRUE(written.ends_with("outcome\r\n,,,,,,,,,,,tried_up_to_200\r\n")) << written;
 }
 
 TEST(RecordingListener, KeepsTheTextAsValidUtf8PastTheCall) {
-    output::RunRecord record;
-    output::RecordingListener listener(record);
+    std::vector<output::RecordedTrain> trains;
+    output::RecordingListener listener(trains);
     {
         const std::u16string text = u"5\xD800 8";
         calc::ListedTrain train;
@@ -167,12 +195,10 @@ TEST(RecordingListener, KeepsTheTextAsValidUtf8PastTheCall) {
         train.trialTeeth = 52;
         listener.trainListed(train);
     }
-    listener.runEnded(calc::RunOutcome::FiveExamples);
-    ASSERT_EQ(record.trains.size(), 1U);
-    EXPECT_EQ(record.trains[0].spindleText, "5\xEF\xBF\xBD 8");
-    EXPECT_EQ(record.trains[0].numbers.spindle, 5);
-    EXPECT_EQ(record.trains[0].numbers.trialTeeth, 52);
-    EXPECT_EQ(record.outcome, calc::RunOutcome::FiveExamples);
+    ASSERT_EQ(trains.size(), 1U);
+    EXPECT_EQ(trains[0].spindleText, "5\xEF\xBF\xBD 8");
+    EXPECT_EQ(trains[0].numbers.spindle, 5);
+    EXPECT_EQ(trains[0].numbers.trialTeeth, 52);
 }
 
 } // namespace
