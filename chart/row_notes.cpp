@@ -41,8 +41,11 @@ void addGearNotes(std::vector<RowNote>& notes, const ChartTrain& train, const Ge
     const double trial = train.numbers.trialTeeth;
     if (trial != 0)
         toGet.push_back(trial);
-    std::ranges::stable_partition(toGet, [trial](double t) { return t == trial; });
-    std::ranges::stable_sort(toGet.begin() + std::ranges::count(toGet, trial), toGet.end());
+    // The new gear first, then the rest in ascending order. (Not std::ranges: clang 14 cannot
+    // compile the subranges these return with libstdc++ 12.)
+    const auto others =
+        std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
+    std::stable_sort(others, toGet.end());
     for (auto run = toGet.begin(); run != toGet.end();) {
         const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
         notes.push_back(gearNote(*run, static_cast<int>(end - run), onHand.count(*run)));

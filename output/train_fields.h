@@ -1,6 +1,8 @@
 #pragma once
 
-#include <ranges>
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -58,11 +60,23 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
      .fit = true},
 };
 
+// The fields a train shows when the run did not check the fit: those not of the fit, in order.
+inline constexpr auto kTrainFieldsWithoutFit = [] {
+    constexpr auto kCount = static_cast<std::size_t>(
+        std::ranges::count(kTrainFields, false, &Field<RecordedTrain>::fit));
+    std::array<Field<RecordedTrain>, kCount> fields{};
+    std::size_t next = 0;
+    for (const Field<RecordedTrain>& field : kTrainFields)
+        if (!field.fit)
+            fields[next++] = field;
+    return fields;
+}();
+
 // The fields the trains show: those of the fit only when the run checked it.
-inline auto trainFields(bool checksFit) {
-    return std::views::filter(kTrainFields, [checksFit](const Field<RecordedTrain>& field) {
-        return checksFit || !field.fit;
-    });
+inline std::span<const Field<RecordedTrain>> trainFields(bool checksFit) {
+    if (checksFit)
+        return kTrainFields;
+    return kTrainFieldsWithoutFit;
 }
 
 } // namespace output
