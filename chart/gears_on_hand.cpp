@@ -26,14 +26,29 @@ int GearsOnHand::count(double teeth) const {
     return found == m_counts.end() ? 0 : found->second;
 }
 
+namespace {
+
+// A gear of a train, and whether the train takes it from the change gears.
+struct PlacedGear {
+    double teeth;
+    bool changeGear;
+};
+
+// The train's gears indexed by GearPlace.
+std::array<PlacedGear, 4> placedGears(const calc::ListedTrain& train, bool spindleIsChangeGear) {
+    return {{{train.spindle, spindleIsChangeGear},
+             {train.drivenGear, true},
+             {train.driverGear, !train.idler},
+             {train.leadScrewGear, !train.fixed}}};
+}
+
+} // namespace
+
 std::vector<double> neededGears(const calc::ListedTrain& train, bool spindleIsChangeGear) {
-    std::vector<double> needed{train.drivenGear};
-    if (!train.fixed)
-        needed.push_back(train.leadScrewGear);
-    if (!train.idler)
-        needed.push_back(train.driverGear);
-    if (spindleIsChangeGear)
-        needed.push_back(train.spindle);
+    std::vector<double> needed;
+    for (const PlacedGear& gear : placedGears(train, spindleIsChangeGear))
+        if (gear.changeGear)
+            needed.push_back(gear.teeth);
     std::ranges::sort(needed);
     return needed;
 }
@@ -50,6 +65,26 @@ std::vector<double> missingGears(const calc::ListedTrain& train, const GearsOnHa
         run = end;
     }
     return missing;
+}
+
+std::array<bool, 4> newGearPlaces(const calc::ListedTrain& train, const GearsOnHand& onHand) {
+    std::vector<double> toGet = missingGears(train, onHand);
+    if (train.trialTeeth != 0)
+        toGet.push_back(train.trialTeeth);
+    const std::array<PlacedGear, 4> gears = placedGears(train, onHand.spindleIsChangeGear());
+    std::array<bool, 4> isNew{};
+    // Backwards, so that the gears to get take the last places of their tooth count.
+    for (std::size_t place = gears.size(); place-- > 0;) {
+        const auto found = std::ranges::find(toGet, gears[place].teeth);
+        if (gears[place].changeGear && found != toGet.end()) {
+            isNew[place] = true;
+            toGet.erase(found);
+        }
+    }
+    if (train.idler)
+        isNew[static_cast<std::size_t>(GearPlace::Driver)] =
+            isNew[static_cast<std::size_t>(GearPlace::Driven)];
+    return isNew;
 }
 
 } // namespace chart

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <span>
 #include <vector>
@@ -41,5 +42,13 @@ std::vector<double> neededGears(const calc::ListedTrain& train, bool spindleIsCh
 // The tooth counts `train` needs beyond `onHand`, ascending, each as often as it is short; a
 // new-gear example's trial gear is one more on hand. Empty when the train can be mounted.
 std::vector<double> missingGears(const calc::ListedTrain& train, const GearsOnHand& onHand);
+
+// The places of a train's gears, in the order the train drives them.
+enum class GearPlace { Spindle, Driven, Driver, LeadScrew };
+
+// Which places of `train` hold a new gear, to make (its trial gear) or to buy (missingGears),
+// indexed by GearPlace. The gears on hand of a tooth count go to its first places; an idler G[k]
+// is G[m]'s own gear and new with it; a gear the change gears do not give is never new.
+std::array<bool, 4> newGearPlaces(const calc::ListedTrain& train, const GearsOnHand& onHand);
 
 } // namespace chart

@@ -34,25 +34,6 @@ RowNote gearNote(double teeth, int count, int held) {
             t + "T もう" + std::to_string(count) + "枚要"};
 }
 
-// The gears to get for `train`: its new gear, if any, and what the lathe is short of, by tooth
-// count, the new gear's first.
-void addGearNotes(std::vector<RowNote>& notes, const ChartTrain& train, const GearsOnHand& onHand) {
-    std::vector<double> toGet = train.missingGears;
-    const double trial = train.numbers.trialTeeth;
-    if (trial != 0)
-        toGet.push_back(trial);
-    // The new gear first, then the rest in ascending order. (Not std::ranges: clang 14 cannot
-    // compile the subranges these return with libstdc++ 12.)
-    const auto others =
-        std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
-    std::stable_sort(others, toGet.end());
-    for (auto run = toGet.begin(); run != toGet.end();) {
-        const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
-        notes.push_back(gearNote(*run, static_cast<int>(end - run), onHand.count(*run)));
-        run = end;
-    }
-}
-
 std::string misfitNames(const lathe::Fit& fit) {
     std::string names;
     for (const lathe::Misfit misfit : fit.misfits)
@@ -61,6 +42,26 @@ std::string misfitNames(const lathe::Fit& fit) {
 }
 
 } // namespace
+
+std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
+                               const GearsOnHand& onHand) {
+    std::vector<double> toGet(missing.begin(), missing.end());
+    const double trial = train.trialTeeth;
+    if (trial != 0)
+        toGet.push_back(trial);
+    // The new gear first, then the rest in ascending order. (Not std::ranges: clang 14 cannot
+    // compile the subranges these return with libstdc++ 12.)
+    const auto others =
+        std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
+    std::stable_sort(others, toGet.end());
+    std::vector<RowNote> notes;
+    for (auto run = toGet.begin(); run != toGet.end();) {
+        const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
+        notes.push_back(gearNote(*run, static_cast<int>(end - run), onHand.count(*run)));
+        run = end;
+    }
+    return notes;
+}
 
 std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     std::vector<RowNote> notes;
@@ -82,7 +83,7 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
         break;
     }
     const ChartTrain& shown = row.trains[*row.best];
-    addGearNotes(notes, shown, onHand);
+    notes = gearNotes(shown.numbers, shown.missingGears, onHand);
     if (misfits(shown))
         notes.push_back(
             {"does not fit on the lathe (" + misfitNames(*shown.fit) + ")", "掛からない"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace chart {
 // the lathe cuts it as it stands; or what its shown train needs, gears to make or buy, then
 // whether it fits on the lathe and why not; or why the row has no train.
 std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand);
+
+// What `train` needs beyond `onHand`, one note per tooth count: its new gear of a new-gear
+// example first ("needs a new gear of 66 teeth"), then what the lathe is short of, ascending
+// ("needs a second 127"); `missing` is missingGears(train, onHand).
+std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
+                               const GearsOnHand& onHand);
 
 // The notes of a row as one line of text, "; " between them.
 std::string joinedNotes(const std::vector<RowNote>& notes);

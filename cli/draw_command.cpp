@@ -6,6 +6,7 @@
 
 #include "calc/report_sink.h"
 #include "calc/run_record.h"
+#include "chart/gears_on_hand.h"
 #include "cli/command_start.h"
 #include "cli/document_output.h"
 #include "cli/draw_options.h"
@@ -69,10 +70,14 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
         return kExitBadInput;
     }
     const std::size_t place = chosen[static_cast<std::size_t>(command->train - 1)];
-    const draw::TrainOnLathe picture{
-        boxes.latheName,          boxes.unit,
-        *boxes.fitCheck.geometry, static_cast<int>(place) + 1,
-        &trains[place],           boxes.fitCheck.onlyFitting ? command->train : 0};
+    const chart::GearsOnHand onHand(boxes.state, boxes.gearCounts, boxes.spindleIsChangeGear);
+    const draw::TrainOnLathe picture{boxes.latheName,
+                                     boxes.unit,
+                                     *boxes.fitCheck.geometry,
+                                     static_cast<int>(place) + 1,
+                                     &trains[place],
+                                     boxes.fitCheck.onlyFitting ? command->train : 0,
+                                     &onHand};
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format), out, err);
 }

@@ -19,8 +19,11 @@ Runs the calculation as changegear-cli does and draws the Nth train it lists
 the lead screw, the three shafts with their clearance circles, the banjo's
 slot, the centre distances c1, c2 and D, and the banjo's angle. What fails a
 check is red: the arm that cannot reach, the slot, or the clearance and the
-tip circle that clash. The --lathe file must give the geometry (see
-changegear-cli --help).
+tip circle that clash. A gear to make (a new-gear example's new gear) or to
+buy (one the lathe holds too few of, counted as for the chart) has an amber
+ring and "new" after its name, and the heading says what is missing in the
+chart's notes ("needs a second 28"); on an inch lathe it gives the pitch as
+TPI too. The --lathe file must give the geometry (see changegear-cli --help).
 
 Options:
 )";

@@ -16,11 +16,13 @@ constexpr double kA4Width = 595.28;
 constexpr double kA4Height = 841.89;
 constexpr double kMargin = 34;
 constexpr double kRowHeight = 15;
+constexpr double kBanjoLineHeight = 9; // the line under a fitting train that sets its banjo
 constexpr std::string_view kDefaultTitle = "ねじ切り換え歯車表";
 constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
 
 constexpr Colour kInk{};                      // black, for all but the notes
 constexpr Colour kNoteColour{0.75, 0.1, 0.1}; // a row's note: no train, a new gear, a misfit
+constexpr Colour kBanjoColour{0.25, 0.25, 0.25};
 
 const Font kTitleFont{16, true};
 const Font kSmallFont{7.5};
@@ -126,7 +128,7 @@ private:
         m_y += 22;
         paintColumnHeadings();
         for (std::size_t i = first; i < end; ++i) {
-            if (makeRoom(kRowHeight))
+            if (makeRoom(rowHeight(m_chart.rows[i])))
                 paintColumnHeadings();
             paintRow(m_chart.rows[i], (i - first) % 2 == 1);
         }
@@ -147,9 +149,22 @@ private:
         m_y += 1;
     }
 
+    // The train a row shows when it fits on the lathe, whose banjo setting the row gives.
+    static const chart::ChartTrain* fittingTrain(const chart::ChartRow& row) {
+        if (!row.best)
+            return nullptr;
+        const chart::ChartTrain& train = row.trains[*row.best];
+        return train.fit && train.fit->fits() ? &train : nullptr;
+    }
+
+    static double rowHeight(const chart::ChartRow& row) {
+        return kRowHeight + (fittingTrain(row) ? kBanjoLineHeight : 0);
+    }
+
     void paintRow(const chart::ChartRow& row, bool shaded) {
         if (shaded)
-            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, kRowHeight, grey(0.95));
+            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, rowHeight(row),
+                                   grey(0.95));
         const double top = m_y + 1;
         m_canvas.text(kDesignation.x + 2, top + 1, row.designation, kDesignationFont);
         m_canvas.text(kLead.x, top + 1.5, chart::significant(row.lead, 6), kNumberFont,
@@ -178,7 +193,21 @@ private:
                           kNumberFont, Align::Right);
         }
         paintNote(row, top + 1.5);
-        m_y += kRowHeight;
+        if (const chart::ChartTrain* fitting = fittingTrain(row))
+            paintBanjo(*fitting->fit, top + kRowHeight - 1.5);
+        m_y += rowHeight(row);
+    }
+
+    // Where to set the intermediate stud, under the train's gears, to the digits of the text
+    // chart.
+    void paintBanjo(const lathe::Fit& fit, double top) {
+        m_canvas.setTextColour(kBanjoColour);
+        m_canvas.text(kLead.x + 12, top,
+                      "バンジョー: 中間軸を親ねじから " + chart::significant(fit.c2, 4) + " " +
+                          unitText(m_chart.unit) + "、スタッドから " +
+                          chart::significant(fit.banjoAngle, 3) + "°",
+                      kSmallFont);
+        m_canvas.setTextColour(kInk);
     }
 
     void paintNote(const chart::ChartRow& row, double top) {

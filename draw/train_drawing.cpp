@@ -8,6 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "chart/formats.h"
+#include "chart/row_notes.h"
 #include "lathe/geometry.h"
 #include "output/shortest_number.h"
 
@@ -48,6 +50,9 @@ constexpr Colour kSpindleColour{0.12, 0.37, 0.75};
 constexpr Colour kDrivenColour{0.71, 0.40, 0.11};
 constexpr Colour kDriverColour{0.18, 0.55, 0.34};
 constexpr Colour kLeadScrewColour{0.48, 0.25, 0.69};
+constexpr Colour kNewRing{1.00, 0.78, 0.25}; // behind a new gear's pitch circle
+constexpr Colour kNewInk{0.62, 0.36, 0.00};  // the heading's gears to make or buy
+constexpr double kNewRingWidth = 6;          // points
 
 const Font kTitleFont{14, true};
 const Font kTextFont{9.5};
@@ -72,6 +77,7 @@ struct Gear {
     const char* name;
     double teeth;
     Colour colour;
+    bool isNew; // to make or to buy
 };
 
 // A circle or point of the figure must fit on the page: the box around them, in lathe lengths.
@@ -206,7 +212,18 @@ std::string misfitText(const lathe::Geometry& geometry, const lathe::Fit& fit,
     return text;
 }
 
-// The lathe, the train and whether it fits; returns where the heading ends.
+// The pitch the train cuts; on an inch lathe to six significant digits and as TPI too, since
+// inch threads are named by their TPI.
+std::string pitchText(const TrainOnLathe& picture) {
+    const calc::ListedTrain& n = picture.train->numbers;
+    if (picture.unit != lathe::LengthUnit::Inch || !(n.unroundedPitch > 0))
+        return shortest(n.pitch);
+    return chart::significant(n.unroundedPitch, 6) + " in (" +
+           chart::significant(1 / n.unroundedPitch, 6) + " TPI)";
+}
+
+// The lathe, the train, the gears it needs beyond those on hand and whether it fits; returns
+// where the heading ends.
 double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::string& unit,
                    int decimals) {
     const output::RecordedTrain& train = *picture.train;
@@ -220,9 +237,19 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
                 trainName(picture) + ":  S " + shortest(n.spindle) + " / G[m] " +
                     shortest(n.drivenGear) + "  \u00D7  G[k] " + shortest(n.driverGear) +
                     " / G[q] " + shortest(n.leadScrewGear) + (n.fixed ? " (fixed)" : "") +
-                    "    setting " + shortest(n.setting) + ", pitch " + shortest(n.pitch),
+                    "    setting " + shortest(n.setting) + ", pitch " + pitchText(picture),
                 kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
+    const std::vector<double> missing = chart::missingGears(n, *picture.onHand);
+    if (const std::vector<chart::RowNote> notes = chart::gearNotes(n, missing, *picture.onHand);
+        !notes.empty()) {
+        canvas.setTextColour(kNewInk);
+        top += canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin,
+                                "To make or buy (marked new): " + chart::joinedNotes(notes) + ".",
+                                kTextFont) +
+               2;
+        canvas.setTextColour(kInk);
+    }
     std::string verdict;
     if (fit.fits()) {
         verdict = "Fits. Set the intermediate stud " + fixed(fit.c2, decimals) + " " + unit +
@@ -236,16 +263,19 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
     return top + canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, verdict, kTextFont);
 }
 
-void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit) {
+void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit, bool anyNew) {
     canvas.setTextColour(kInk);
     const double top = kFigureBottom + 22;
     canvas.text(kMargin, top,
                 "Solid: pitch circles. Dashed: tip circles. Shaded: clearance around the stud "
                 "and the lead screw.",
                 kTextFont);
-    canvas.text(kMargin, top + canvas.lineHeight(kTextFont) + 2,
-                "Red: what fails. \u03B8: the banjo's angle at the lead screw, from the stud.",
-                kTextFont);
+    canvas.text(
+        kMargin, top + canvas.lineHeight(kTextFont) + 2,
+        std::string("Red: what fails. \u03B8: the banjo's angle at the lead screw, from the "
+                    "stud.") +
+            (anyNew ? " Amber ring: a new gear." : ""),
+        kTextFont);
     const double length = scaleBarLength(figure.scale());
     const double barTop = top + 2 * canvas.lineHeight(kTextFont) + 14;
     const double barRight = kMargin + length * figure.scale();
@@ -265,10 +295,18 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
     const std::string unit(lathe::unitName(picture.unit));
     const int decimals = picture.unit == lathe::LengthUnit::Inch ? 3 : 2;
     const double m = geometry.module;
-    const Gear spindle{"S", train.numbers.spindle, kSpindleColour};
-    const Gear driven{"G[m]", train.numbers.drivenGear, kDrivenColour};
-    const Gear driver{"G[k]", train.numbers.driverGear, kDriverColour};
-    const Gear leadScrew{"G[q]", train.numbers.leadScrewGear, kLeadScrewColour};
+    const std::array<bool, 4> isNew = chart::newGearPlaces(train.numbers, *picture.onHand);
+    const auto newAt = [&isNew](chart::GearPlace place) {
+        return isNew[static_cast<std::size_t>(place)];
+    };
+    const Gear spindle{"S", train.numbers.spindle, kSpindleColour,
+                       newAt(chart::GearPlace::Spindle)};
+    const Gear driven{"G[m]", train.numbers.drivenGear, kDrivenColour,
+                      newAt(chart::GearPlace::Driven)};
+    const Gear driver{"G[k]", train.numbers.driverGear, kDriverColour,
+                      newAt(chart::GearPlace::Driver)};
+    const Gear leadScrew{"G[q]", train.numbers.leadScrewGear, kLeadScrewColour,
+                         newAt(chart::GearPlace::LeadScrew)};
     const auto tipRadius = [m](const Gear& gear) { return lathe::tipRadius(m, gear.teeth); };
 
     // The lead screw at the origin, the stud straight above, the intermediate stud to the right.
@@ -309,8 +347,11 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
     figure.disc(leadScrewAxis, geometry.leadScrewClearance * figure.scale(),
                 leadScrewClash ? kPaleRed : kPale, leadScrewClash ? kRed : kGrey);
 
-    // Pitch and tip circles; the tip circle that clashes in red.
+    // Pitch and tip circles, a new gear's pitch circle on a ring; the tip circle that clashes in
+    // red.
     const auto drawGear = [&](const Gear& gear, Point axis, bool clashes) {
+        if (gear.isNew)
+            figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {kNewRing, kNewRingWidth});
         figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {gear.colour, 1.4});
         figure.circle(
             axis, tipRadius(gear),
@@ -360,9 +401,9 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
         const Point c = figure.page(axis);
         const double reach = tipRadius(gear) * figure.scale() + kLabelGap;
         const Point at{c.x + reach * std::sin(towards), c.y - reach * std::cos(towards)};
-        figure.label(at, std::string(gear.name) + " " + shortest(gear.teeth),
-                     clashes ? kRed : gear.colour,
-                     std::sin(towards) < 0 ? Align::Right : Align::Left);
+        figure.label(
+            at, std::string(gear.name) + " " + shortest(gear.teeth) + (gear.isNew ? " new" : ""),
+            clashes ? kRed : gear.colour, std::sin(towards) < 0 ? Align::Right : Align::Left);
     };
     const double quarter = std::numbers::pi / 4;
     gearLabel(spindle, studAxis, -quarter, false);
@@ -380,7 +421,7 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format) {
     shaftLabel(intermediateAxis, 0, "intermediate stud");
     shaftLabel(leadScrewAxis, geometry.leadScrewClearance, "lead screw");
 
-    drawLegend(canvas, figure, unit);
+    drawLegend(canvas, figure, unit, std::ranges::find(isNew, true) != isNew.end());
     return canvas.finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "chart/gears_on_hand.h"
 #include "lathe/geometry.h"
 #include "lathe/lathe_file.h"
 #include "output/run_record.h"
@@ -16,6 +17,7 @@ struct TrainOnLathe {
     int number = 1;                               // the train's place in the list, from 1
     const output::RecordedTrain* train = nullptr; // with its fit
     int fittingOrdinal = 0; // with --only-fitting, which of the fitting trains it is; else 0
+    const chart::GearsOnHand* onHand = nullptr; // what the train needs beyond them is marked new
 };
 
 } // namespace draw

@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,54 +38,110 @@ struct NeededCase {
     bool spindleIsChangeGear;
     std::vector<double> needed;
     std::vector<double> missing;
+    std::array<bool, 4> isNew; // S, G[m], G[k], G[q]: to make or to buy
 };
 
-TEST(GearsOnHand, WhatATrainNeedsAndLacks) {
+constexpr std::array<bool, 4> kNoneNew{};
+
+TEST(GearsOnHand, WhatATrainNeedsLacksAndMarksNew) {
     calc::ListedTrain fixed = train(38, 127, 60, 40);
     fixed.fixed = true;
+    calc::ListedTrain fixedUnheld = train(38, 127, 60, 84);
+    fixedUnheld.fixed = true;
+    calc::ListedTrain newIdler = train(38, 66, 66, 60, true);
+    newIdler.trialTeeth = 66;
     calc::ListedTrain newTwice = train(38, 66, 60, 66);
     newTwice.trialTeeth = 66;
     calc::ListedTrain newOnce = train(38, 66, 60, 127);
     newOnce.trialTeeth = 66;
     const NeededCase cases[] = {
-        {"a gear used twice", train(38, 127, 60, 127), {}, false, {60, 127, 127}, {127}},
+        {"a gear used twice, the last place new",
+         train(38, 127, 60, 127),
+         {},
+         false,
+         {60, 127, 127},
+         {127},
+         {false, false, false, true}},
         {"one gear as G[m] and G[k], an idler",
          train(38, 127, 127, 60, true),
          {},
          false,
          {60, 127},
-         {}},
-        {"fixed mode: G[q] is the lathe's own", fixed, {}, false, {60, 127}, {}},
-        {"two boxes of one count", train(38, 40, 60, 40), {}, false, {40, 40, 60}, {}},
-        {"three of a count held twice", train(38, 40, 40, 40), {}, false, {40, 40, 40}, {40}},
+         {},
+         kNoneNew},
+        {"fixed mode: G[q] is the lathe's own", fixed, {}, false, {60, 127}, {}, kNoneNew},
+        {"fixed mode: the lathe's own G[q] is never new",
+         fixedUnheld,
+         {},
+         false,
+         {60, 127},
+         {},
+         kNoneNew},
+        {"two boxes of one count", train(38, 40, 60, 40), {}, false, {40, 40, 60}, {}, kNoneNew},
+        {"three of a count held twice",
+         train(38, 40, 40, 40),
+         {},
+         false,
+         {40, 40, 40},
+         {40},
+         {false, false, false, true}},
         {"gears= gives a count of 2",
          train(38, 127, 60, 127),
          {{127, 2}},
          false,
          {60, 127, 127},
-         {}},
+         {},
+         kNoneNew},
         {"gears= for a count no box holds",
          train(38, 127, 60, 127),
          {{100, 2}},
          false,
          {60, 127, 127},
-         {127}},
-        {"a new gear used twice", newTwice, {}, false, {60, 66, 66}, {66}},
-        {"a new gear used once", newOnce, {}, false, {60, 66, 127}, {}},
+         {127},
+         {false, false, false, true}},
+        {"a new gear used twice",
+         newTwice,
+         {},
+         false,
+         {60, 66, 66},
+         {66},
+         {false, true, false, true}},
+        {"a new gear used once",
+         newOnce,
+         {},
+         false,
+         {60, 66, 127},
+         {},
+         {false, true, false, false}},
+        {"a new gear as the idler", newIdler, {}, false, {60, 66}, {}, {false, true, true, false}},
         {"S counted from the change gears",
          train(40, 127, 60, 40),
          {},
          true,
          {40, 40, 60, 127},
-         {}},
-        {"S counted, one too many", train(60, 127, 60, 40), {}, true, {40, 60, 60, 127}, {60}},
-        {"S not counted", train(38, 127, 60, 40), {}, false, {40, 60, 127}, {}},
+         {},
+         kNoneNew},
+        {"S counted, one too many",
+         train(60, 127, 60, 40),
+         {},
+         true,
+         {40, 60, 60, 127},
+         {60},
+         {false, false, true, false}},
+        {"S not counted, though not on hand",
+         train(38, 127, 60, 40),
+         {},
+         false,
+         {40, 60, 127},
+         {},
+         kNoneNew},
     };
     for (const NeededCase& c : cases) {
         SCOPED_TRACE(c.name);
         const GearsOnHand onHand(fourGears(), c.counts, c.spindleIsChangeGear);
         EXPECT_EQ(neededGears(c.train, c.spindleIsChangeGear), c.needed);
         EXPECT_EQ(missingGears(c.train, onHand), c.missing);
+        EXPECT_EQ(newGearPlaces(c.train, onHand), c.isNew);
     }
 }
 
