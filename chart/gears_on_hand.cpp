@@ -26,6 +26,13 @@ int GearsOnHand::count(double teeth) const {
     return found == m_counts.end() ? 0 : found->second;
 }
 
+GearsOnHand GearsOnHand::withGear(double teeth) const {
+    GearsOnHand more = *this;
+    if (more.m_counts[teeth]++ == 0)
+        more.m_distinct.push_back(teeth);
+    return more;
+}
+
 std::vector<double> neededGears(const calc::ListedTrain& train, bool spindleIsChangeGear) {
     std::vector<double> needed{train.drivenGear};
     if (!train.fixed)

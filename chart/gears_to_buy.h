@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,5 +30,23 @@ struct UnfitRun {
 // calculation itself.
 std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
                               const UsableTrain& usable);
+
+// Two new gears, the first no larger than the second; both may have the same teeth.
+struct GearPair {
+    int first = 0;
+    int second = 0;
+    auto operator<=>(const GearPair&) const = default;
+};
+
+// Whether the lathe can use a train with both gears of the pair added: the train's trialTeeth is
+// the pair's second gear, and its first is one more gear on hand.
+using UsablePairTrain = std::function<bool(const calc::ListedTrain&, const GearPair&)>;
+
+// Every pair of tooth counts the calculation tries that gives `run` a usable train through the
+// pair's second gear, with the first among the gears on hand: for a run that no single new gear
+// helps, the trains that need both. The passes are the calculation's own, so its ratio band
+// leaves out the trains that cannot fit.
+std::vector<GearPair> pairsThatFit(const calc::FormState& form, const UnfitRun& run,
+                                   const UsablePairTrain& usable);
 
 } // namespace chart
