@@ -8,6 +8,7 @@
 #include "calc/report_sink.h"
 #include "calc/search_pass.h"
 #include "calc/state_form.h"
+#include "chart/pair_band.h"
 
 namespace chart {
 namespace {
@@ -20,6 +21,7 @@ public:
           m_pitches(calc::readPitchList(m_reader)), m_entered(calc::readGearList(m_reader)) {}
 
     const calc::GearList& entered() const { return m_entered; }
+    PairBand pairBand() const { return PairBand(m_inputs, m_entered, m_pitches); }
 
     // Whether a pass over `gears`, whose last gear is the trial gear `trialTeeth`, lists a
     // train that `usable` accepts. The gears before it give no usable train, so only the trains
@@ -72,13 +74,17 @@ std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
 std::vector<GearPair> pairsThatFit(const calc::FormState& form, const UnfitRun& run,
                                    const UsablePairTrain& usable) {
     const TrialInputs inputs(form, run);
+    const PairBand band = inputs.pairBand();
     std::vector<GearPair> pairs;
     // The first new gear joins the entered gears; the passes over the second keep the ratio
     // band's keys of the first, so each first gear sorts them once.
     for (int first = calc::kFirstTrialTeeth; first <= calc::kLastTrialTeeth; ++first) {
+        const PairBand::Seconds seconds = band.secondsFor(first);
         const calc::GearList withFirst = calc::withTrialGear(inputs.entered(), first);
         calc::SearchPasses passes;
         for (int second = first; second <= calc::kLastTrialTeeth; ++second) {
+            if (!seconds.test(static_cast<std::size_t>(second)))
+                continue;
             const GearPair pair{first, second};
             if (inputs.anyUsable(
                     passes, calc::withTrialGear(withFirst, second), second,
