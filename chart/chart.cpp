@@ -92,13 +92,16 @@ std::vector<Found> foundOnAny(const std::vector<RowForm>& forms, const UnfitRun&
     return found;
 }
 
-// Most rows first; among equals the smaller gear, which is cheaper and fits more easily. Keeps
-// the first `shown` and those `keep` asks for.
-template <typename Suggestion>
-std::vector<Suggestion> ranked(std::vector<Suggestion> suggestions, std::size_t shown,
-                               const auto& keep) {
+// Most rows first; among equals the smaller gear, which is cheaper and fits more easily.
+template <typename Suggestion> void rankByRows(std::vector<Suggestion>& suggestions) {
     std::stable_sort(suggestions.begin(), suggestions.end(),
                      [](const auto& a, const auto& b) { return a.rows.size() > b.rows.size(); });
+}
+
+// The first `shown` of the ranked `suggestions` and those `keep` asks for.
+template <typename Suggestion>
+std::vector<Suggestion> cut(std::vector<Suggestion> suggestions, std::size_t shown,
+                            const auto& keep) {
     std::vector<Suggestion> kept;
     for (std::size_t i = 0; i < suggestions.size(); ++i)
         if (i < shown || keep(suggestions[i]))
@@ -121,6 +124,8 @@ std::vector<double> gearsTheNoteAsksFor(const ChartRow& row) {
 struct NewGears {
     std::vector<GearSuggestion> single;
     std::vector<PairSuggestion> pairs;
+    // For each row, the first gear of the ranking before the cut that cuts it alone, if any.
+    std::vector<std::optional<int>> oneGearFor;
 };
 
 NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
@@ -189,14 +194,46 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
         gears.single.push_back(std::move(suggestion));
     for (auto& [pair, suggestion] : byPair)
         gears.pairs.push_back(std::move(suggestion));
+    rankByRows(gears.single);
+    rankByRows(gears.pairs);
+    gears.oneGearFor.resize(rows.size());
+    for (const GearSuggestion& suggestion : gears.single)
+        for (const std::size_t row : suggestion.rows)
+            if (!gears.oneGearFor[row])
+                gears.oneGearFor[row] = suggestion.teeth;
     // A gear a row's note asks for stays on the list, however few rows it adds.
-    gears.single = ranked(std::move(gears.single), 5, [&](const GearSuggestion& suggestion) {
+    gears.single = cut(std::move(gears.single), 5, [&](const GearSuggestion& suggestion) {
         return askedAlone.contains(suggestion.teeth);
     });
-    gears.pairs = ranked(std::move(gears.pairs), 3, [&](const PairSuggestion& suggestion) {
+    gears.pairs = cut(std::move(gears.pairs), 3, [&](const PairSuggestion& suggestion) {
         return askedAsPair.contains({suggestion.first.teeth, suggestion.second.teeth});
     });
     return gears;
+}
+
+// Whether the one gear or the pair `gears` (ascending) is to buy for row `index`.
+bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& gears) {
+    auto names = [index](const auto& suggestion) {
+        return std::ranges::find(suggestion.rows, index) != suggestion.rows.end();
+    };
+    if (gears.size() == 1)
+        return std::ranges::any_of(chart.gearsToBuy, [&](const GearSuggestion& suggestion) {
+            return suggestion.teeth == gears[0] && names(suggestion);
+        });
+    return gears.size() == 2 &&
+           std::ranges::any_of(chart.gearPairsToBuy, [&](const PairSuggestion& pair) {
+               return pair.first.teeth == gears[0] && pair.second.teeth == gears[1] && names(pair);
+           });
+}
+
+// The gears a row's notes ask for are among the gears to buy, or a note says why not: the
+// train does not fit (said already), one new gear cuts the row instead, or it needs more than two.
+void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear) {
+    ChartRow& row = chart.rows[index];
+    const std::vector<double> asked = gearsTheNoteAsksFor(row);
+    if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked))
+        return;
+    row.notes.push_back(notToBuyNote(oneGear));
 }
 
 } // namespace
@@ -255,6 +292,8 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
     NewGears newGears = rankGears(request, onHand, forms, chart.rows);
     chart.gearsToBuy = std::move(newGears.single);
     chart.gearPairsToBuy = std::move(newGears.pairs);
+    for (std::size_t i = 0; i < chart.rows.size(); ++i)
+        noteGearsNotToBuy(chart, i, newGears.oneGearFor[i]);
     return chart;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace chart {
 // the lathe cuts it as it stands; or what its shown train needs, gears to make or buy, then
 // whether it fits on the lathe and why not; or why the row has no train.
 std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand);
+
+// Why the gears a row's notes ask for are not among the gears to buy, when that is not that the
+// train does not fit: one new gear of `oneGearInstead` teeth cuts the row, or (none) the train
+// needs more new gears than the pairs hold.
+RowNote notToBuyNote(std::optional<int> oneGearInstead);
 
 // The notes of a row as one line of text, "; " between them.
 std::string joinedNotes(const std::vector<RowNote>& notes);

@@ -222,7 +222,9 @@ TEST(Chart, TheGearsANoteAsksForAreToBuyOrTheNoteSaysWhyNot) {
             ++listed;
             continue;
         }
-        EXPECT_NE(joinedNotes(row.notes).find("not among the gears to buy"), std::string::npos);
+        const std::string notes = joinedNotes(row.notes);
+        EXPECT_TRUE(notes.find("not among the gears to buy") != std::string::npos ||
+                    notes.find("does not fit") != std::string::npos);
     }
     EXPECT_GT(listed, 5); // more than the five gears that add the most rows
 }
