@@ -248,7 +248,14 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
     const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
     const SettingsAsTheyStand asItStands(request.form);
     const std::vector<RowForm> forms = rowForms(request, onHand);
-    std::map<RunKey, RowRun> runs;
+    // Rows that share a run share its trains: each train's fit is worked out once, and the last
+    // row of a run takes its trains over instead of copying them.
+    struct SharedRun {
+        RowRun run;
+        int rowsLeft = 0;
+    };
+    std::map<RunKey, SharedRun> runs;
+    std::vector<std::pair<SharedRun*, double>> rowRuns; // each row's run and tolerance
     for (const ChartItem& item : request.items) {
         ChartRow row;
         row.series = item.series;
@@ -268,26 +275,36 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            run = runs.emplace(key, runRowOnForms(forms, row.pitchText, row.toleranceText, row.lead,
-                                                  exactLead))
+            run = runs.emplace(key, SharedRun{runRowOnForms(forms, row.pitchText, row.toleranceText,
+                                                            row.lead, exactLead)})
                       .first;
-            for (ChartTrain& train : run->second.trains)
+            RowRun& made = run->second.run;
+            for (ChartTrain& train : made.trains)
                 train.missingGears = missingGears(train.numbers, onHand);
-            for (const std::string& message : run->second.messages)
+            if (request.geometry)
+                checkFits(made.trains, *request.geometry, request.onlyFitting);
+            for (const std::string& message : made.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
                     chart.messages.end())
                     chart.messages.push_back(message);
         }
-        row.outcome = run->second.outcome;
-        row.trains = run->second.trains;
-        if (request.geometry)
-            checkFits(row.trains, *request.geometry, request.onlyFitting);
-        row.settingAsItStands = asItStands.settingFor(row.lead, tolerance);
+        ++run->second.rowsLeft;
+        rowRuns.emplace_back(&run->second, tolerance);
+        chart.rows.push_back(std::move(row));
+    }
+    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+        ChartRow& row = chart.rows[i];
+        SharedRun& shared = *rowRuns[i].first;
+        row.outcome = shared.run.outcome;
+        if (--shared.rowsLeft == 0)
+            row.trains = std::move(shared.run.trains);
+        else
+            row.trains = shared.run.trains;
+        row.settingAsItStands = asItStands.settingFor(row.lead, rowRuns[i].second);
         if (!row.settingAsItStands)
             row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
         row.notes = rowNotes(row, onHand);
-        chart.rows.push_back(std::move(row));
     }
     NewGears newGears = rankGears(request, onHand, forms, chart.rows);
     chart.gearsToBuy = std::move(newGears.single);
