@@ -140,6 +140,7 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
     const UsablePairTrain usablePair = [&](const calc::ListedTrain& train, const GearPair& pair) {
         return missingGears(train, onHand.withGear(pair.first)).empty() && fitsTheLathe(train);
     };
+    TrialPasses passes;
     std::map<int, GearSuggestion> byTeeth;
     std::map<GearPair, PairSuggestion> byPair;
     std::map<std::pair<std::string, std::string>,
@@ -166,12 +167,12 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
                     calc::kFirstTrialTeeth - 1; // each run's examples stand for its own gears only
             std::vector<int> teeth =
                 foundOnAny<int>(forms, run, [&](const auto& form, const auto& r) {
-                    return teethThatFit(form, r, usable);
+                    return teethThatFit(form, r, usable, passes);
                 });
             std::vector<GearPair> pairs;
             if (teeth.empty())
                 pairs = foundOnAny<GearPair>(forms, run, [&](const auto& form, const auto& r) {
-                    return pairsThatFit(form, r, usablePair);
+                    return pairsThatFit(form, r, usablePair, passes);
                 });
             found = foundByRun.emplace(key, std::pair{std::move(teeth), std::move(pairs)}).first;
         }

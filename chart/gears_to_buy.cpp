@@ -61,33 +61,34 @@ private:
 } // namespace
 
 std::vector<int> teethThatFit(const calc::FormState& form, const UnfitRun& run,
-                              const UsableTrain& usable) {
+                              const UsableTrain& usable, TrialPasses& passes) {
     std::vector<int> teeth = run.usableExampleTeeth;
     const TrialInputs inputs(form, run);
-    calc::SearchPasses passes;
     for (int count = run.decidedUpTo + 1; count <= calc::kLastTrialTeeth; ++count)
-        if (inputs.anyUsable(passes, calc::withTrialGear(inputs.entered(), count), count, usable))
+        if (inputs.anyUsable(passes.oneGear, calc::withTrialGear(inputs.entered(), count), count,
+                             usable))
             teeth.push_back(count);
     return teeth;
 }
 
 std::vector<GearPair> pairsThatFit(const calc::FormState& form, const UnfitRun& run,
-                                   const UsablePairTrain& usable) {
+                                   const UsablePairTrain& usable, TrialPasses& passes) {
     const TrialInputs inputs(form, run);
     const PairBand band = inputs.pairBand();
     std::vector<GearPair> pairs;
     // The first new gear joins the entered gears; the passes over the second keep the ratio
-    // band's keys of the first, so each first gear sorts them once.
+    // band's keys of the first, so each first gear sorts them once for the whole chart.
     for (int first = calc::kFirstTrialTeeth; first <= calc::kLastTrialTeeth; ++first) {
         const PairBand::Seconds seconds = band.secondsFor(first);
         const calc::GearList withFirst = calc::withTrialGear(inputs.entered(), first);
-        calc::SearchPasses passes;
+        calc::SearchPasses& withFirstPasses =
+            passes.pairs[static_cast<std::size_t>(first - calc::kFirstTrialTeeth)];
         for (int second = first; second <= calc::kLastTrialTeeth; ++second) {
             if (!seconds.test(static_cast<std::size_t>(second)))
                 continue;
             const GearPair pair{first, second};
             if (inputs.anyUsable(
-                    passes, calc::withTrialGear(withFirst, second), second,
+                    withFirstPasses, calc::withTrialGear(withFirst, second), second,
                     [&](const calc::ListedTrain& train) { return usable(train, pair); }))
                 pairs.push_back(pair);
         }
