@@ -1,5 +1,6 @@
 // Thread charts on the benchmark lathe, in process: every row a normal run, then the trial passes
-// for the gears to buy. The whole-process figures come from /usr/bin/time on changegear-cli.
+// for the gears to buy and, for the rows no single new gear cuts, for the pairs. The whole-process
+// figures come from /usr/bin/time on changegear-cli.
 #include <string>
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "chart/as_it_stands.h"
@@ -78,58 +79,162 @@ void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry,
         std::erase_if(trains, misfits);
 }
 
-// Every new gear that gives the row's run a usable train on one of `forms` at least.
-std::vector<int> teethThatFitAny(const std::vector<RowForm>& forms, const ChartRow& row,
-                                 const UsableTrain& usable) {
-    UnfitRun run = unfitRun(row, usable);
-    if (forms.size() > 1)
-        run.decidedUpTo =
-            calc::kFirstTrialTeeth - 1; // each run's examples stand for its own gears only
-    std::vector<int> teeth;
+// Every new gear, or pair of them, that gives the row's run a usable train on one of `forms` at
+// least, ascending and once each.
+template <typename Found>
+std::vector<Found> foundOnAny(const std::vector<RowForm>& forms, const UnfitRun& run,
+                              const auto& findOnForm) {
+    std::vector<Found> found;
     for (const RowForm& form : forms)
-        std::ranges::copy(teethThatFit(form.form, run, usable), std::back_inserter(teeth));
-    std::ranges::sort(teeth);
-    teeth.erase(std::unique(teeth.begin(), teeth.end()), teeth.end());
-    return teeth;
+        std::ranges::copy(findOnForm(form.form, run), std::back_inserter(found));
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
-std::vector<GearSuggestion> rankGears(const ChartRequest& request, const GearsOnHand& onHand,
-                                      const std::vector<RowForm>& forms,
-                                      const std::vector<ChartRow>& rows) {
-    const UsableTrain usable = [&](const calc::ListedTrain& train) {
-        return missingGears(train, onHand).empty() &&
-               (!request.geometry ||
-                lathe::checkFit(*request.geometry, lathe::trainGears(train)).fits());
+// Most rows first; among equals the smaller gear, which is cheaper and fits more easily.
+template <typename Suggestion> void rankByRows(std::vector<Suggestion>& suggestions) {
+    std::stable_sort(suggestions.begin(), suggestions.end(),
+                     [](const auto& a, const auto& b) { return a.rows.size() > b.rows.size(); });
+}
+
+// The first `shown` of the ranked `suggestions` and those `keep` asks for.
+template <typename Suggestion>
+std::vector<Suggestion> cut(std::vector<Suggestion> suggestions, std::size_t shown,
+                            const auto& keep) {
+    std::vector<Suggestion> kept;
+    for (std::size_t i = 0; i < suggestions.size(); ++i)
+        if (i < shown || keep(suggestions[i]))
+            kept.push_back(std::move(suggestions[i]));
+    return kept;
+}
+
+// The gears a row's note asks to get for its shown train, ascending (row_notes.h).
+std::vector<double> gearsTheNoteAsksFor(const ChartRow& row) {
+    if (!row.best || row.status == RowStatus::Stocked)
+        return {};
+    const ChartTrain& shown = row.trains[*row.best];
+    std::vector<double> gears = shown.missingGears;
+    if (shown.numbers.trialTeeth != 0)
+        gears.push_back(shown.numbers.trialTeeth);
+    std::ranges::sort(gears);
+    return gears;
+}
+
+struct NewGears {
+    std::vector<GearSuggestion> single;
+    std::vector<PairSuggestion> pairs;
+    // For each row, the first gear of the ranking before the cut that cuts it alone, if any.
+    std::vector<std::optional<int>> oneGearFor;
+};
+
+NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
+                   const std::vector<RowForm>& forms, const std::vector<ChartRow>& rows) {
+    auto fitsTheLathe = [&](const calc::ListedTrain& train) {
+        return !request.geometry ||
+               lathe::checkFit(*request.geometry, lathe::trainGears(train)).fits();
     };
+    const UsableTrain usable = [&](const calc::ListedTrain& train) {
+        return missingGears(train, onHand).empty() && fitsTheLathe(train);
+    };
+    const UsablePairTrain usablePair = [&](const calc::ListedTrain& train, const GearPair& pair) {
+        return missingGears(train, onHand.withGear(pair.first)).empty() && fitsTheLathe(train);
+    };
+    TrialPasses passes;
     std::map<int, GearSuggestion> byTeeth;
-    std::map<std::pair<std::string, std::string>, std::vector<int>> fitsByRun;
+    std::map<GearPair, PairSuggestion> byPair;
+    std::map<std::pair<std::string, std::string>,
+             std::pair<std::vector<int>, std::vector<GearPair>>>
+        foundByRun;
+    std::set<double> askedAlone;
+    std::set<std::pair<double, double>> askedAsPair;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChartRow& row = rows[i];
         if (row.status == RowStatus::Stocked || row.status == RowStatus::NoChange ||
             row.status == RowStatus::NoSpindleGear)
             continue;
+        const std::vector<double> asked = gearsTheNoteAsksFor(row);
+        if (asked.size() == 1)
+            askedAlone.insert(asked[0]);
+        if (asked.size() == 2)
+            askedAsPair.insert({asked[0], asked[1]});
         const std::pair key{row.pitchText, row.toleranceText};
-        auto found = fitsByRun.find(key);
-        if (found == fitsByRun.end()) {
-            found = fitsByRun.emplace(key, teethThatFitAny(forms, row, usable)).first;
+        auto found = foundByRun.find(key);
+        if (found == foundByRun.end()) {
+            UnfitRun run = unfitRun(row, usable);
+            if (forms.size() > 1)
+                run.decidedUpTo =
+                    calc::kFirstTrialTeeth - 1; // each run's examples stand for its own gears only
+            std::vector<int> teeth =
+                foundOnAny<int>(forms, run, [&](const auto& form, const auto& r) {
+                    return teethThatFit(form, r, usable, passes);
+                });
+            std::vector<GearPair> pairs;
+            if (teeth.empty())
+                pairs = foundOnAny<GearPair>(forms, run, [&](const auto& form, const auto& r) {
+                    return pairsThatFit(form, r, usablePair, passes);
+                });
+            found = foundByRun.emplace(key, std::pair{std::move(teeth), std::move(pairs)}).first;
         }
-        for (const int teeth : found->second) {
+        for (const int teeth : found->second.first) {
             GearSuggestion& suggestion = byTeeth[teeth];
             suggestion.teeth = teeth;
             suggestion.held = onHand.count(teeth);
             suggestion.rows.push_back(i);
         }
+        for (const GearPair& pair : found->second.second) {
+            PairSuggestion& suggestion = byPair[pair];
+            suggestion.first = {pair.first, onHand.count(pair.first), {}};
+            suggestion.second = {
+                pair.second, onHand.count(pair.second) + (pair.first == pair.second ? 1 : 0), {}};
+            suggestion.rows.push_back(i);
+        }
     }
-    std::vector<GearSuggestion> ranked;
+    NewGears gears;
     for (auto& [teeth, suggestion] : byTeeth)
-        ranked.push_back(std::move(suggestion));
-    // Most rows first; among equals the smaller gear, which is cheaper and fits more easily.
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.rows.size() > b.rows.size(); });
-    constexpr std::size_t kShown = 5;
-    if (ranked.size() > kShown)
-        ranked.resize(kShown);
-    return ranked;
+        gears.single.push_back(std::move(suggestion));
+    for (auto& [pair, suggestion] : byPair)
+        gears.pairs.push_back(std::move(suggestion));
+    rankByRows(gears.single);
+    rankByRows(gears.pairs);
+    gears.oneGearFor.resize(rows.size());
+    for (const GearSuggestion& suggestion : gears.single)
+        for (const std::size_t row : suggestion.rows)
+            if (!gears.oneGearFor[row])
+                gears.oneGearFor[row] = suggestion.teeth;
+    // A gear a row's note asks for stays on the list, however few rows it adds.
+    gears.single = cut(std::move(gears.single), 5, [&](const GearSuggestion& suggestion) {
+        return askedAlone.contains(suggestion.teeth);
+    });
+    gears.pairs = cut(std::move(gears.pairs), 3, [&](const PairSuggestion& suggestion) {
+        return askedAsPair.contains({suggestion.first.teeth, suggestion.second.teeth});
+    });
+    return gears;
+}
+
+// Whether the one gear or the pair `gears` (ascending) is to buy for row `index`.
+bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& gears) {
+    auto names = [index](const auto& suggestion) {
+        return std::ranges::find(suggestion.rows, index) != suggestion.rows.end();
+    };
+    if (gears.size() == 1)
+        return std::ranges::any_of(chart.gearsToBuy, [&](const GearSuggestion& suggestion) {
+            return suggestion.teeth == gears[0] && names(suggestion);
+        });
+    return gears.size() == 2 &&
+           std::ranges::any_of(chart.gearPairsToBuy, [&](const PairSuggestion& pair) {
+               return pair.first.teeth == gears[0] && pair.second.teeth == gears[1] && names(pair);
+           });
+}
+
+// The gears a row's notes ask for are among the gears to buy, or a note says why not: the
+// train does not fit (said already), one new gear cuts the row instead, or it needs more than two.
+void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear) {
+    ChartRow& row = chart.rows[index];
+    const std::vector<double> asked = gearsTheNoteAsksFor(row);
+    if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked))
+        return;
+    row.notes.push_back(notToBuyNote(oneGear));
 }
 
 } // namespace
@@ -144,7 +249,14 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
     const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
     const SettingsAsTheyStand asItStands(request.form);
     const std::vector<RowForm> forms = rowForms(request, onHand);
-    std::map<RunKey, RowRun> runs;
+    // Rows that share a run share its trains: each train's fit is worked out once, and the last
+    // row of a run takes its trains over instead of copying them.
+    struct SharedRun {
+        RowRun run;
+        int rowsLeft = 0;
+    };
+    std::map<RunKey, SharedRun> runs;
+    std::vector<std::pair<SharedRun*, double>> rowRuns; // each row's run and tolerance
     for (const ChartItem& item : request.items) {
         ChartRow row;
         row.series = item.series;
@@ -164,28 +276,42 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
         const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
         auto run = runs.find(key);
         if (run == runs.end()) {
-            run = runs.emplace(key, runRowOnForms(forms, row.pitchText, row.toleranceText, row.lead,
-                                                  exactLead))
+            run = runs.emplace(key, SharedRun{runRowOnForms(forms, row.pitchText, row.toleranceText,
+                                                            row.lead, exactLead)})
                       .first;
-            for (ChartTrain& train : run->second.trains)
+            RowRun& made = run->second.run;
+            for (ChartTrain& train : made.trains)
                 train.missingGears = missingGears(train.numbers, onHand);
-            for (const std::string& message : run->second.messages)
+            if (request.geometry)
+                checkFits(made.trains, *request.geometry, request.onlyFitting);
+            for (const std::string& message : made.messages)
                 if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
                     chart.messages.end())
                     chart.messages.push_back(message);
         }
-        row.outcome = run->second.outcome;
-        row.trains = run->second.trains;
-        if (request.geometry)
-            checkFits(row.trains, *request.geometry, request.onlyFitting);
-        row.settingAsItStands = asItStands.settingFor(row.lead, tolerance);
+        ++run->second.rowsLeft;
+        rowRuns.emplace_back(&run->second, tolerance);
+        chart.rows.push_back(std::move(row));
+    }
+    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+        ChartRow& row = chart.rows[i];
+        SharedRun& shared = *rowRuns[i].first;
+        row.outcome = shared.run.outcome;
+        if (--shared.rowsLeft == 0)
+            row.trains = std::move(shared.run.trains);
+        else
+            row.trains = shared.run.trains;
+        row.settingAsItStands = asItStands.settingFor(row.lead, rowRuns[i].second);
         if (!row.settingAsItStands)
             row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);
         row.notes = rowNotes(row, onHand);
-        chart.rows.push_back(std::move(row));
     }
-    chart.gearsToBuy = rankGears(request, onHand, forms, chart.rows);
+    NewGears newGears = rankGears(request, onHand, forms, chart.rows);
+    chart.gearsToBuy = std::move(newGears.single);
+    chart.gearPairsToBuy = std::move(newGears.pairs);
+    for (std::size_t i = 0; i < chart.rows.size(); ++i)
+        noteGearsNotToBuy(chart, i, newGears.oneGearFor[i]);
     return chart;
 }
 

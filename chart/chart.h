@@ -65,6 +65,14 @@ struct GearSuggestion {
     std::vector<std::size_t> rows;
 };
 
+// Two new gears worth making together (the first no larger): the rows that no single new gear
+// lets the lathe cut and the pair does. The two gears' own `rows` stay empty.
+struct PairSuggestion {
+    GearSuggestion first;
+    GearSuggestion second;
+    std::vector<std::size_t> rows;
+};
+
 struct Chart {
     LengthUnit unit = LengthUnit::Millimetre;
     Tolerance tolerance;
@@ -72,8 +80,10 @@ struct Chart {
     int starts = 1;
     bool checksFit = false; // every train has its fit on the lathe (the lathe file's geometry)
     std::vector<ChartRow> rows;
-    std::vector<GearSuggestion> gearsToBuy; // best first, at most five
-    std::vector<std::string> messages;      // message boxes a run showed, UTF-8, once each
+    std::vector<GearSuggestion>
+        gearsToBuy; // best first, at most five, and any a row's note asks for
+    std::vector<PairSuggestion> gearPairsToBuy; // best first, at most three
+    std::vector<std::string> messages;          // message boxes a run showed, UTF-8, once each
 };
 
 // Runs every row of `request` as the calculate button would and ranks its trains; then ranks the

@@ -62,19 +62,35 @@ void writeChartJson(const Chart& chart, bool allTrains, std::ostream& out) {
     }
     piece += ']';
     document.memberOnNewLine("gears_to_buy") += '[';
+    auto appendRows = [&](output::JsonObject& object, const std::vector<std::size_t>& rows) {
+        object.member("rows") += '[';
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            piece += r > 0 ? "," : "";
+            output::appendJsonString(piece, chart.rows[rows[r]].designation);
+        }
+        piece += ']';
+    };
     for (std::size_t g = 0; g < chart.gearsToBuy.size(); ++g) {
         const GearSuggestion& suggestion = chart.gearsToBuy[g];
         piece += g > 0 ? ",\n" : "\n";
         output::JsonObject gear(piece);
         gear.member("teeth") += std::to_string(suggestion.teeth);
         gear.member("held") += std::to_string(suggestion.held);
-        gear.member("rows") += '[';
-        for (std::size_t r = 0; r < suggestion.rows.size(); ++r) {
-            piece += r > 0 ? "," : "";
-            output::appendJsonString(piece, chart.rows[suggestion.rows[r]].designation);
-        }
-        piece += ']';
+        appendRows(gear, suggestion.rows);
         gear.close();
+    }
+    piece += ']';
+    document.memberOnNewLine("gear_pairs_to_buy") += '[';
+    for (std::size_t g = 0; g < chart.gearPairsToBuy.size(); ++g) {
+        const PairSuggestion& suggestion = chart.gearPairsToBuy[g];
+        piece += g > 0 ? ",\n" : "\n";
+        output::JsonObject pair(piece);
+        pair.member("teeth") += '[' + std::to_string(suggestion.first.teeth) + ',' +
+                                std::to_string(suggestion.second.teeth) + ']';
+        pair.member("held") += '[' + std::to_string(suggestion.first.held) + ',' +
+                               std::to_string(suggestion.second.held) + ']';
+        appendRows(pair, suggestion.rows);
+        pair.close();
     }
     piece += ']';
     document.close();

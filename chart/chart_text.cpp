@@ -146,14 +146,18 @@ std::string chartText(const Chart& chart, bool allTrains) {
     out += "\nNew gears that would cut the rows the gears on hand cannot:\n";
     if (chart.gearsToBuy.empty())
         out += "  none needed, or none of 12 to 200 teeth helps\n";
-    for (const GearSuggestion& suggestion : chart.gearsToBuy) {
-        out += std::string("  ") + gearToBuyName(suggestion) + ": " +
-               std::to_string(suggestion.rows.size()) + " rows:";
-        for (const std::size_t row : suggestion.rows)
-            out += std::string(" ") + chart.rows[row].designation +
-                   (row == suggestion.rows.back() ? "" : ",");
+    auto addSuggestion = [&](const std::string& name, const std::vector<std::size_t>& rows) {
+        out += "  " + name + ": " + std::to_string(rows.size()) + " rows:";
+        for (const std::size_t row : rows)
+            out += " " + chart.rows[row].designation + (row == rows.back() ? "" : ",");
         out += '\n';
-    }
+    };
+    for (const GearSuggestion& suggestion : chart.gearsToBuy)
+        addSuggestion(gearToBuyName(suggestion), suggestion.rows);
+    if (!chart.gearPairsToBuy.empty())
+        out += "\nPairs of new gears that would cut rows no one new gear cuts:\n";
+    for (const PairSuggestion& suggestion : chart.gearPairsToBuy)
+        addSuggestion(gearPairName(suggestion), suggestion.rows);
     return out;
 }
 

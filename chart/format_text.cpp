@@ -17,6 +17,10 @@ std::string gearToBuyName(const GearSuggestion& suggestion) {
            teeth;
 }
 
+std::string gearPairName(const PairSuggestion& suggestion) {
+    return gearToBuyName(suggestion.first) + " and " + gearToBuyName(suggestion.second);
+}
+
 std::vector<std::string> teethTexts(std::span<const double> teeth) {
     std::vector<std::string> texts;
     for (const double count : teeth)
@@ -128,6 +132,10 @@ std::string gearsThatFix(const Chart& chart, std::size_t index) {
         for (const std::size_t fixed : suggestion.rows)
             if (fixed == index)
                 teeth.append(teeth.empty() ? "" : " ").append(std::to_string(suggestion.teeth));
+    for (const PairSuggestion& pair : chart.gearPairsToBuy)
+        if (std::ranges::find(pair.rows, index) != pair.rows.end())
+            teeth.append(teeth.empty() ? "" : " ")
+                .append(std::to_string(pair.first.teeth) + "+" + std::to_string(pair.second.teeth));
     return teeth;
 }
 

@@ -28,12 +28,14 @@ using lathe::unitName;
 std::string_view kindName(PitchKind kind);
 std::string_view statusName(RowStatus status);
 
-// The suggested new gears that fix row `index`, as "57 63".
+// The suggested new gears that fix row `index`, as "57 63", and the pairs as "38+57".
 std::string gearsThatFix(const Chart& chart, std::size_t index);
 
 // A suggested gear as the machinist would ask for it: "57 teeth", or "a second 127 teeth" for a
 // count on hand already.
 std::string gearToBuyName(const GearSuggestion& suggestion);
+// A suggested pair the same way: "38 teeth and 57 teeth", "57 teeth and a second 57 teeth".
+std::string gearPairName(const PairSuggestion& suggestion);
 
 // Tooth counts as the shortest texts of their numbers.
 std::vector<std::string> teethTexts(std::span<const double> teeth);

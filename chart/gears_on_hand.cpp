@@ -44,6 +44,13 @@ std::array<PlacedGear, 4> placedGears(const calc::ListedTrain& train, bool spind
 
 } // namespace
 
+GearsOnHand GearsOnHand::withGear(double teeth) const {
+    GearsOnHand more = *this;
+    if (more.m_counts[teeth]++ == 0)
+        more.m_distinct.push_back(teeth);
+    return more;
+}
+
 std::vector<double> neededGears(const calc::ListedTrain& train, bool spindleIsChangeGear) {
     std::vector<double> needed;
     for (const PlacedGear& gear : placedGears(train, spindleIsChangeGear))

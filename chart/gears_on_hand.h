@@ -24,6 +24,8 @@ public:
 
     // How many gears of `teeth` teeth are on hand.
     int count(double teeth) const;
+    // These gears and one more of `teeth` teeth.
+    GearsOnHand withGear(double teeth) const;
     bool spindleIsChangeGear() const { return m_spindleIsChangeGear; }
     // Each tooth count on hand once, in the order of the boxes.
     const std::vector<double>& distinctTeeth() const { return m_distinct; }

@@ -90,6 +90,14 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     return notes;
 }
 
+RowNote notToBuyNote(std::optional<int> oneGearInstead) {
+    if (!oneGearInstead)
+        return {"not among the gears to buy: more than two new gears", "3枚以上要"};
+    const std::string teeth = std::to_string(*oneGearInstead);
+    return {"not among the gears to buy: one new gear of " + teeth + " teeth cuts it instead",
+            teeth + "T可"};
+}
+
 std::string joinedNotes(const std::vector<RowNote>& notes) {
     std::string line;
     for (const RowNote& note : notes)

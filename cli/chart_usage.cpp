@@ -17,7 +17,9 @@ one normal run of the calculation (as the window's calculate button, on the
 form with the pitch to cut Text3 set to the thread's lead and the tolerance
 Text4 to the chart's), and the best train it lists. Then ranks the new gears
 of 12 to 200 teeth by how many of the rows the gears on hand cannot cut each
-one would let the lathe cut.
+one would let the lathe cut (the five best, and any gear a row's notes ask
+for), and, for the rows no single new gear helps, pairs of new gears (the
+three best, and any pair a row's notes ask for).
 
 The lathe comes from the same boxes as a normal run: the design values,
 --lathe, --form, --set, --existing, --gears, --settings, --spindle, --fixed,
@@ -91,17 +93,20 @@ cut rounded to four decimals as in the report, then the row's notes. On an
 inch lathe the setting, the pitch cut and the errors show six significant
 digits (the pitch cut unrounded), and a TPI cut column gives the pitch cut in
 threads per inch for threads given in TPI or inches; the PDF and SVG do the
-same. Then the new gears to buy.
+same. Then the new gears to buy, and the pairs of new gears if any.
 
 Notes, the same in every format and order (the printed chart in Japanese):
 "as it stands, setting X"; the gears the shown train needs ("needs a new
 gear of 66 teeth", "needs two new 66", "needs a second 127"); "does not fit
-on the lathe (REASONS)"; or why the row has no train.
+on the lathe (REASONS)"; or why the row has no train. When the gears the
+notes ask for are not among the gears to buy: "not among the gears to buy: one
+new gear of N teeth cuts it instead" or "...: more than two new gears".
 
 JSON output: one object, one row per line:
   {"unit":"mm","tolerance":"0.05%","over":25,"starts":1,"messages":[],
    "rows":[{ROW FIELDS,"train":{TRAIN FIELDS}|null[,"trains":[...]]},...],
-   "gears_to_buy":[{"teeth":57,"held":0,"rows":["M3.5","M33"]},...]}
+   "gears_to_buy":[{"teeth":57,"held":0,"rows":["M3.5","M33"]},...],
+   "gear_pairs_to_buy":[{"teeth":[12,86],"held":[0,0],"rows":[...]},...]}
   (held: how many of that count are on hand; 1 makes it "a second 57")
 CSV output (RFC 4180, CR LF): a header, then one line per row with its shown
 train (with --all one line per listed train); a row without a train has its
@@ -120,7 +125,8 @@ Row fields:
                    examples), nothing, no_spindle_gear
   setting_as_it_stands  the setting of a no_change row, or null
   new_gear         the new gear the shown train needs, or null
-  gears_to_buy     the suggested new gears that make the row cuttable ("57 63")
+  gears_to_buy     the suggested new gears that make the row cuttable, then
+                   the suggested pairs ("57 63 12+86")
   notes            the row's notes, "; " between them
 Train fields: those of a normal run's JSON (spindle_text, spindle, driven_gear,
 driver_gear, lead_screw_gear, fixed, setting, pitch, error, trial_teeth,

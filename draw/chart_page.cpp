@@ -233,24 +233,38 @@ private:
                           kSmallFont);
             m_y += kRowHeight;
         }
-        const double listX = kMargin + 50;
+        for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy)
+            paintSuggestion(gearName(suggestion), suggestion.rows, kMargin + 50);
+        if (m_chart.gearPairsToBuy.empty())
+            return;
+        makeRoom(30 + kRowHeight);
+        m_y += 4;
+        m_canvas.text(kMargin, m_y, "1枚では切れないねじを切る新規歯車の組（上位3組）",
+                      kHeadingFont);
+        m_y += 20;
+        for (const chart::PairSuggestion& suggestion : m_chart.gearPairsToBuy)
+            paintSuggestion(gearName(suggestion.first) + " + " + gearName(suggestion.second),
+                            suggestion.rows, kMargin + 130);
+    }
+
+    static std::string gearName(const chart::GearSuggestion& suggestion) {
+        return std::to_string(suggestion.teeth) + "T" +
+               (suggestion.held > 0 ? "（" + std::to_string(suggestion.held + 1) + "枚目）" : "");
+    }
+
+    // One suggestion: its gears right-aligned before `listX`, the rows it adds from there.
+    void paintSuggestion(const std::string& gears, const std::vector<std::size_t>& fixed,
+                         double listX) {
         const double listWidth = kA4Width - kMargin - listX;
-        for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy) {
-            std::string rows = std::to_string(suggestion.rows.size()) + " 件: ";
-            for (std::size_t r = 0; r < suggestion.rows.size(); ++r)
-                rows += (r > 0 ? ", " : "") + m_chart.rows[suggestion.rows[r]].designation;
-            const double height = std::max(
-                kRowHeight, m_canvas.paragraph(listX, 0, listWidth, rows, kListFont, true) + 3);
-            makeRoom(height);
-            m_canvas.text(kMargin + 40, m_y,
-                          std::to_string(suggestion.teeth) + "T" +
-                              (suggestion.held > 0
-                                   ? "（" + std::to_string(suggestion.held + 1) + "枚目）"
-                                   : ""),
-                          kGearFont, Align::Right);
-            m_canvas.paragraph(listX, m_y + 1.5, listWidth, rows, kListFont);
-            m_y += height;
-        }
+        std::string rows = std::to_string(fixed.size()) + " 件: ";
+        for (std::size_t r = 0; r < fixed.size(); ++r)
+            rows += (r > 0 ? ", " : "") + m_chart.rows[fixed[r]].designation;
+        const double height = std::max(
+            kRowHeight, m_canvas.paragraph(listX, 0, listWidth, rows, kListFont, true) + 3);
+        makeRoom(height);
+        m_canvas.text(listX - 10, m_y, gears, kGearFont, Align::Right);
+        m_canvas.paragraph(listX, m_y + 1.5, listWidth, rows, kListFont);
+        m_y += height;
     }
 
     // Starts a new page when `height` more does not fit on this one; returns whether it did.

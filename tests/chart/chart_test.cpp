@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,104 @@ TEST(Chart, GearsToBuyAreWhatANormalRunWithThatGearConfirms) {
     }
     for (std::size_t g = 1; g < chart.gearsToBuy.size(); ++g)
         EXPECT_GE(chart.gearsToBuy[g - 1].rows.size(), chart.gearsToBuy[g].rows.size());
+}
+
+// The chart of the design values that gives both single gears and pairs to buy.
+ChartRequest designValuesRequest() {
+    ChartRequest request;
+    for (const char* series : {"metric-coarse", "ba", "unc"})
+        addSeries(request, *findSeries(series));
+    return request;
+}
+
+// `request` with `teeth` typed into the change-gear boxes after those filled.
+ChartRequest withGears(ChartRequest request, std::initializer_list<int> teeth) {
+    std::size_t box = 2;
+    while (!request.form.text1[box].empty())
+        ++box;
+    for (const int count : teeth) {
+        const std::string text = std::to_string(count);
+        request.form.text1[box++].assign(text.begin(), text.end());
+    }
+    return request;
+}
+
+std::vector<bool> stockedRows(const Chart& chart) {
+    std::vector<bool> stocked;
+    for (const ChartRow& row : chart.rows)
+        stocked.push_back(row.status == RowStatus::Stocked);
+    return stocked;
+}
+
+// The oracle for the pairs: normal runs with both gears typed into the change-gear boxes cut
+// exactly the rows the pair names, and with either gear alone they do not.
+TEST(Chart, GearPairsAreWhatNormalRunsWithBothGearsConfirm) {
+    const ChartRequest request = designValuesRequest();
+    const Chart chart = makeOrFail(request);
+    ASSERT_FALSE(chart.gearPairsToBuy.empty());
+    // Here every row that one new gear cuts asks for such a gear, so the gears to buy name it.
+    std::vector<bool> cutByOneGear = stockedRows(chart);
+    for (const GearSuggestion& suggestion : chart.gearsToBuy)
+        for (const std::size_t row : suggestion.rows)
+            cutByOneGear[row] = true;
+    for (const PairSuggestion& pair : chart.gearPairsToBuy) {
+        SCOPED_TRACE(gearPairName(pair));
+        EXPECT_LE(pair.first.teeth, pair.second.teeth);
+        const std::vector<bool> both =
+            stockedRows(makeOrFail(withGears(request, {pair.first.teeth, pair.second.teeth})));
+        const std::vector<bool> first =
+            stockedRows(makeOrFail(withGears(request, {pair.first.teeth})));
+        const std::vector<bool> second =
+            stockedRows(makeOrFail(withGears(request, {pair.second.teeth})));
+        std::vector<std::size_t> fixed;
+        for (std::size_t i = 0; i < chart.rows.size(); ++i)
+            if (both[i] && !first[i] && !second[i] && !cutByOneGear[i])
+                fixed.push_back(i);
+        EXPECT_EQ(pair.rows, fixed);
+    }
+    for (std::size_t g = 1; g < chart.gearPairsToBuy.size(); ++g)
+        EXPECT_GE(chart.gearPairsToBuy[g - 1].rows.size(), chart.gearPairsToBuy[g].rows.size());
+}
+
+// Whether `gears` (ascending) is the suggestion of one gear or a pair that names row `index`.
+bool listedFor(const Chart& chart, std::size_t index, const std::vector<double>& gears) {
+    auto names = [index](const auto& suggestion) {
+        return std::ranges::find(suggestion.rows, index) != suggestion.rows.end();
+    };
+    if (gears.size() == 1)
+        return std::ranges::any_of(chart.gearsToBuy, [&](const GearSuggestion& suggestion) {
+            return suggestion.teeth == gears[0] && names(suggestion);
+        });
+    return gears.size() == 2 &&
+           std::ranges::any_of(chart.gearPairsToBuy, [&](const PairSuggestion& pair) {
+               return pair.first.teeth == gears[0] && pair.second.teeth == gears[1] && names(pair);
+           });
+}
+
+// A row whose note asks for gears finds them among the gears to buy, however few rows they add,
+// or a note saying why not.
+TEST(Chart, TheGearsANoteAsksForAreToBuyOrTheNoteSaysWhyNot) {
+    const Chart chart = makeOrFail(designValuesRequest());
+    int listed = 0;
+    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+        const ChartRow& row = chart.rows[i];
+        if (!row.best || row.status == RowStatus::Stocked)
+            continue;
+        SCOPED_TRACE(row.designation + ": " + joinedNotes(row.notes));
+        const ChartTrain& train = row.trains[*row.best];
+        std::vector<double> asked = train.missingGears;
+        if (train.numbers.trialTeeth != 0)
+            asked.push_back(train.numbers.trialTeeth);
+        std::ranges::sort(asked);
+        if (listedFor(chart, i, asked)) {
+            ++listed;
+            continue;
+        }
+        const std::string notes = joinedNotes(row.notes);
+        EXPECT_TRUE(notes.find("not among the gears to buy") != std::string::npos ||
+                    notes.find("does not fit") != std::string::npos);
+    }
+    EXPECT_GT(listed, 5); // more than the five gears that add the most rows
 }
 
 TEST(Chart, RowsOutOfRangeAreNamed) {
