@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "output/csv_writer.h"
-#include "output/train_fields.h"
 
 namespace output {
 namespace {
@@ -19,20 +18,20 @@ void endRow(std::string& out, calc::RunOutcome outcome) {
 CsvReport::CsvReport(std::ostream& out, FitCheck check) : TrainStream(out, std::move(check)) {}
 
 void CsvReport::appendOpening(std::string& out, const calc::RunRecord&) {
-    appendCsvNames(out, trainFields(checksFit()));
+    appendCsvNames(out, fields());
     out += ",outcome\r\n";
 }
 
 void CsvReport::appendTrain(std::string& out, const RecordedTrain& train, calc::RunOutcome outcome,
                             bool) {
-    appendCsvValues(out, trainFields(checksFit()), train);
+    appendCsvValues(out, fields(), train);
     endRow(out, outcome);
 }
 
 void CsvReport::appendClosing(std::string& out, calc::RunOutcome outcome, bool noTrain) {
     if (!noTrain)
         return;
-    appendCsvEmptyValues(out, trainFields(checksFit()));
+    appendCsvEmptyValues(out, fields());
     endRow(out, outcome);
 }
 

@@ -6,16 +6,15 @@
 #include <string_view>
 
 #include "output/field.h"
+#include "output/room_writer.h"
 
 namespace output {
 
-// Appends `text` as an RFC 4180 field: in double quotes, quotes doubled, when it holds a comma, a
-// quote or a line break; as it is otherwise.
-void appendCsvField(std::string& out, std::string_view text);
-
-// Appends `value`: nothing when it is absent, true or false, the shortest number that reads back
-// as the same double (Infinity, -Infinity or NaN when not finite), or the text as a field.
-void appendCsvValue(std::string& out, const FieldValue& value);
+// Writes `value`: nothing when it is absent, true or false, the shortest number that reads back
+// as the same double (Infinity, -Infinity or NaN when not finite), the text as a field, or the
+// names separated by blanks as one field. A field is an RFC 4180 one: in double quotes, quotes
+// doubled, when it holds a comma, a quote or a line break; as it is otherwise.
+void writeCsvValue(RoomWriter& writer, const FieldValue& value);
 
 // Appends the names of `fields`, comma-separated: the header row without its line end.
 template <typename Fields> void appendCsvNames(std::string& out, Fields&& fields) {
@@ -31,12 +30,14 @@ template <typename Fields> void appendCsvNames(std::string& out, Fields&& fields
 // Appends the values of `record`'s fields, comma-separated: a row without its line end.
 template <typename Record, typename Fields>
 void appendCsvValues(std::string& out, Fields&& fields, const Record& record) {
+    // One writer for the whole row: a train's row is eleven short fields.
+    RoomWriter writer(out);
     bool first = true;
     for (const Field<Record>& field : fields) {
         if (!first)
-            out += ',';
+            writer.put(',');
         first = false;
-        appendCsvValue(out, field.value(record));
+        writeCsvValue(writer, field.value(record));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "output/json_writer.h"
-#include "output/train_fields.h"
 
 namespace output {
 
@@ -32,7 +31,7 @@ void JsonReport::appendTrain(std::string& out, const RecordedTrain& train, calc:
                              bool first) {
     out += first ? "\n" : ",\n";
     JsonObject object(out);
-    object.members(trainFields(checksFit()), train);
+    object.members(fields(), train);
     object.close();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "output/field.h"
+#include "output/room_writer.h"
 
 namespace output {
 
@@ -16,8 +16,8 @@ void appendJsonString(std::string& out, std::string_view text);
 // literal for a non-finite number: it goes out as the string "Infinity", "-Infinity" or "NaN".
 void appendJsonNumber(std::string& out, double value);
 
-// Appends `value` as null, true, false, a number or a string.
-void appendJsonValue(std::string& out, const FieldValue& value);
+// Writes `value` as null, true, false, a number or a string, as the functions above do.
+void writeJsonValue(RoomWriter& writer, const FieldValue& value);
 
 // Writes one JSON object to `out` a member at a time, {"name":value,...}, so that members of
 // several kinds and sources go into one object in order. Names are plain identifiers.
@@ -26,39 +26,50 @@ public:
     explicit JsonObject(std::string& out) : m_out(out) { m_out += '{'; }
 
     // Starts the member `name`; its value is to be appended to the string returned.
-    std::string& member(std::string_view name) { return start(m_empty ? "\"" : ",\"", name); }
+    std::string& member(std::string_view name) {
+        startMember(false, name);
+        return m_out;
+    }
     // The same on a line of its own, after a long member.
     std::string& memberOnNewLine(std::string_view name) {
-        return start(m_empty ? "\n\"" : ",\n\"", name);
+        startMember(true, name);
+        return m_out;
     }
     void member(std::string_view name, const FieldValue& value) {
-        appendJsonValue(member(name), value);
+        RoomWriter writer(m_out);
+        writeKey(writer, false, name);
+        writeJsonValue(writer, value);
     }
     // A member for each of `fields` of `record`, in order.
     template <typename Record, typename Fields>
     void members(Fields&& fields, const Record& record) {
-        for (const Field<Record>& field : fields)
-            member(field.name, field.value(record));
+        // One writer for the whole record: a train's object is eleven short members.
+        RoomWriter writer(m_out);
+        for (const Field<Record>& field : fields) {
+            writeKey(writer, false, field.name);
+            writeJsonValue(writer, field.value(record));
+        }
     }
     void close() { m_out += '}'; }
 
 private:
-    std::string& start(std::string_view separator, std::string_view name) {
+    void startMember(bool onNewLine, std::string_view name) {
+        RoomWriter writer(m_out);
+        writeKey(writer, onNewLine, name);
+    }
+    // Writes the separator and the name of the next member, `onNewLine` or not.
+    void writeKey(RoomWriter& writer, bool onNewLine, std::string_view name) {
+        char* at = writer.room(name.size() + 5);
+        if (!m_empty)
+            *at++ = ',';
         m_empty = false;
-        // Put together first and appended in one go: a train's object has eleven members, and
-        // appending costs more than the few characters it copies.
-        std::array<char, 64> key;
-        const std::size_t length = separator.size() + name.size() + 2;
-        if (length > key.size()) {
-            (m_out += separator).append(name) += "\":";
-            return m_out;
-        }
-        char* end = std::copy(separator.begin(), separator.end(), key.data());
-        end = std::copy(name.begin(), name.end(), end);
-        *end++ = '"';
-        *end = ':';
-        m_out.append(key.data(), length);
-        return m_out;
+        if (onNewLine)
+            *at++ = '\n';
+        *at++ = '"';
+        at = std::copy(name.begin(), name.end(), at);
+        *at++ = '"';
+        *at++ = ':';
+        writer.wrote(at);
     }
 
     std::string& m_out;
