@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <type_traits>
 
 #include "output/shortest_number.h"
 
@@ -24,7 +23,8 @@ char* putDoublingQuotes(char* at, std::string_view text) {
     return at;
 }
 
-// Writes `parts`, separated by blanks, as one field.
+} // namespace
+
 void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts) {
     const bool quoted = std::ranges::any_of(parts, needsQuotes);
     std::size_t room = 2 + parts.size(); // the quotes and the blanks
@@ -43,22 +43,8 @@ void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts) 
     writer.wrote(at);
 }
 
-} // namespace
-
-void writeCsvValue(RoomWriter& writer, const FieldValue& value) {
-    std::visit(
-        [&writer](const auto& v) {
-            using Value = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<Value, bool>)
-                writer.put(v ? "true" : "false");
-            else if constexpr (std::is_same_v<Value, double>)
-                writer.wrote(putShortestNumber(writer.room(kShortestNumberRoom), v));
-            else if constexpr (std::is_same_v<Value, std::string_view>)
-                writeCsvField(writer, {&v, 1});
-            else if constexpr (std::is_same_v<Value, NameList>)
-                writeCsvField(writer, v);
-        },
-        value);
+void writeCsvNumber(RoomWriter& writer, double value) {
+    writer.wrote(putShortestNumber(writer.room(kShortestNumberRoom), value));
 }
 
 } // namespace output

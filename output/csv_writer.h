@@ -2,19 +2,37 @@
 
 #include <iterator>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "output/field.h"
 #include "output/room_writer.h"
 
 namespace output {
 
-// Writes `value`: nothing when it is absent, true or false, the shortest number that reads back
-// as the same double (Infinity, -Infinity or NaN when not finite), the text as a field, or the
-// names separated by blanks as one field. A field is an RFC 4180 one: in double quotes, quotes
-// doubled, when it holds a comma, a quote or a line break; as it is otherwise.
-void writeCsvValue(RoomWriter& writer, const FieldValue& value);
+// Writes `parts`, separated by blanks, as one RFC 4180 field: in double quotes, quotes doubled,
+// when it holds a comma, a quote or a line break; as it is otherwise.
+void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts);
+// Writes the shortest number that reads back as `value` (Infinity, -Infinity or NaN when not
+// finite).
+void writeCsvNumber(RoomWriter& writer, double value);
+
+// Writes `value`: nothing when it is absent, true or false, the number, the text as a field, or
+// the names as one field. Inline, and asking for each kind in turn rather than through
+// std::visit's table of calls, so that where the kind of the value is known the choice is made at
+// compile time.
+inline void writeCsvValue(RoomWriter& writer, const FieldValue& value) {
+    if (const auto* number = std::get_if<double>(&value))
+        writeCsvNumber(writer, *number);
+    else if (const auto* text = std::get_if<std::string_view>(&value))
+        writeCsvField(writer, {text, 1});
+    else if (const auto* flag = std::get_if<bool>(&value))
+        writer.put(*flag ? "true" : "false");
+    else if (const auto* names = std::get_if<NameList>(&value))
+        writeCsvField(writer, *names);
+}
 
 // Appends the names of `fields`, comma-separated: the header row without its line end.
 template <typename Fields> void appendCsvNames(std::string& out, Fields&& fields) {
@@ -39,6 +57,23 @@ void appendCsvValues(std::string& out, Fields&& fields, const Record& record) {
         first = false;
         writeCsvValue(writer, field.value(record));
     }
+}
+
+// The same for the fields of the table `kFields` that `shown` lets through, the table walked at
+// compile time (see forEachField): several times faster, for documents of many rows.
+template <const auto& kFields, typename Record, typename Shown>
+void appendCsvTableValues(std::string& out, const Record& record, Shown&& shown) {
+    RoomWriter writer(out);
+    bool first = true;
+    forEachField<kFields>([&](auto index) {
+        const Field<Record>& field = kFields[index];
+        if (!shown(field))
+            return;
+        if (!first)
+            writer.put(',');
+        first = false;
+        writeCsvValue(writer, field.value(record));
+    });
 }
 
 // Appends a row of `fields` with every field empty, without its line end.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "output/json_writer.h"
+#include "output/train_fields.h"
 
 namespace output {
 
@@ -31,7 +32,9 @@ void JsonReport::appendTrain(std::string& out, const RecordedTrain& train, calc:
                              bool first) {
     out += first ? "\n" : ",\n";
     JsonObject object(out);
-    object.members(fields(), train);
+    object.tableMembers<kTrainFields>(train, [this](const Field<RecordedTrain>& field) {
+        return showsField(field, checksFit());
+    });
     object.close();
 }
 

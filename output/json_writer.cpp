@@ -1,7 +1,6 @@
 #include "output/json_writer.h"
 
 #include <cmath>
-#include <type_traits>
 
 #include "output/shortest_number.h"
 
@@ -45,6 +44,8 @@ constexpr std::size_t jsonStringRoom(std::size_t length) {
     return 2 + 6 * length;
 }
 
+} // namespace
+
 void writeJsonString(RoomWriter& writer, std::string_view text) {
     char* at = writer.room(jsonStringRoom(text.size()));
     *at++ = '"';
@@ -79,8 +80,6 @@ void writeJsonNames(RoomWriter& writer, const NameList& names) {
     writer.put(']');
 }
 
-} // namespace
-
 void appendJsonString(std::string& out, std::string_view text) {
     RoomWriter writer(out);
     writeJsonString(writer, text);
@@ -89,24 +88,6 @@ void appendJsonString(std::string& out, std::string_view text) {
 void appendJsonNumber(std::string& out, double value) {
     RoomWriter writer(out);
     writeJsonNumber(writer, value);
-}
-
-void writeJsonValue(RoomWriter& writer, const FieldValue& value) {
-    std::visit(
-        [&writer](const auto& v) {
-            using Value = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<Value, std::monostate>)
-                writer.put("null");
-            else if constexpr (std::is_same_v<Value, bool>)
-                writer.put(v ? "true" : "false");
-            else if constexpr (std::is_same_v<Value, double>)
-                writeJsonNumber(writer, v);
-            else if constexpr (std::is_same_v<Value, std::string_view>)
-                writeJsonString(writer, v);
-            else
-                writeJsonNames(writer, v);
-        },
-        value);
 }
 
 } // namespace output

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "output/field.h"
 #include "output/room_writer.h"
@@ -16,8 +17,26 @@ void appendJsonString(std::string& out, std::string_view text);
 // literal for a non-finite number: it goes out as the string "Infinity", "-Infinity" or "NaN".
 void appendJsonNumber(std::string& out, double value);
 
-// Writes `value` as null, true, false, a number or a string, as the functions above do.
-void writeJsonValue(RoomWriter& writer, const FieldValue& value);
+// Write values as the functions above append them.
+void writeJsonString(RoomWriter& writer, std::string_view text);
+void writeJsonNumber(RoomWriter& writer, double value);
+void writeJsonNames(RoomWriter& writer, const NameList& names);
+
+// Writes `value` as null, true, false, a number, a string or an array of strings. Inline, and
+// asking for each kind in turn rather than through std::visit's table of calls, so that where the
+// kind of the value is known the choice is made at compile time.
+[[gnu::always_inline]] inline void writeJsonValue(RoomWriter& writer, const FieldValue& value) {
+    if (const auto* number = std::get_if<double>(&value))
+        writeJsonNumber(writer, *number);
+    else if (const auto* text = std::get_if<std::string_view>(&value))
+        writeJsonString(writer, *text);
+    else if (const auto* flag = std::get_if<bool>(&value))
+        writer.put(*flag ? "true" : "false");
+    else if (const auto* names = std::get_if<NameList>(&value))
+        writeJsonNames(writer, *names);
+    else
+        writer.put("null");
+}
 
 // Writes one JSON object to `out` a member at a time, {"name":value,...}, so that members of
 // several kinds and sources go into one object in order. Names are plain identifiers.
@@ -37,28 +56,42 @@ public:
     }
     void member(std::string_view name, const FieldValue& value) {
         RoomWriter writer(m_out);
-        writeKey(writer, false, name);
-        writeJsonValue(writer, value);
+        writeMember(writer, name, value);
     }
     // A member for each of `fields` of `record`, in order.
     template <typename Record, typename Fields>
     void members(Fields&& fields, const Record& record) {
         // One writer for the whole record: a train's object is eleven short members.
         RoomWriter writer(m_out);
-        for (const Field<Record>& field : fields) {
-            writeKey(writer, false, field.name);
-            writeJsonValue(writer, field.value(record));
-        }
+        for (const Field<Record>& field : fields)
+            writeMember(writer, field.name, field.value(record));
+    }
+    // The same for the fields of the table `kFields` that `shown` lets through, the table walked
+    // at compile time (see forEachField): several times faster, for documents of many records.
+    template <const auto& kFields, typename Record, typename Shown>
+    void tableMembers(const Record& record, Shown&& shown) {
+        RoomWriter writer(m_out);
+        forEachField<kFields>([&](auto index) {
+            const Field<Record>& field = kFields[index];
+            if (shown(field))
+                writeMember(writer, field.name, field.value(record));
+        });
     }
     void close() { m_out += '}'; }
 
 private:
+    [[gnu::always_inline]] void writeMember(RoomWriter& writer, std::string_view name,
+                                            const FieldValue& value) {
+        writeKey(writer, false, name);
+        writeJsonValue(writer, value);
+    }
     void startMember(bool onNewLine, std::string_view name) {
         RoomWriter writer(m_out);
         writeKey(writer, onNewLine, name);
     }
     // Writes the separator and the name of the next member, `onNewLine` or not.
-    void writeKey(RoomWriter& writer, bool onNewLine, std::string_view name) {
+    [[gnu::always_inline]] void writeKey(RoomWriter& writer, bool onNewLine,
+                                         std::string_view name) {
         char* at = writer.room(name.size() + 5);
         if (!m_empty)
             *at++ = ',';

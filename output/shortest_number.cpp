@@ -26,9 +26,9 @@ char* putNumberText(char* at, const NumberText& number) {
 
 // Whole numbers below this, the teeth of the gears and most settings, are written from a table.
 // Below 10000 the plain digits are the shortest form: an exponent takes at least five characters.
-constexpr int kTabledWholeNumbers = 1000;
+constexpr std::size_t kTabledWholeNumbers = 1000;
 
-constexpr NumberText wholeNumberText(int number) {
+constexpr NumberText wholeNumberText(std::size_t number) {
     NumberText digits;
     do {
         digits.text[digits.length++] = static_cast<char>('0' + number % 10);
@@ -40,8 +40,8 @@ constexpr NumberText wholeNumberText(int number) {
 
 constexpr auto kWholeNumbers = [] {
     std::array<NumberText, kTabledWholeNumbers> table;
-    for (int number = 0; number < kTabledWholeNumbers; ++number)
-        table[static_cast<std::size_t>(number)] = wholeNumberText(number);
+    for (std::size_t number = 0; number < kTabledWholeNumbers; ++number)
+        table[number] = wholeNumberText(number);
     return table;
 }();
 
@@ -51,8 +51,9 @@ struct WrittenNumber {
     NumberText number; // length 0: nothing kept yet
 };
 
-// The trains of a run repeat some ten thousand pitches and errors over and over: their text is
-// copied from here instead of worked out again. What a slot holds depends only on its bits, so
+// The numbers that a run repeats over and over and that the forms above do not cover, such as
+// errors below 1 and the chart's unrounded pitches: their text is copied from here instead of
+// worked out again. What a slot holds depends only on its bits, so
 // the output is the same whatever the slot held before.
 constexpr int kSlotBits = 15;
 using WrittenNumbers = std::array<WrittenNumber, std::size_t{1} << kSlotBits>;
@@ -77,6 +78,52 @@ const NumberText& keptText(double value) {
     return kept.number;
 }
 
+// Writes the digits of the whole number `number`.
+char* putWholeNumber(char* at, std::uint64_t number) {
+    if (number < kTabledWholeNumbers)
+        return putNumberText(at, kWholeNumbers[number]);
+    std::size_t count = 1;
+    for (std::uint64_t rest = number / 10; rest > 0; rest /= 10)
+        ++count;
+    for (std::size_t i = count; i > 0; --i, number /= 10)
+        at[i - 1] = static_cast<char>('0' + number % 10);
+    return at + count;
+}
+
+// Writes the four decimals `decimals` (1 to 9999) without the zeros that end them.
+char* putFourDecimals(char* at, std::uint64_t decimals) {
+    const std::array<char, 4> digits = {
+        static_cast<char>('0' + decimals / 1000), static_cast<char>('0' + decimals / 100 % 10),
+        static_cast<char>('0' + decimals / 10 % 10), static_cast<char>('0' + decimals % 10)};
+    std::memcpy(at, digits.data(), digits.size());
+    std::size_t count = digits.size();
+    for (; decimals % 10 == 0; decimals /= 10)
+        --count;
+    return at + count;
+}
+
+// Writes `value` when it is a number of one to four decimals from 1 up to 1e9 in size, as the run
+// rounds the pitches and the errors: its digits are then the shortest form. Such a decimal has at
+// most 13 significant digits, and no two decimals of up to 15 read back as the same double, so no
+// shorter text reads back as `value`; and from 1 up the plain form is shorter than the one with an
+// exponent. Returns nullptr, having written nothing, for any other value.
+char* putFewDecimals(char* at, double value) {
+    constexpr std::uint64_t kScale = 10000; // four decimals
+    constexpr auto kScaleAsDouble = static_cast<double>(kScale);
+    const double size = std::abs(value);
+    if (!(size >= 1 && size < 1e9))
+        return nullptr;
+    const auto scaled = static_cast<std::uint64_t>(size * kScaleAsDouble + 0.5);
+    // The division is correctly rounded, as reading the decimal back is: equal, it reads back.
+    if (scaled % kScale == 0 || static_cast<double>(scaled) / kScaleAsDouble != size)
+        return nullptr;
+    if (value < 0)
+        *at++ = '-';
+    at = putWholeNumber(at, scaled / kScale);
+    *at++ = '.';
+    return putFourDecimals(at, scaled % kScale);
+}
+
 char* putText(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
@@ -85,11 +132,13 @@ char* putText(char* at, std::string_view text) {
 
 char* putShortestNumber(char* at, double value) {
     // Not -0, whose sign the table would lose.
-    if (value >= 0 && value < kTabledWholeNumbers && !std::signbit(value)) {
-        const auto whole = static_cast<int>(value);
-        if (whole == value)
-            return putNumberText(at, kWholeNumbers[static_cast<std::size_t>(whole)]);
+    if (value >= 0 && value < static_cast<double>(kTabledWholeNumbers) && !std::signbit(value)) {
+        const auto whole = static_cast<std::size_t>(value);
+        if (static_cast<double>(whole) == value)
+            return putNumberText(at, kWholeNumbers[whole]);
     }
+    if (char* end = putFewDecimals(at, value))
+        return end;
     if (std::isnan(value))
         return putText(at, "NaN");
     if (std::isinf(value))

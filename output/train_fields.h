@@ -58,10 +58,15 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
      .fit = true},
 };
 
-// The fields the trains show: those of the fit only when the run checked it.
+// Whether the trains show `field`: one of the fit only when the run checked it.
+inline bool showsField(const Field<RecordedTrain>& field, bool checksFit) {
+    return checksFit || !field.fit;
+}
+
+// The fields the trains show.
 inline auto trainFields(bool checksFit) {
     return std::views::filter(kTrainFields, [checksFit](const Field<RecordedTrain>& field) {
-        return checksFit || !field.fit;
+        return showsField(field, checksFit);
     });
 }
 

@@ -2,15 +2,10 @@
 
 #include <utility>
 
-#include "output/train_fields.h"
-
 namespace output {
 
 TrainStream::TrainStream(std::ostream& out, FitCheck check)
-    : m_stream(out), m_check(std::move(check)) {
-    for (const Field<RecordedTrain>& field : trainFields(m_check.geometry.has_value()))
-        m_fields.push_back(field);
-}
+    : m_stream(out), m_check(std::move(check)) {}
 
 void TrainStream::trainListed(const calc::ListedTrain& train) {
     if (!recordTrain(train, m_check, m_train))

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <ostream>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "calc/run_listener.h"
 #include "calc/run_record.h"
-#include "output/field.h"
 #include "output/piece_stream.h"
 #include "output/run_record.h"
 
@@ -27,8 +25,7 @@ public:
     void finish(const calc::RunRecord& record);
 
 protected:
-    // The fields of output/train_fields.h that the trains show.
-    std::span<const Field<RecordedTrain>> fields() const { return m_fields; }
+    bool checksFit() const { return m_check.geometry.has_value(); }
 
 private:
     // The document up to its first train.
@@ -44,8 +41,6 @@ private:
 
     PieceStream m_stream;
     FitCheck m_check;
-    // Picked once, not for every train.
-    std::vector<Field<RecordedTrain>> m_fields;
     RecordedTrain m_train; // reused for every train
     std::vector<RecordedTrain> m_examples;
     bool m_opened = false;
