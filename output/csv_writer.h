@@ -29,7 +29,7 @@ inline void writeCsvValue(RoomWriter& writer, const FieldValue& value) {
     else if (const auto* text = std::get_if<std::string_view>(&value))
         writeCsvField(writer, {text, 1});
     else if (const auto* flag = std::get_if<bool>(&value))
-        writer.put(*flag ? "true" : "false");
+        writeFlag(writer, *flag);
     else if (const auto* names = std::get_if<NameList>(&value))
         writeCsvField(writer, *names);
 }

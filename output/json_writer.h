@@ -31,7 +31,7 @@ void writeJsonNames(RoomWriter& writer, const NameList& names);
     else if (const auto* text = std::get_if<std::string_view>(&value))
         writeJsonString(writer, *text);
     else if (const auto* flag = std::get_if<bool>(&value))
-        writer.put(*flag ? "true" : "false");
+        writeFlag(writer, *flag);
     else if (const auto* names = std::get_if<NameList>(&value))
         writeJsonNames(writer, *names);
     else

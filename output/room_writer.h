@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,13 @@ private:
     char* m_at;  // the end of what was written
     char* m_end; // the end of the room
 };
+
+// Writes true or false.
+inline void writeFlag(RoomWriter& writer, bool flag) {
+    if (flag)
+        writer.put("true");
+    else
+        writer.put("false");
+}
 
 } // namespace output
