@@ -20,10 +20,8 @@ void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts);
 void writeCsvNumber(RoomWriter& writer, double value);
 
 // Writes `value`: nothing when it is absent, true or false, the number, the text as a field, or
-// the names as one field. Inline, and asking for each kind in turn rather than through
-// std::visit's table of calls, so that where the kind of the value is known the choice is made at
-// compile time.
-inline void writeCsvValue(RoomWriter& writer, const FieldValue& value) {
+// the names as one field. Asks and is inlined as writeJsonValue is, for the same reason.
+[[gnu::always_inline]] inline void writeCsvValue(RoomWriter& writer, const FieldValue& value) {
     if (const auto* number = std::get_if<double>(&value))
         writeCsvNumber(writer, *number);
     else if (const auto* text = std::get_if<std::string_view>(&value))

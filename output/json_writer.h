@@ -22,9 +22,10 @@ void writeJsonString(RoomWriter& writer, std::string_view text);
 void writeJsonNumber(RoomWriter& writer, double value);
 void writeJsonNames(RoomWriter& writer, const NameList& names);
 
-// Writes `value` as null, true, false, a number, a string or an array of strings. Inline, and
-// asking for each kind in turn rather than through std::visit's table of calls, so that where the
-// kind of the value is known the choice is made at compile time.
+// Writes `value` as null, true, false, a number, a string or an array of strings. It asks for each
+// kind in turn rather than through std::visit's table of calls, and is always inlined (GCC would
+// keep it out of line in a walk of a table), so that where the kind of the value is known, as in
+// JsonObject::tableMembers, the choice is made at compile time.
 [[gnu::always_inline]] inline void writeJsonValue(RoomWriter& writer, const FieldValue& value) {
     if (const auto* number = std::get_if<double>(&value))
         writeJsonNumber(writer, *number);
@@ -80,6 +81,7 @@ public:
     void close() { m_out += '}'; }
 
 private:
+    // Always inlined, with writeKey, for the same reason as writeJsonValue.
     [[gnu::always_inline]] void writeMember(RoomWriter& writer, std::string_view name,
                                             const FieldValue& value) {
         writeKey(writer, false, name);

@@ -37,6 +37,12 @@ public:
     void put(std::string_view text) {
         m_at = std::copy(text.begin(), text.end(), room(text.size()));
     }
+    // A literal such as "null": its length known here, it is copied without a call.
+    template <std::size_t kSize> void put(const char (&literal)[kSize]) {
+        char* at = room(kSize - 1);
+        std::memcpy(at, literal, kSize - 1);
+        m_at = at + kSize - 1;
+    }
 
 private:
     // A record's worth: the string grows, filling what it adds, about once per record.

@@ -90,16 +90,22 @@ char* putWholeNumber(char* at, std::uint64_t number) {
     return at + count;
 }
 
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 100> pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+    return pairs;
+}();
+
 // Writes the four decimals `decimals` (1 to 9999) without the zeros that end them.
 char* putFourDecimals(char* at, std::uint64_t decimals) {
-    const std::array<char, 4> digits = {
-        static_cast<char>('0' + decimals / 1000), static_cast<char>('0' + decimals / 100 % 10),
-        static_cast<char>('0' + decimals / 10 % 10), static_cast<char>('0' + decimals % 10)};
-    std::memcpy(at, digits.data(), digits.size());
-    std::size_t count = digits.size();
-    for (; decimals % 10 == 0; decimals /= 10)
-        --count;
-    return at + count;
+    std::memcpy(at, kDigitPairs[decimals / 100].data(), 2);
+    std::memcpy(at + 2, kDigitPairs[decimals % 100].data(), 2);
+    if (decimals % 10 != 0)
+        return at + 4;
+    if (decimals % 100 != 0)
+        return at + 3;
+    return at + (decimals % 1000 != 0 ? 2 : 1);
 }
 
 // Writes `value` when it is a number of one to four decimals from 1 up to 1e9 in size, as the run
@@ -113,7 +119,9 @@ char* putFewDecimals(char* at, double value) {
     const double size = std::abs(value);
     if (!(size >= 1 && size < 1e9))
         return nullptr;
-    const auto scaled = static_cast<std::uint64_t>(size * kScaleAsDouble + 0.5);
+    // Below 1e13: exact in a double, and converted without the steps an unsigned 64 bits needs.
+    const auto scaled =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(size * kScaleAsDouble + 0.5));
     // The division is correctly rounded, as reading the decimal back is: equal, it reads back.
     if (scaled % kScale == 0 || static_cast<double>(scaled) / kScaleAsDouble != size)
         return nullptr;
@@ -128,15 +136,9 @@ char* putText(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
-} // namespace
-
-char* putShortestNumber(char* at, double value) {
-    // Not -0, whose sign the table would lose.
-    if (value >= 0 && value < static_cast<double>(kTabledWholeNumbers) && !std::signbit(value)) {
-        const auto whole = static_cast<std::size_t>(value);
-        if (static_cast<double>(whole) == value)
-            return putNumberText(at, kWholeNumbers[whole]);
-    }
+// The numbers that the table does not hold, kept out of line: the table's numbers, most of a
+// run's, are then written without the setup that these need.
+[[gnu::noinline]] char* putComputedNumber(char* at, double value) {
     if (char* end = putFewDecimals(at, value))
         return end;
     if (std::isnan(value))
@@ -144,6 +146,18 @@ char* putShortestNumber(char* at, double value) {
     if (std::isinf(value))
         return putText(at, value < 0 ? "-Infinity" : "Infinity");
     return putNumberText(at, keptText(value));
+}
+
+} // namespace
+
+char* putShortestNumber(char* at, double value) {
+    // Not -0, whose sign the table would lose.
+    if (value >= 0 && value < static_cast<double>(kTabledWholeNumbers) && !std::signbit(value)) {
+        const auto whole = static_cast<std::size_t>(static_cast<std::int64_t>(value));
+        if (static_cast<double>(whole) == value)
+            return putNumberText(at, kWholeNumbers[whole]);
+    }
+    return putComputedNumber(at, value);
 }
 
 void appendShortestNumber(std::string& out, double value) {
