@@ -51,10 +51,10 @@ struct WrittenNumber {
     NumberText number; // length 0: nothing kept yet
 };
 
-// The numbers that a run repeats over and over and that the forms above do not cover, such as
-// errors below 1 and the chart's unrounded pitches: their text is copied from here instead of
-// worked out again. What a slot holds depends only on its bits, so
-// the output is the same whatever the slot held before.
+// The numbers that neither the table nor the form of a few decimals (below) covers, such as errors
+// below 1 and the chart's unrounded pitches, repeat over a run too: their text is copied from here
+// instead of worked out again. What a slot holds depends only on its bits, so the output is the
+// same whatever the slot held before.
 constexpr int kSlotBits = 15;
 using WrittenNumbers = std::array<WrittenNumber, std::size_t{1} << kSlotBits>;
 
