@@ -43,8 +43,4 @@ void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts) 
     writer.wrote(at);
 }
 
-void writeCsvNumber(RoomWriter& writer, double value) {
-    writer.wrote(putShortestNumber(writer.room(kShortestNumberRoom), value));
-}
-
 } // namespace output

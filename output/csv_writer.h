@@ -9,6 +9,7 @@
 
 #include "output/field.h"
 #include "output/room_writer.h"
+#include "output/shortest_number.h"
 
 namespace output {
 
@@ -17,7 +18,10 @@ namespace output {
 void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts);
 // Writes the shortest number that reads back as `value` (Infinity, -Infinity or NaN when not
 // finite).
-void writeCsvNumber(RoomWriter& writer, double value);
+// Inline: most of a train's values are numbers.
+inline void writeCsvNumber(RoomWriter& writer, double value) {
+    writer.wrote(putShortestNumber(writer.room(kShortestNumberRoom), value));
+}
 
 // Writes `value`: nothing when it is absent, true or false, the number, the text as a field, or
 // the names as one field. Asks and is inlined as writeJsonValue is, for the same reason.

@@ -59,17 +59,6 @@ void writeJsonString(RoomWriter& writer, std::string_view text) {
     writer.wrote(at);
 }
 
-void writeJsonNumber(RoomWriter& writer, double value) {
-    const bool finite = std::isfinite(value);
-    char* at = writer.room(kShortestNumberRoom + 2);
-    if (!finite)
-        *at++ = '"';
-    at = putShortestNumber(at, value);
-    if (!finite)
-        *at++ = '"';
-    writer.wrote(at);
-}
-
 void writeJsonNames(RoomWriter& writer, const NameList& names) {
     writer.put('[');
     for (std::size_t i = 0; i < names.size(); ++i) {

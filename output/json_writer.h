@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "output/field.h"
 #include "output/room_writer.h"
+#include "output/shortest_number.h"
 
 namespace output {
 
@@ -19,8 +21,19 @@ void appendJsonNumber(std::string& out, double value);
 
 // Write values as the functions above append them.
 void writeJsonString(RoomWriter& writer, std::string_view text);
-void writeJsonNumber(RoomWriter& writer, double value);
 void writeJsonNames(RoomWriter& writer, const NameList& names);
+
+// Always inlined: most of a train's values are numbers, and the call costs as much as the rest.
+[[gnu::always_inline]] inline void writeJsonNumber(RoomWriter& writer, double value) {
+    const bool finite = std::isfinite(value);
+    char* at = writer.room(kShortestNumberRoom + 2);
+    if (!finite)
+        *at++ = '"';
+    at = putShortestNumber(at, value);
+    if (!finite)
+        *at++ = '"';
+    writer.wrote(at);
+}
 
 // Writes `value` as null, true, false, a number, a string or an array of strings. It asks for each
 // kind in turn rather than through std::visit's table of calls, and is always inlined (GCC would

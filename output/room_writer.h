@@ -38,7 +38,7 @@ public:
         m_at = std::copy(text.begin(), text.end(), room(text.size()));
     }
     // A literal such as "null": its length known here, it is copied without a call.
-    template <std::size_t kSize> void put(const char (&literal)[kSize]) {
+    template <std::size_t kSize> [[gnu::always_inline]] void put(const char (&literal)[kSize]) {
         char* at = room(kSize - 1);
         std::memcpy(at, literal, kSize - 1);
         m_at = at + kSize - 1;
