@@ -25,7 +25,9 @@ void CsvReport::appendOpening(std::string& out, const calc::RunRecord&) {
 
 void CsvReport::appendTrain(std::string& out, const RecordedTrain& train, calc::RunOutcome outcome,
                             bool) {
-    appendCsvValues(out, trainFields(checksFit()), train);
+    appendCsvTableValues<kTrainFields>(out, train, [this](const Field<RecordedTrain>& field) {
+        return showsField(field, checksFit());
+    });
     endRow(out, outcome);
 }
 

@@ -1,53 +1,46 @@
 #include "output/csv_writer.h"
 
-#include <type_traits>
+#include <algorithm>
+#include <span>
 
 #include "output/shortest_number.h"
 
 namespace output {
-
-void appendCsvField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 namespace {
 
-std::string joinedByBlanks(const NameList& names) {
-    std::string joined;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            joined += ' ';
-        joined += names[i];
+bool needsQuotes(std::string_view text) {
+    return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// Puts `text` with its quotes doubled, as it goes inside a quoted field; text that needs no
+// quotes has none to double.
+char* putDoublingQuotes(char* at, std::string_view text) {
+    for (const char c : text) {
+        if (c == '"')
+            *at++ = '"';
+        *at++ = c;
     }
-    return joined;
+    return at;
 }
 
 } // namespace
 
-void appendCsvValue(std::string& out, const FieldValue& value) {
-    std::visit(
-        [&out](const auto& v) {
-            using Value = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<Value, bool>)
-                out += v ? "true" : "false";
-            else if constexpr (std::is_same_v<Value, double>)
-                appendShortestNumber(out, v);
-            else if constexpr (std::is_same_v<Value, std::string_view>)
-                appendCsvField(out, v);
-            else if constexpr (std::is_same_v<Value, NameList>)
-                appendCsvField(out, joinedByBlanks(v));
-        },
-        value);
+void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts) {
+    const bool quoted = std::ranges::any_of(parts, needsQuotes);
+    std::size_t room = 2 + parts.size(); // the quotes and the blanks
+    for (const std::string_view part : parts)
+        room += 2 * part.size();
+    char* at = writer.room(room);
+    if (quoted)
+        *at++ = '"';
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            *at++ = ' ';
+        at = putDoublingQuotes(at, parts[i]);
+    }
+    if (quoted)
+        *at++ = '"';
+    writer.wrote(at);
 }
 
 } // namespace output

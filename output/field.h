@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +26,17 @@ template <typename Record> struct Field {
     // is shown only when that was checked, so that the output without a geometry stays the same.
     bool fit = false;
 };
+
+// Calls `visit` with the index of each field of the table `kFields` in order, as a
+// std::integral_constant: each call is compiled for its own field, whose value function is then
+// known where it is called and is inlined, with the kind of its value, which a loop over the
+// table would look up at run time for every record.
+template <const auto& kFields, typename Visit> void forEachField(Visit&& visit) {
+    [&visit]<std::size_t... I>(std::index_sequence<I...>) {
+        (visit(std::integral_constant<std::size_t, I>()), ...);
+    }
+    (std::make_index_sequence<std::size(kFields)>());
+}
 
 // `count` as a number, or absent when it is 0 (a count that does not apply).
 inline FieldValue countOrAbsent(int count) {

@@ -32,7 +32,9 @@ void JsonReport::appendTrain(std::string& out, const RecordedTrain& train, calc:
                              bool first) {
     out += first ? "\n" : ",\n";
     JsonObject object(out);
-    object.members(trainFields(checksFit()), train);
+    object.tableMembers<kTrainFields>(train, [this](const Field<RecordedTrain>& field) {
+        return showsField(field, checksFit());
+    });
     object.close();
 }
 

@@ -13,11 +13,15 @@ bool recordTrain(const calc::ListedTrain& train, const FitCheck& check, Recorded
         if (check.onlyFitting && !recorded.fit->fits())
             return false;
     }
-    // Lone surrogates typed into a box become U+FFFD here, so every output is valid UTF-8.
-    std::string& text = recorded.spindleText;
-    text.resize(train.spindleText.size() * calc::kUtf8BytesPerUnit);
-    text.resize(
-        static_cast<std::size_t>(calc::utf16ToUtf8(train.spindleText, text.data()) - text.data()));
+    // A run lists train after train with the same spindle text: it is converted when it changes.
+    if (recorded.typedSpindleText != train.spindleText) {
+        // Lone surrogates typed into a box become U+FFFD here, so every output is valid UTF-8.
+        std::string& text = recorded.spindleText;
+        text.resize(train.spindleText.size() * calc::kUtf8BytesPerUnit);
+        text.resize(static_cast<std::size_t>(calc::utf16ToUtf8(train.spindleText, text.data()) -
+                                             text.data()));
+        recorded.typedSpindleText = train.spindleText;
+    }
     recorded.numbers = train;
     recorded.numbers.spindleText = {}; // the run's text may be gone once the call returns
     return true;

@@ -15,6 +15,7 @@ namespace output {
 // run gave them (`numbers.spindleText` is left empty).
 struct RecordedTrain {
     std::string spindleText;
+    std::u16string typedSpindleText; // what spindleText was converted from
     calc::ListedTrain numbers;
     std::optional<lathe::Fit> fit; // how it sits on the lathe, when the lathe file gives that
 };

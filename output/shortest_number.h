@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace output {
@@ -8,5 +9,12 @@ namespace output {
 // "26.9917", "-0", "1e+300"); a non-finite value as "Infinity", "-Infinity" or "NaN", the
 // spellings that JavaScript's Number() and Python's float() read back.
 void appendShortestNumber(std::string& out, double value);
+
+// The most characters a number takes in that form: "-2.2250738585072014e-308".
+inline constexpr std::size_t kShortestNumberRoom = 24;
+
+// Writes `value` as appendShortestNumber does at `at`, which has room for kShortestNumberRoom
+// characters, any of which it may overwrite; returns the end of the number.
+char* putShortestNumber(char* at, double value);
 
 } // namespace output

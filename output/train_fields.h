@@ -60,6 +60,11 @@ inline constexpr Field<RecordedTrain> kTrainFields[] = {
      .fit = true},
 };
 
+// Whether the trains show `field`: one of the fit only when the run checked it.
+constexpr bool showsField(const Field<RecordedTrain>& field, bool checksFit) {
+    return checksFit || !field.fit;
+}
+
 // The fields a train shows when the run did not check the fit: those not of the fit, in order.
 inline constexpr auto kTrainFieldsWithoutFit = [] {
     constexpr auto kCount = static_cast<std::size_t>(
@@ -67,7 +72,7 @@ inline constexpr auto kTrainFieldsWithoutFit = [] {
     std::array<Field<RecordedTrain>, kCount> fields{};
     std::size_t next = 0;
     for (const Field<RecordedTrain>& field : kTrainFields)
-        if (!field.fit)
+        if (showsField(field, false))
             fields[next++] = field;
     return fields;
 }();

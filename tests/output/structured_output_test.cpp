@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -89,6 +90,29 @@ TEST(ShortestNumber, ReadsBackAsTheSameDouble) {
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(back, c.value) << text;
         EXPECT_EQ(std::signbit(back), std::signbit(c.value)) << text;
+    }
+}
+
+// The shortcuts for whole numbers and for numbers of up to four decimals against the general
+// conversion, where each shortcut starts and stops: below and above 1, near 1000, 10000 and 1e9,
+// an exponent for 1e+05 and 0.0001, and up to four decimals on both sides of 0.
+TEST(ShortestNumber, WritesWhatTheGeneralConversionWrites) {
+    auto general = [](double value) {
+        std::array<char, 32> text;
+        return std::string(text.data(),
+                           std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+    };
+    std::vector<double> values = {0.0001,         0.001, 0.9999,    1,     999, 999.5,
+                                  1000,           9999,  10000,     1e5,   1e6, 123456789.1234,
+                                  999999999.9999, 1e9,   1e9 + 0.5, 2.5e-5};
+    for (int n = 0; n < 2'000'000; n += 7)
+        values.push_back(n / 10000.0);
+    for (int n = 0; n < 200'000; n += 3)
+        values.push_back(n);
+    // A failure shows the general conversion's text, which names the value.
+    for (const double value : values) {
+        ASSERT_EQ(shortest(value), general(value));
+        ASSERT_EQ(shortest(-value), general(-value));
     }
 }
 
