@@ -212,7 +212,18 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
     return gears;
 }
 
-// Whether the one gear or the pair `gears` (ascending) is to buy for row `index`.
+// The gears a row's notes ask for are among the gears to buy, or a note says why not: the
+// train does not fit (said already), one new gear cuts the row instead, or it needs more than two.
+void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear) {
+    ChartRow& row = chart.rows[index];
+    const std::vector<double> asked = gearsTheNoteAsksFor(row);
+    if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked))
+        return;
+    row.notes.push_back(notToBuyNote(oneGear));
+}
+
+} // namespace
+
 bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& gears) {
     auto names = [index](const auto& suggestion) {
         return std::ranges::find(suggestion.rows, index) != suggestion.rows.end();
@@ -226,18 +237,6 @@ bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& 
                return pair.first.teeth == gears[0] && pair.second.teeth == gears[1] && names(pair);
            });
 }
-
-// The gears a row's notes ask for are among the gears to buy, or a note says why not: the
-// train does not fit (said already), one new gear cuts the row instead, or it needs more than two.
-void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear) {
-    ChartRow& row = chart.rows[index];
-    const std::vector<double> asked = gearsTheNoteAsksFor(row);
-    if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked))
-        return;
-    row.notes.push_back(notToBuyNote(oneGear));
-}
-
-} // namespace
 
 result::Expected<Chart> makeChart(const ChartRequest& request) {
     Chart chart;

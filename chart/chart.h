@@ -91,6 +91,10 @@ struct Chart {
 // whose lead or tolerance is out of range.
 result::Expected<Chart> makeChart(const ChartRequest& request);
 
+// Whether the one new gear or the pair `gears` (ascending) is among `chart`'s gears to buy for
+// row `index`.
+bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& gears);
+
 // The error relative to the row's lead, and the lead error accumulated over `over`.
 double relativeError(const ChartRow& row, const ChartTrain& train);
 double leadError(const ChartRow& row, const ChartTrain& train, double over);

@@ -78,10 +78,13 @@ const NumberText& keptText(double value) {
     return kept.number;
 }
 
-// Writes the digits of the whole number `number`.
+// Writes the digits of the whole number `number`. Only its own digits are copied, never the
+// table's padding: a sign may stand before them, and the padding would run past the room.
 char* putWholeNumber(char* at, std::uint64_t number) {
-    if (number < kTabledWholeNumbers)
-        return putNumberText(at, kWholeNumbers[number]);
+    if (number < kTabledWholeNumbers) {
+        const NumberText& digits = kWholeNumbers[number];
+        return std::copy_n(digits.text.data(), digits.length, at);
+    }
     std::size_t count = 1;
     for (std::uint64_t rest = number / 10; rest > 0; rest /= 10)
         ++count;

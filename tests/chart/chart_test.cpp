@@ -188,21 +188,6 @@ TEST(Chart, GearPairsAreWhatNormalRunsWithBothGearsConfirm) {
         EXPECT_GE(chart.gearPairsToBuy[g - 1].rows.size(), chart.gearPairsToBuy[g].rows.size());
 }
 
-// Whether `gears` (ascending) is the suggestion of one gear or a pair that names row `index`.
-bool listedFor(const Chart& chart, std::size_t index, const std::vector<double>& gears) {
-    auto names = [index](const auto& suggestion) {
-        return std::ranges::find(suggestion.rows, index) != suggestion.rows.end();
-    };
-    if (gears.size() == 1)
-        return std::ranges::any_of(chart.gearsToBuy, [&](const GearSuggestion& suggestion) {
-            return suggestion.teeth == gears[0] && names(suggestion);
-        });
-    return gears.size() == 2 &&
-           std::ranges::any_of(chart.gearPairsToBuy, [&](const PairSuggestion& pair) {
-               return pair.first.teeth == gears[0] && pair.second.teeth == gears[1] && names(pair);
-           });
-}
-
 // A row whose note asks for gears finds them among the gears to buy, however few rows they add,
 // or a note saying why not.
 TEST(Chart, TheGearsANoteAsksForAreToBuyOrTheNoteSaysWhyNot) {
@@ -218,7 +203,7 @@ TEST(Chart, TheGearsANoteAsksForAreToBuyOrTheNoteSaysWhyNot) {
         if (train.numbers.trialTeeth != 0)
             asked.push_back(train.numbers.trialTeeth);
         std::ranges::sort(asked);
-        if (listedFor(chart, i, asked)) {
+        if (toBuyFor(chart, i, asked)) {
             ++listed;
             continue;
         }
