@@ -86,28 +86,31 @@ bool isPiBased(PitchKind kind) {
 }
 
 double targetLead(const Target& target, LengthUnit unit, int starts) {
+    // A length or TPI converts as a lathe file's pitch does, so that both give the same double.
+    if (const std::optional<lathe::PitchUnit> given = givenPitchUnit(target.kind))
+        return lathe::pitchIn({*given, target.number}, unit) * starts;
     constexpr double pi = std::numbers::pi;
     const double v = numberValue(target.number);
     const bool mm = unit == LengthUnit::Millimetre;
-    double lead = 0;
-    switch (target.kind) {
+    const double lead = target.kind == PitchKind::Module
+                            ? (mm ? pi * v : pi * v / kMillimetresPerInch)
+                            : (mm ? kMillimetresPerInch * pi / v : pi / v);
+    return lead * starts;
+}
+
+std::optional<lathe::PitchUnit> givenPitchUnit(PitchKind kind) {
+    switch (kind) {
     case PitchKind::Millimetre:
-        lead = mm ? v : v / kMillimetresPerInch;
-        break;
+        return lathe::PitchUnit::Millimetre;
     case PitchKind::Inch:
-        lead = mm ? v * kMillimetresPerInch : v;
-        break;
+        return lathe::PitchUnit::Inch;
     case PitchKind::Tpi:
-        lead = mm ? kMillimetresPerInch / v : 1 / v;
-        break;
+        return lathe::PitchUnit::Tpi;
     case PitchKind::Module:
-        lead = mm ? pi * v : pi * v / kMillimetresPerInch;
-        break;
     case PitchKind::DiametralPitch:
-        lead = mm ? kMillimetresPerInch * pi / v : pi / v;
         break;
     }
-    return lead * starts;
+    return std::nullopt;
 }
 
 std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, int starts) {

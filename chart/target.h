@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include "lathe/given_pitch.h"
 #include "lathe/length_unit.h"
 #include "result/expected.h"
 
@@ -39,6 +40,10 @@ result::Expected<Target> parseTarget(std::string_view text);
 // p / 25.4 for p mm on an inch lathe, x * 25.4 for x in on a mm lathe; π·m (mm) or π·m / 25.4 (in)
 // for module m; 25.4·π / d (mm) or π / d (in) for d DP; then times `starts`.
 double targetLead(const Target& target, LengthUnit unit, int starts);
+
+// The unit of a pitch of `kind` as a lathe file writes it (mm, in or TPI); none for the π-based
+// worm leads, which a lathe file does not take.
+std::optional<lathe::PitchUnit> givenPitchUnit(PitchKind kind);
 
 // The same lead as an exact rational, taking the number as the decimal fraction it is; nothing
 // for the π-based kinds, whose lead no rational equals.

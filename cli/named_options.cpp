@@ -61,19 +61,6 @@ struct Entry {
     std::optional<lathe::GivenPitch> converted;
 };
 
-std::optional<lathe::PitchUnit> givenUnit(chart::PitchKind kind) {
-    switch (kind) {
-    case chart::PitchKind::Millimetre:
-        return lathe::PitchUnit::Millimetre;
-    case chart::PitchKind::Inch:
-        return lathe::PitchUnit::Inch;
-    case chart::PitchKind::Tpi:
-        return lathe::PitchUnit::Tpi;
-    default:
-        return std::nullopt; // a worm's lead is π-based: no exact reading to keep
-    }
-}
-
 result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit) {
     const result::Expected<chart::Target> target = chart::parseTarget(text);
     if (!target)
@@ -87,7 +74,7 @@ result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit)
         (target->kind == chart::PitchKind::Inch && !mm))
         return Entry{target->number, std::nullopt};
     Entry entry{chart::shortestText(chart::targetLead(*target, unit, 1)), std::nullopt};
-    if (const std::optional<lathe::PitchUnit> given = givenUnit(target->kind))
+    if (const std::optional<lathe::PitchUnit> given = chart::givenPitchUnit(target->kind))
         entry.converted = lathe::GivenPitch{*given, target->number};
     return entry;
 }
