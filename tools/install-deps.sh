@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(g++ make cmake pkgconf libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libgmp-dev libcairo2-dev
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libcups2-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n libgmp-dev libcairo2-dev
     libpango1.0-dev)
 test_packages=(xvfb xauth xdotool xclip x11-utils cups cups-client cups-bsd printer-driver-cups-pdf
     poppler-utils imagemagick locales clang libclang-rt-14-dev desktop-file-utils appstream lintian

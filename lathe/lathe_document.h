@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lathe/lathe_file.h"
+#include "result/expected.h"
+
+namespace lathe {
+
+// What a machinist edits in a lathe file, one value each.
+enum class LatheField {
+    Name,               // name=
+    Unit,               // unit=: "mm" or "in"
+    ExistingPair,       // gearbox_pair=S,L, or the boxes Text1(0) and Text1(1)
+    Gears,              // gears=TEETH[xCOUNT], ..., or the boxes Text1(2) to Text1(25)
+    LeadScrew,          // lead_screw=PITCH
+    Gearbox,            // gearbox=PITCH, ..., or the boxes Text2(0) to Text2(8)
+    SpindleGears,       // spindle_gears=TEETH, ... or change_gears, or Text5(0) to Text5(2)
+    FixedGear,          // Check1: "1" when the lead-screw-side gear is the lathe's own
+    Module,             // module=
+    DiametralPitch,     // diametral_pitch=
+    StudDistance,       // stud_distance=
+    BanjoSlot,          // banjo_slot=
+    StudClearance,      // stud_clearance=
+    LeadScrewClearance, // lead_screw_clearance=
+    Backlash,           // backlash=
+};
+
+// A value of the document that does not read: the field it is in (none when the fault is not
+// one field's, as with a line the editor does not show), and the lathe reader's own reason.
+struct FieldError {
+    std::optional<LatheField> field;
+    form::LineError error;
+};
+
+// A lathe file as an editor holds it: its lines as they were read, so that saving changes only
+// the lines whose values changed and keeps comments, blank lines and their order. A field the
+// file gives as box lines (gearbox-boxes.lathe) is written back as box lines; one it gives by a
+// key, or not at all, by its key, a new key going at the end.
+class LatheDocument {
+public:
+    // A new lathe: no lines, so the design values.
+    LatheDocument() = default;
+    // The file's `content`, as it is; reading it is lathe().
+    explicit LatheDocument(std::string_view content);
+
+    // The field's value as the editor shows it: a key's text as written (trimmed); a group of
+    // box lines as the key would write it ("20, 25x2, 30"); "" when the file does not give it.
+    std::string fieldText(LatheField field) const;
+    // Sets the field to `text` as typed; "" removes its line or lines. Other lines stay as they
+    // are, byte for byte.
+    void setFieldText(LatheField field, std::string_view text);
+
+    // The file's text: what saving writes.
+    std::string content() const;
+    // The lathe the content describes (lathe::readLathe), or the first value that does not read.
+    result::Expected<Lathe, FieldError> lathe() const;
+
+private:
+    std::vector<std::string> m_lines; // without their line ends
+    bool m_crlf = false;              // the file ended its lines with CR LF
+};
+
+} // namespace lathe
