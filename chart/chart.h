@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/run_listener.h"
@@ -86,10 +88,21 @@ struct Chart {
     std::vector<std::string> messages;          // message boxes a run showed, UTF-8, once each
 };
 
+// How far makeChart looks for new gears to buy, and who hears how far it has got.
+struct NewGearSearch {
+    // Pairs of new gears for the rows that no single new gear lets the lathe cut: the slow part.
+    bool pairs = true;
+    // Told now and then the share of the search done, from 0 to 1; returning false stops it, and
+    // makeChart then fails with kSearchStopped.
+    std::function<bool(double done)> progress;
+};
+
+inline constexpr std::string_view kSearchStopped = "the search for new gears was stopped";
+
 // Runs every row of `request` as the calculate button would and ranks its trains; then ranks the
-// new gears that would let the lathe cut the rows it cannot. Fails with one line naming the item
-// whose lead or tolerance is out of range.
-result::Expected<Chart> makeChart(const ChartRequest& request);
+// new gears that would let the lathe cut the rows it cannot, as `search` says. Fails with one
+// line naming the item whose lead or tolerance is out of range.
+result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSearch& search = {});
 
 // Whether the one new gear or the pair `gears` (ascending) is among `chart`'s gears to buy for
 // row `index`.
