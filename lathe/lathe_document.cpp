@@ -32,19 +32,21 @@ LatheDocument::LatheDocument(std::string_view content) {
     m_byteOrderMark = content.starts_with(kByteOrderMark);
     if (m_byteOrderMark)
         content.remove_prefix(kByteOrderMark.size());
-    m_finalNewline = content.empty() || content.ends_with('\n');
+    if (!content.empty() && !content.ends_with('\n'))
+        m_unterminatedEnd = content.ends_with('\r') ? "\r" : "";
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
         std::string_view text = content.substr(0, end);
         content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-        const bool crlf = end != std::string_view::npos && text.ends_with('\r');
+        // The reader drops a carriage return at the end of any line, the last one too.
+        const bool crlf = text.ends_with('\r');
         if (crlf)
             text.remove_suffix(1);
         m_lines.push_back({std::string(text), crlf});
     }
     m_crlf = !m_lines.empty() && m_lines.front().crlf;
-    // The last line ends as the others if a line is ever added after it.
-    if (!m_finalNewline)
+    // An unterminated last line ends as the others if a line is ever added after it.
+    if (m_unterminatedEnd && m_unterminatedEnd->empty())
         m_lines.back().crlf = m_crlf;
     for (std::size_t f = 0; f <= static_cast<std::size_t>(LatheField::Backlash); ++f) {
         const auto field = static_cast<LatheField>(f);
@@ -83,8 +85,9 @@ std::string LatheDocument::fieldText(LatheField field) const {
 }
 
 void LatheDocument::setFieldText(LatheField field, std::string_view text) {
+    const std::string shown = fieldText(field);
     const std::string value = oneLine(text);
-    if (value == fieldText(field))
+    if (value == shown || form::trimmed(text) == shown)
         return;
     const FieldLines& lines = fieldLines(field);
     std::vector<std::pair<std::string, std::string>> written;
@@ -158,7 +161,9 @@ std::string LatheDocument::content() const {
     std::string content(m_byteOrderMark ? kByteOrderMark : "");
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         content += m_lines[i].text;
-        if (i + 1 < m_lines.size() || m_finalNewline)
+        if (i + 1 == m_lines.size() && m_unterminatedEnd)
+            content += *m_unterminatedEnd;
+        else
             content += m_lines[i].crlf ? "\r\n" : "\n";
     }
     return content;

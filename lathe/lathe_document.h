@@ -70,15 +70,17 @@ private:
         bool crlf = false;
     };
 
+    // The text after the first "=" of line `line`, trimmed.
     std::string valueOf(std::size_t line) const;
     void writeLines(LatheField field,
-                    const std::vector<std::pair<std::string, std::string>>& lines);
+                    const std::vector<std::pair<std::string, std::string>>& written);
     LengthUnit unit() const;
 
     std::vector<Line> m_lines;
     bool m_crlf = false; // new lines end as the file's first line does
     bool m_byteOrderMark = false;
-    bool m_finalNewline = true;
+    // What ends the last line when no line feed does: nothing, or a carriage return.
+    std::optional<std::string_view> m_unterminatedEnd;
     std::vector<LatheField> m_boxFields; // the fields the file gave as box lines
 };
 

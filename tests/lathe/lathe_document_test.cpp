@@ -226,6 +226,8 @@ TEST(LatheDocument, WritesOnlyTheFieldsLines) {
          "\xEF\xBB\xBFname=B\r\n# c\r\nunit=mm"},
         {"new_key_at_the_end", "name=A\r\nunit=mm", LatheField::Module, "1",
          "name=A\r\nunit=mm\r\nmodule=1"},
+        {"new_key_after_a_last_line_ended_by_cr", "name=A\r\nmodule=1\r", LatheField::Backlash,
+         "0.1", "name=A\r\nmodule=1\r\nbacklash=0.1\r"},
         {"new_key_in_a_new_file", "", LatheField::Name, "卓上旋盤 = bench lathe",
          "name=卓上旋盤 = bench lathe\n"},
         {"removed", "name=A\nmodule=1\n# end\n", LatheField::Module, "", "name=A\n# end\n"},
