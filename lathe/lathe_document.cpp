@@ -161,7 +161,12 @@ std::string LatheDocument::content() const {
     std::string content(m_byteOrderMark ? kByteOrderMark : "");
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         content += m_lines[i].text;
-        if (i + 1 == m_lines.size() && m_unterminatedEnd)
+        // A line left last keeps its own end where it would read otherwise without one: a blank
+        // line would be no line, and the reader would drop a carriage return it ends with.
+        const std::string_view text = m_lines[i].text;
+        const bool needsEnd = text.empty() || text.ends_with('\r');
+        if (i + 1 == m_lines.size() && m_unterminatedEnd &&
+            !(m_unterminatedEnd->empty() && needsEnd))
             content += *m_unterminatedEnd;
         else
             content += m_lines[i].crlf ? "\r\n" : "\n";
