@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(read || (lathe.error().error.line == read.error().line &&
                        lathe.error().error.reason == read.error().reason),
               "the document's fault is the reader's");
-    for (int f = 0; f <= static_cast<int>(lathe::LatheField::Backlash); ++f) {
+    for (int f = 0; f < lathe::kLatheFieldCount; ++f) {
         const auto field = static_cast<lathe::LatheField>(f);
         lathe::LatheDocument edited = document;
         edited.setFieldText(field, document.fieldText(field));

@@ -48,7 +48,7 @@ LatheDocument::LatheDocument(std::string_view content) {
     // An unterminated last line ends as the others if a line is ever added after it.
     if (m_unterminatedEnd && m_unterminatedEnd->empty())
         m_lines.back().crlf = m_crlf;
-    for (std::size_t f = 0; f <= static_cast<std::size_t>(LatheField::Backlash); ++f) {
+    for (int f = 0; f < kLatheFieldCount; ++f) {
         const auto field = static_cast<LatheField>(f);
         const FieldLines& lines = fieldLines(field);
         if (!lines.group)
