@@ -97,8 +97,8 @@ void LatheDocument::setFieldText(LatheField field, std::string_view text) {
                 ? groupBoxTexts(field, value, unit())
                 : std::nullopt;
         if (boxTexts) {
+            const calc::BoxId first = lines.group->first;
             for (std::size_t i = 0; i < boxTexts->size(); ++i) {
-                const calc::BoxId first = lines.group->first;
                 written.emplace_back(
                     calc::controlName({first.kind, first.index + static_cast<int>(i)}),
                     (*boxTexts)[i]);
