@@ -191,9 +191,10 @@ private:
         m_y += 22;
         paintColumnHeadings();
         for (std::size_t i = first; i < end; ++i) {
-            if (makeRoom(rowHeight(m_chart.rows[i])))
+            const RowLayout layout = layoutRow(m_chart.rows[i]);
+            if (makeRoom(layout.height))
                 paintColumnHeadings();
-            paintRow(m_chart.rows[i], (i - first) % 2 == 1);
+            paintRow(m_chart.rows[i], layout, (i - first) % 2 == 1);
         }
         m_y += 6;
     }
@@ -220,30 +221,31 @@ private:
         return train.fit && train.fit->fits() ? &train : nullptr;
     }
 
-    // The row's notes in the page's language, on one line.
-    std::string notesText(const chart::ChartRow& row) const {
-        const std::string_view separator = m_language == Language::Japanese ? " " : ", ";
+    // What a row takes on the page: its notes on one line, in the page's language; whether they
+    // are too long for their column, and so go on the row's lower line, where the banjo setting
+    // goes, flush right; and the height of the row.
+    struct RowLayout {
         std::string notes;
+        bool notesBelow = false;
+        double height = kRowHeight;
+    };
+
+    RowLayout layoutRow(const chart::ChartRow& row) {
+        RowLayout layout;
+        const std::string_view separator = m_language == Language::Japanese ? " " : ", ";
         for (const chart::RowNote& note : row.notes)
-            notes.append(notes.empty() ? "" : separator).append(note.printed.in(m_language));
-        return notes;
+            layout.notes.append(layout.notes.empty() ? "" : separator)
+                .append(note.printed.in(m_language));
+        layout.notesBelow =
+            m_canvas.textWidth(layout.notes, kNoteFont) > kA4Width - kMargin - m_figures.note.x;
+        if (fittingTrain(row) || layout.notesBelow)
+            layout.height += kBanjoLineHeight;
+        return layout;
     }
 
-    // Whether the notes are too long for their column: then they go on the row's lower line,
-    // where the banjo setting goes, flush right.
-    bool notesBelow(const chart::ChartRow& row) {
-        return m_canvas.textWidth(notesText(row), kNoteFont) >
-               kA4Width - kMargin - m_figures.note.x;
-    }
-
-    double rowHeight(const chart::ChartRow& row) {
-        return kRowHeight + (fittingTrain(row) || notesBelow(row) ? kBanjoLineHeight : 0);
-    }
-
-    void paintRow(const chart::ChartRow& row, bool shaded) {
+    void paintRow(const chart::ChartRow& row, const RowLayout& layout, bool shaded) {
         if (shaded)
-            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, rowHeight(row),
-                                   grey(0.95));
+            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, layout.height, grey(0.95));
         const double top = m_y + 1;
         m_canvas.text(kDesignation.x + 2, top + 1, row.designation, kDesignationFont);
         m_canvas.text(kLead.x, top + 1.5, chart::significant(row.lead, 6), kNumberFont,
@@ -276,11 +278,11 @@ private:
         double lowerLineEnd = kMargin; // where the banjo setting ends
         if (const chart::ChartTrain* fitting = fittingTrain(row))
             lowerLineEnd = paintBanjo(*fitting->fit, lowerLine);
-        if (notesBelow(row))
-            paintNotesBelow(notesText(row), lowerLine, lowerLineEnd);
+        if (layout.notesBelow)
+            paintNotesBelow(layout.notes, lowerLine, lowerLineEnd);
         else
-            paintNotes(notesText(row), m_figures.note.x, top + 1.5, kNoteFont, Align::Left);
-        m_y += rowHeight(row);
+            paintNotes(layout.notes, m_figures.note.x, top + 1.5, kNoteFont, Align::Left);
+        m_y += layout.height;
     }
 
     // Where to set the intermediate stud, under the train's gears, to the digits of the text
