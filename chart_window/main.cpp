@@ -7,6 +7,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Without its translation the window still works, in its Japanese source texts.
     installChartWindowTranslation(application);
+    // Lets desktops match the window to its installed desktop file and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHANGEGEAR_CHART_APP_ID));
     ChartMainWindow window;
     window.show();
     return QApplication::exec();
