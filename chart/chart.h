@@ -6,6 +6,7 @@
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
+#include "output/language.h"
 #include "output/run_record.h"
 #include "result/expected.h"
 
@@ -36,10 +37,10 @@ enum class RowStatus {
 };
 
 // Something a row tells the machinist beside its train: in English for the text and data
-// formats, and as the printed chart's short Japanese label.
+// formats, and as the printed chart's short label in each language of the pages.
 struct RowNote {
     std::string text;
-    std::string printed;
+    output::InLanguages<std::string> printed;
 };
 
 // One thread of the chart: its run on the form and the train it shows.
