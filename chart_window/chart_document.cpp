@@ -5,8 +5,8 @@
 #include "chart/formats.h"
 #include "draw/chart_page.h"
 
-std::string chartDocument(const chart::Chart& chart, std::string_view title,
-                          output::Format format) {
+std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format,
+                          output::Language language) {
     // The runner lists every train only with --all, which the window does not offer.
     constexpr bool kShownTrainsOnly = false;
     std::ostringstream data;
@@ -23,5 +23,5 @@ std::string chartDocument(const chart::Chart& chart, std::string_view title,
     case output::Format::Svg:
         break;
     }
-    return draw::chartPages(chart, title, format);
+    return draw::chartPages(chart, title, format, language);
 }

@@ -13,6 +13,7 @@
 
 #include "chart_window/chart_document.h"
 #include "chart_window/cups_job.h"
+#include "chart_window/window_language.h"
 #include "output/replace_file.h"
 
 namespace {
@@ -47,7 +48,8 @@ result::Expected<void> sendPages(const QPrinter& printer, const std::string& pdf
 } // namespace
 
 void printChart(QWidget* parent, const chart::Chart& chart, const QString& title) {
-    const std::string pdf = chartDocument(chart, title.toStdString(), output::Format::Pdf);
+    const std::string pdf =
+        chartDocument(chart, title.toStdString(), output::Format::Pdf, windowLanguage());
     // A printer made without a name is the system's default one.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -4,32 +4,32 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../chart_export.cpp" line="26"/>
+        <location filename="../chart_export.cpp" line="27"/>
         <source>PDF 文書 (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="27"/>
+        <location filename="../chart_export.cpp" line="28"/>
         <source>SVG 画像 (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="28"/>
+        <location filename="../chart_export.cpp" line="29"/>
         <source>CSV 表 (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="29"/>
+        <location filename="../chart_export.cpp" line="30"/>
         <source>JSON データ (*.json)</source>
         <translation>JSON data (*.json)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="60"/>
+        <location filename="../chart_export.cpp" line="63"/>
         <source>表のエクスポート</source>
         <translation>Export Chart</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="73"/>
+        <location filename="../chart_export.cpp" line="76"/>
         <source>表を書き出せませんでした。
 %1</source>
         <translation>The chart could not be written.
@@ -39,12 +39,12 @@
 <context>
     <name>ChartPrinter</name>
     <message>
-        <location filename="../chart_printer.cpp" line="56"/>
+        <location filename="../chart_printer.cpp" line="58"/>
         <source>表の印刷</source>
         <translation>Print Chart</translation>
     </message>
     <message>
-        <location filename="../chart_printer.cpp" line="65"/>
+        <location filename="../chart_printer.cpp" line="68"/>
         <source>印刷できませんでした。
 %1</source>
         <translation>The chart could not be printed.

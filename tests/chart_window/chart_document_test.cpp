@@ -29,10 +29,12 @@ chart::Chart gearboxChart() {
 }
 
 // What `changegear-cli chart all --lathe gearbox.lathe --format FORMAT OPTIONS` writes, byte for
-// byte.
-std::string runnerChart(std::string_view format, std::string_view options = "") {
-    const std::string command = std::string(CHANGEGEAR_CLI) + " chart all --lathe '" + kLathe +
-                                "' --format " + std::string(format) + " " + std::string(options);
+// byte, under the locale `locale`.
+std::string runnerChart(std::string_view locale, std::string_view format,
+                        std::string_view options = "") {
+    const std::string command = "LC_ALL=" + std::string(locale) + " " + CHANGEGEAR_CLI +
+                                " chart all --lathe '" + kLathe + "' --format " +
+                                std::string(format) + " " + std::string(options);
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 65536> buffer{};
@@ -47,21 +49,42 @@ std::string undated(const std::string& pdf) {
     return std::regex_replace(pdf, kCreationDate, "/CreationDate ()");
 }
 
-TEST(ChartDocument, ExportsTheRunnersBytesInEveryFormat) {
+// An SVG with cairo's number of its drawing group blanked: cairo counts the surfaces a process
+// makes, so only the first SVG of a process numbers it as the runner's does.
+std::string unnumbered(const std::string& svg) {
+    static const std::regex kSurfaceId(R"(<g id="surface[0-9]+">)");
+    return std::regex_replace(svg, kSurfaceId, R"(<g id="surface">)");
+}
+
+TEST(ChartDocument, WritesTheRunnersDataBytes) {
     const chart::Chart chart = gearboxChart();
     for (const output::Format format :
-         {output::Format::Json, output::Format::Csv, output::Format::Svg, output::Format::Text}) {
+         {output::Format::Json, output::Format::Csv, output::Format::Text}) {
         const std::string_view name = output::formatName(format);
         SCOPED_TRACE(std::string(name));
-        const std::string expected = runnerChart(name);
+        const std::string expected = runnerChart("C.UTF-8", name);
         ASSERT_FALSE(expected.empty());
-        EXPECT_TRUE(chartDocument(chart, "", format) == expected);
+        EXPECT_TRUE(chartDocument(chart, "", format, output::Language::English) == expected);
     }
-    // The window heads its pages with the lathe's name.
-    const std::string pdf = runnerChart("pdf", "--title '換え歯車表 — 例'");
-    ASSERT_TRUE(pdf.starts_with("%PDF"));
-    EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf)) ==
-                undated(pdf));
+}
+
+TEST(ChartDocument, PrintsTheRunnersPagesInEachLanguage) {
+    const chart::Chart chart = gearboxChart();
+    const struct {
+        const char* locale;
+        output::Language language;
+    } cases[] = {{"ja_JP.UTF-8", output::Language::Japanese},
+                 {"C.UTF-8", output::Language::English}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // The window heads its pages with the lathe's name.
+        const std::string pdf = runnerChart(c.locale, "pdf", "--title '換え歯車表 — 例'");
+        ASSERT_TRUE(pdf.starts_with("%PDF"));
+        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf,
+                                          c.language)) == undated(pdf));
+        EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg, c.language)) ==
+                    unnumbered(runnerChart(c.locale, "svg")));
+    }
 }
 
 } // namespace
