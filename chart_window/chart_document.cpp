@@ -4,9 +4,10 @@
 
 #include "chart/formats.h"
 #include "draw/chart_page.h"
+#include "output/language.h"
 
-std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format,
-                          output::Language language) {
+std::string chartDocument(const chart::Chart& chart, std::string_view title,
+                          output::Format format) {
     // The runner lists every train only with --all, which the window does not offer.
     constexpr bool kShownTrainsOnly = false;
     std::ostringstream data;
@@ -23,5 +24,6 @@ std::string chartDocument(const chart::Chart& chart, std::string_view title, out
     case output::Format::Svg:
         break;
     }
-    return draw::chartPages(chart, title, format, language);
+    // In the runner's language, so that the pages are its bytes.
+    return draw::chartPages(chart, title, format, output::languageFromEnvironment());
 }

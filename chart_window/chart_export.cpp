@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include "chart_window/chart_document.h"
-#include "chart_window/window_language.h"
 #include "output/replace_file.h"
 
 namespace {
@@ -66,8 +65,7 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
     if (path.isEmpty())
         return;
     const ExportType& type = typeOf(path, chosenFilter);
-    const std::string document =
-        chartDocument(chart, title.toStdString(), type.format, windowLanguage());
+    const std::string document = chartDocument(chart, title.toStdString(), type.format);
     const result::Expected<void> written =
         output::replaceFile(QFile::encodeName(path).toStdString(), document);
     if (!written)

@@ -13,7 +13,6 @@
 
 #include "chart_window/chart_document.h"
 #include "chart_window/cups_job.h"
-#include "chart_window/window_language.h"
 #include "output/replace_file.h"
 
 namespace {
@@ -48,8 +47,7 @@ result::Expected<void> sendPages(const QPrinter& printer, const std::string& pdf
 } // namespace
 
 void printChart(QWidget* parent, const chart::Chart& chart, const QString& title) {
-    const std::string pdf =
-        chartDocument(chart, title.toStdString(), output::Format::Pdf, windowLanguage());
+    const std::string pdf = chartDocument(chart, title.toStdString(), output::Format::Pdf);
     // A printer made without a name is the system's default one.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

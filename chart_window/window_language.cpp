@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "output/language.h"
+
 namespace {
 
 // Loads the translation `name` from `folder` into the application, which owns it from then on.
@@ -18,12 +20,8 @@ bool installTranslation(QApplication& application, const QString& name, const QS
 
 } // namespace
 
-output::Language windowLanguage() {
-    return output::languageFromEnvironment();
-}
-
 bool installChartWindowTranslation(QApplication& application) {
-    if (windowLanguage() == output::Language::Japanese)
+    if (output::languageFromEnvironment() == output::Language::Japanese)
         return installTranslation(application, QStringLiteral("qtbase_ja"),
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Built from translations/ and embedded by qt_add_translations.

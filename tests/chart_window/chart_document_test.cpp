@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -64,26 +65,23 @@ TEST(ChartDocument, WritesTheRunnersDataBytes) {
         SCOPED_TRACE(std::string(name));
         const std::string expected = runnerChart("C.UTF-8", name);
         ASSERT_FALSE(expected.empty());
-        EXPECT_TRUE(chartDocument(chart, "", format, output::Language::English) == expected);
+        EXPECT_TRUE(chartDocument(chart, "", format) == expected);
     }
 }
 
-TEST(ChartDocument, PrintsTheRunnersPagesInEachLanguage) {
+// The pages speak the locale's language, the window's and the runner's alike.
+TEST(ChartDocument, PrintsTheRunnersPagesInTheLocalesLanguage) {
     const chart::Chart chart = gearboxChart();
-    const struct {
-        const char* locale;
-        output::Language language;
-    } cases[] = {{"ja_JP.UTF-8", output::Language::Japanese},
-                 {"C.UTF-8", output::Language::English}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.locale);
+    for (const char* locale : {"ja_JP.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
         // The window heads its pages with the lathe's name.
-        const std::string pdf = runnerChart(c.locale, "pdf", "--title '換え歯車表 — 例'");
+        const std::string pdf = runnerChart(locale, "pdf", "--title '換え歯車表 — 例'");
         ASSERT_TRUE(pdf.starts_with("%PDF"));
-        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf,
-                                          c.language)) == undated(pdf));
-        EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg, c.language)) ==
-                    unnumbered(runnerChart(c.locale, "svg")));
+        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf)) ==
+                    undated(pdf));
+        EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg)) ==
+                    unnumbered(runnerChart(locale, "svg")));
     }
 }
 
