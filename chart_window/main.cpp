@@ -1,10 +1,24 @@
 #include <QApplication>
+#include <QFileInfo>
 
 #include "chart_window/chart_main_window.h"
+#include "chart_window/recent_files.h"
+#include "ui_common/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("changegear"));
+    QApplication::setApplicationName(QStringLiteral("changegear-chart"));
+    // Qt's own texts (context menus, dialogs) in Japanese like the rest of the window.
+    installQtJapaneseTranslation();
     ChartMainWindow window;
+    // `changegear-chart FILE` opens FILE; without one the last file, if it is still there.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        window.openFile(arguments.at(1));
+    else if (const QStringList recent = recentFiles();
+             !recent.isEmpty() && QFileInfo::exists(recent.first()))
+        window.openFile(recent.first());
     window.show();
     return QApplication::exec();
 }
