@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lathe/lathe_file.h"
@@ -51,7 +52,11 @@ public:
     // box lines as the key would write it ("20, 25x2, 30"); "" when the file does not give it.
     std::string fieldText(LatheField field) const;
     // Sets the field to `text` as typed; "" removes its line or lines. Other lines stay as they
-    // are, byte for byte.
+    // are, byte for byte, and so does the file when `text` is what fieldText shows. The text is
+    // trimmed of blanks at its ends, and a line break in it becomes a blank: a value is one line.
+    // A field the file gave as box lines is written as box lines while its boxes can hold the
+    // value exactly; else, as while the value does not read, by its key in the group's place, so
+    // that lathe() gives the reader's reason for it, and as box lines again once they can.
     void setFieldText(LatheField field, std::string_view text);
 
     // The file's text: what saving writes.
@@ -60,8 +65,23 @@ public:
     result::Expected<Lathe, FieldError> lathe() const;
 
 private:
-    std::vector<std::string> m_lines; // without their line ends
-    bool m_crlf = false;              // the file ended its lines with CR LF
+    struct Line {
+        std::string text; // without its line end
+        bool crlf = false;
+    };
+
+    // The text after the first "=" of line `line`, trimmed.
+    std::string valueOf(std::size_t line) const;
+    void writeLines(LatheField field,
+                    const std::vector<std::pair<std::string, std::string>>& written);
+    LengthUnit unit() const;
+
+    std::vector<Line> m_lines;
+    bool m_crlf = false; // new lines end as the file's first line does
+    bool m_byteOrderMark = false;
+    // What ends the last line when no line feed does: nothing, or a carriage return.
+    std::optional<std::string_view> m_unterminatedEnd;
+    std::vector<LatheField> m_boxFields; // the fields the file gave as box lines
 };
 
 } // namespace lathe

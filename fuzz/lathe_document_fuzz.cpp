@@ -1,0 +1,56 @@
+// The editable lathe file on any bytes: it keeps them as they are and reads them as the lathe
+// reader does; a field set to what it shows changes nothing, and a field set to the input's last
+// line, typed into each field in turn, changes no other line.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "lathe/field_lines.h"
+#include "lathe/lathe_document.h"
+
+namespace {
+
+// The lines of `content` other than the field's, as the reader sees them.
+std::vector<std::string_view> otherLines(std::string_view content, lathe::LatheField field) {
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (!lathe::givesField(field, line))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view content(reinterpret_cast<const char*>(data), size);
+    const std::string_view typed = content.substr(content.rfind('\n') + 1);
+    const lathe::LatheDocument document(content);
+    fuzzCheck(document.content() == content, "the document keeps the file byte for byte");
+    const auto read = lathe::readLathe(content);
+    const auto lathe = document.lathe();
+    fuzzCheck(read.has_value() == lathe.has_value(), "the document reads as the reader");
+    fuzzCheck(read || (lathe.error().error.line == read.error().line &&
+                       lathe.error().error.reason == read.error().reason),
+              "the document's fault is the reader's");
+    for (int f = 0; f <= static_cast<int>(lathe::LatheField::Backlash); ++f) {
+        const auto field = static_cast<lathe::LatheField>(f);
+        lathe::LatheDocument edited = document;
+        edited.setFieldText(field, document.fieldText(field));
+        fuzzCheck(edited.content() == content, "a field set to what it shows changes nothing");
+        edited.setFieldText(field, typed);
+        fuzzCheck(otherLines(edited.content(), field) == otherLines(content, field),
+                  "setting a field changes no other line");
+    }
+    return 0;
+}

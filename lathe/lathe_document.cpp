@@ -1,0 +1,183 @@
+#include "lathe/lathe_document.h"
+
+#include <algorithm>
+
+#include "form/trimmed.h"
+#include "lathe/box_group_text.h"
+#include "lathe/field_lines.h"
+
+namespace lathe {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// `text` as one line of a value: each run of line breaks a blank, blanks at the ends trimmed.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    bool inBreak = false;
+    for (const char c : text) {
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (!lineBreak)
+            line += c;
+        else if (!inBreak)
+            line += ' ';
+        inBreak = lineBreak;
+    }
+    return std::string(form::trimmed(line));
+}
+
+} // namespace
+
+LatheDocument::LatheDocument(std::string_view content) {
+    m_byteOrderMark = content.starts_with(kByteOrderMark);
+    if (m_byteOrderMark)
+        content.remove_prefix(kByteOrderMark.size());
+    if (!content.empty() && !content.ends_with('\n'))
+        m_unterminatedEnd = content.ends_with('\r') ? "\r" : "";
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        std::string_view text = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+        // The reader drops a carriage return at the end of any line, the last one too.
+        const bool crlf = text.ends_with('\r');
+        if (crlf)
+            text.remove_suffix(1);
+        m_lines.push_back({std::string(text), crlf});
+    }
+    m_crlf = !m_lines.empty() && m_lines.front().crlf;
+    // An unterminated last line ends as the others if a line is ever added after it.
+    if (m_unterminatedEnd && m_unterminatedEnd->empty())
+        m_lines.back().crlf = m_crlf;
+    for (std::size_t f = 0; f <= static_cast<std::size_t>(LatheField::Backlash); ++f) {
+        const auto field = static_cast<LatheField>(f);
+        const FieldLines& lines = fieldLines(field);
+        if (!lines.group)
+            continue;
+        const auto named = [&](const Line& line) { return lineName(line.text) == lines.name; };
+        const auto boxed = [&](const Line& line) { return givesField(field, line.text); };
+        if (std::ranges::none_of(m_lines, named) && std::ranges::any_of(m_lines, boxed))
+            m_boxFields.push_back(field);
+    }
+}
+
+std::string LatheDocument::valueOf(std::size_t line) const {
+    const std::string_view text = m_lines[line].text;
+    return std::string(form::trimmed(text.substr(text.find('=') + 1)));
+}
+
+std::string LatheDocument::fieldText(LatheField field) const {
+    const FieldLines& lines = fieldLines(field);
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (lineName(m_lines[i].text) == lines.name)
+            return valueOf(i);
+    }
+    if (!lines.group)
+        return {};
+    // Box by box as the reader fills them: a box named twice holds what its last line gives.
+    std::vector<std::string> boxTexts(static_cast<std::size_t>(lines.group->count));
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::optional<std::string_view> name = lineName(m_lines[i].text);
+        if (const std::optional<int> place =
+                name ? placeInGroup(*lines.group, *name) : std::nullopt)
+            boxTexts[static_cast<std::size_t>(*place)] = valueOf(i);
+    }
+    return groupText(field, boxTexts);
+}
+
+void LatheDocument::setFieldText(LatheField field, std::string_view text) {
+    const std::string shown = fieldText(field);
+    const std::string value = oneLine(text);
+    if (value == shown || form::trimmed(text) == shown)
+        return;
+    const FieldLines& lines = fieldLines(field);
+    std::vector<std::pair<std::string, std::string>> written;
+    if (!value.empty()) {
+        const std::optional<std::vector<std::string>> boxTexts =
+            std::ranges::find(m_boxFields, field) != m_boxFields.end()
+                ? groupBoxTexts(field, value, unit())
+                : std::nullopt;
+        if (boxTexts) {
+            for (std::size_t i = 0; i < boxTexts->size(); ++i) {
+                const calc::BoxId first = lines.group->first;
+                written.emplace_back(
+                    calc::controlName({first.kind, first.index + static_cast<int>(i)}),
+                    (*boxTexts)[i]);
+            }
+        } else {
+            written.emplace_back(lines.name, value);
+        }
+    }
+    writeLines(field, written);
+}
+
+// Puts each NAME=TEXT of `written` on the field's first line of that name, leaving a line whose
+// value is already TEXT as it is, and the rest after the field's last line, or at the end of the
+// file when it has none; the field's other lines go.
+void LatheDocument::writeLines(LatheField field,
+                               const std::vector<std::pair<std::string, std::string>>& written) {
+    std::vector<bool> placed(written.size());
+    std::vector<Line> lines;
+    const auto placeRest = [&] {
+        for (std::size_t j = 0; j < written.size(); ++j) {
+            if (!placed[j])
+                lines.push_back({written[j].first + "=" + written[j].second, m_crlf});
+            placed[j] = true;
+        }
+    };
+    const auto lastOfField =
+        std::ranges::find_if(m_lines.rbegin(), m_lines.rend(),
+                             [&](const Line& line) { return givesField(field, line.text); });
+    // Past every index when the field has no line.
+    const auto lastIndex = static_cast<std::size_t>(m_lines.rend() - lastOfField) - 1;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (!givesField(field, m_lines[i].text)) {
+            lines.push_back(std::move(m_lines[i]));
+        } else {
+            const std::string_view name = *lineName(m_lines[i].text);
+            std::size_t j = 0;
+            while (j < written.size() && (placed[j] || written[j].first != name))
+                ++j;
+            if (j < written.size()) {
+                placed[j] = true;
+                const bool same = valueOf(i) == written[j].second;
+                lines.push_back(
+                    same ? std::move(m_lines[i])
+                         : Line{written[j].first + "=" + written[j].second, m_lines[i].crlf});
+            }
+        }
+        if (i == lastIndex)
+            placeRest();
+    }
+    placeRest();
+    m_lines = std::move(lines);
+}
+
+LengthUnit LatheDocument::unit() const {
+    return fieldText(LatheField::Unit) == unitName(LengthUnit::Inch) ? LengthUnit::Inch
+                                                                     : LengthUnit::Millimetre;
+}
+
+std::string LatheDocument::content() const {
+    std::string content(m_byteOrderMark ? kByteOrderMark : "");
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        content += m_lines[i].text;
+        if (i + 1 == m_lines.size() && m_unterminatedEnd)
+            content += *m_unterminatedEnd;
+        else
+            content += m_lines[i].crlf ? "\r\n" : "\n";
+    }
+    return content;
+}
+
+result::Expected<Lathe, FieldError> LatheDocument::lathe() const {
+    result::Expected<Lathe, form::LineError> read = readLathe(content());
+    if (read)
+        return std::move(*read);
+    form::LineError error = std::move(read).error();
+    const auto index = static_cast<std::size_t>(error.line) - 1;
+    const std::optional<LatheField> field =
+        error.line >= 1 && index < m_lines.size() ? fieldOfLine(m_lines[index].text) : std::nullopt;
+    return result::Unexpected(FieldError{field, std::move(error)});
+}
+
+} // namespace lathe
