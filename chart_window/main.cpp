@@ -3,14 +3,16 @@
 
 #include "chart_window/chart_main_window.h"
 #include "chart_window/recent_files.h"
-#include "ui_common/qt_translation.h"
+#include "chart_window/window_language.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("changegear"));
     QApplication::setApplicationName(QStringLiteral("changegear-chart"));
-    // Qt's own texts (context menus, dialogs) in Japanese like the rest of the window.
-    installQtJapaneseTranslation();
+    // Without its translation the window still works, in its Japanese source texts.
+    installChartWindowTranslation(application);
+    // Lets desktops match the window to its installed desktop file and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHANGEGEAR_CHART_APP_ID));
     ChartMainWindow window;
     // `changegear-chart FILE` opens FILE; without one the last file, if it is still there.
     const QStringList arguments = QApplication::arguments();

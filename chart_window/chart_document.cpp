@@ -1,0 +1,27 @@
+#include "chart_window/chart_document.h"
+
+#include <sstream>
+
+#include "chart/formats.h"
+#include "draw/chart_page.h"
+
+std::string chartDocument(const chart::Chart& chart, std::string_view title,
+                          output::Format format) {
+    // The runner lists every train only with --all, which the window does not offer.
+    constexpr bool kShownTrainsOnly = false;
+    std::ostringstream data;
+    switch (format) {
+    case output::Format::Text:
+        return chart::chartText(chart, kShownTrainsOnly);
+    case output::Format::Json:
+        chart::writeChartJson(chart, kShownTrainsOnly, data);
+        return std::move(data).str();
+    case output::Format::Csv:
+        chart::writeChartCsv(chart, kShownTrainsOnly, data);
+        return std::move(data).str();
+    case output::Format::Pdf:
+    case output::Format::Svg:
+        break;
+    }
+    return draw::chartPages(chart, title, format);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chart/chart.h"
+#include "output/format.h"
+
+// `chart` as `format` the same bytes as `changegear-cli chart --format FORMAT --title TITLE`
+// writes for it: the row's shown trains only, the printed pages headed by `title` (the default
+// heading when empty).
+std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format);

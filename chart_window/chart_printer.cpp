@@ -1,0 +1,68 @@
+#include "chart_window/chart_printer.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "chart_window/chart_document.h"
+#include "chart_window/cups_job.h"
+#include "output/replace_file.h"
+
+namespace {
+
+// The pages of a PDF that cairo wrote: one "/Type /Page" object per page, beside the one
+// "/Type /Pages" tree.
+int pdfPageCount(std::string_view pdf) {
+    constexpr std::string_view kPage = "/Type /Page";
+    int pages = 0;
+    for (std::size_t at = pdf.find(kPage); at != std::string_view::npos;
+         at = pdf.find(kPage, at + kPage.size()))
+        if (pdf.substr(at + kPage.size(), 1) != "s")
+            ++pages;
+    return std::max(pages, 1);
+}
+
+// Sends the pages to the queue the dialog chose, or writes them to its file.
+result::Expected<void> sendPages(const QPrinter& printer, const std::string& pdf,
+                                 const QString& title) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return output::replaceFile(QFile::encodeName(printer.outputFileName()).toStdString(), pdf);
+    PrintJobOptions options;
+    options.copies = printer.copyCount();
+    options.collate = printer.collateCopies();
+    if (printer.printRange() == QPrinter::PageRange) {
+        options.firstPage = printer.fromPage();
+        options.lastPage = printer.toPage();
+    }
+    return submitPdfJob(printer.printerName().toStdString(), title.toStdString(), pdf, options);
+}
+
+} // namespace
+
+void printChart(QWidget* parent, const chart::Chart& chart, const QString& title) {
+    const std::string pdf = chartDocument(chart, title.toStdString(), output::Format::Pdf);
+    // A printer made without a name is the system's default one.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, parent);
+    const QString caption = QCoreApplication::translate("ChartPrinter", "表の印刷");
+    dialog.setWindowTitle(caption);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setMinMax(1, pdfPageCount(pdf));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const result::Expected<void> sent = sendPages(printer, pdf, title); !sent)
+        QMessageBox::warning(
+            parent, caption,
+            QCoreApplication::translate("ChartPrinter", "印刷できませんでした。\n%1")
+                .arg(QString::fromStdString(sent.error())));
+}

@@ -1,0 +1,67 @@
+#include "chart_window/chart_document.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "chart/chart.h"
+#include "cli/chart_command.h"
+
+namespace {
+
+const std::string kLathe = std::string(CHANGEGEAR_EXAMPLES) + "/gearbox.lathe";
+
+// The chart of every series on the example lathe, read from the runner's own options.
+chart::Chart gearboxChart() {
+    const std::array<std::string_view, 3> args{"all", "--lathe", kLathe};
+    std::istringstream noInput;
+    const result::Expected<cli::ChartCommand> command = cli::parseChartCommand(args, noInput);
+    EXPECT_TRUE(command.has_value()) << command.error();
+    const result::Expected<chart::Chart> made = chart::makeChart(command->request);
+    EXPECT_TRUE(made.has_value()) << made.error();
+    return *made;
+}
+
+// What `changegear-cli chart all --lathe gearbox.lathe --format FORMAT OPTIONS` writes, byte for
+// byte.
+std::string runnerChart(std::string_view format, std::string_view options = "") {
+    const std::string command = std::string(CHANGEGEAR_CLI) + " chart all --lathe '" + kLathe +
+                                "' --format " + std::string(format) + " " + std::string(options);
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    std::array<char, 65536> buffer{};
+    for (std::size_t got; (got = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+        out.append(buffer.data(), got);
+    return out;
+}
+
+// A PDF with the moment it was made blanked, which is all two writings of one chart differ in.
+std::string undated(const std::string& pdf) {
+    static const std::regex kCreationDate(R"(/CreationDate \(D:[0-9Z+'-]*\))");
+    return std::regex_replace(pdf, kCreationDate, "/CreationDate ()");
+}
+
+TEST(ChartDocument, ExportsTheRunnersBytesInEveryFormat) {
+    const chart::Chart chart = gearboxChart();
+    for (const output::Format format :
+         {output::Format::Json, output::Format::Csv, output::Format::Svg, output::Format::Text}) {
+        const std::string_view name = output::formatName(format);
+        SCOPED_TRACE(std::string(name));
+        const std::string expected = runnerChart(name);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(chartDocument(chart, "", format) == expected);
+    }
+    // The window heads its pages with the lathe's name.
+    const std::string pdf = runnerChart("pdf", "--title '換え歯車表 — 例'");
+    ASSERT_TRUE(pdf.starts_with("%PDF"));
+    EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf)) ==
+                undated(pdf));
+}
+
+} // namespace
