@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "chart_window/chart_computer.h"
+#include "chart_window/chart_export.h"
+#include "chart_window/chart_printer.h"
 #include "chart_window/chart_table_model.h"
 #include "chart_window/chart_table_view.h"
 #include "chart_window/gears_to_buy_list.h"
@@ -123,9 +125,17 @@ void ChartMainWindow::buildMenus() {
     file->addAction(tr("名前を付けて保存(&A)..."), QKeySequence::SaveAs, this,
                     &ChartMainWindow::saveAs);
     file->addSeparator();
-    // wired at integration: the printed chart and its export come with their own dialogs.
-    file->addAction(tr("印刷(&P)..."), QKeySequence::Print, this, [] {});
-    file->addAction(tr("エクスポート(&E)..."), QKeySequence(tr("Ctrl+E")), this, [] {});
+    // The printed pages are headed by the lathe's name, as the runner's --title would give it.
+    const auto chartTitle = [this] { return QString::fromStdString(m_shownLathe->name); };
+    file->addAction(tr("印刷(&P)..."), QKeySequence::Print, this, [this, chartTitle] {
+        if (m_model->chart())
+            printChart(this, *m_model->chart(), chartTitle());
+    });
+    file->addAction(tr("エクスポート(&E)..."), QKeySequence(tr("Ctrl+E")), this,
+                    [this, chartTitle] {
+                        if (m_model->chart())
+                            exportChart(this, *m_model->chart(), chartTitle());
+                    });
     file->addSeparator();
     file->addAction(tr("終了(&X)"), QKeySequence::Quit, this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "chart/formats.h"
 #include "chart_window/chart_table_model.h"
@@ -23,11 +23,6 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);
-    auto* copy = new QAction(tr("コピー(&C)"), this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, &ChartTableView::copySelection);
-    addAction(copy);
     // The series' title lines run across the table.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
         clearSpans();
@@ -71,4 +66,13 @@ void ChartTableView::keyboardSearch(const QString& search) {
         selectionModel()->setCurrentIndex(m_model.index(currentIndex().row(), 0),
                                           QItemSelectionModel::NoUpdate);
     QTableView::keyboardSearch(search);
+}
+
+void ChartTableView::keyPressEvent(QKeyEvent* event) {
+    // The view's own copy would take the current cell's text alone.
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

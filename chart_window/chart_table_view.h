@@ -25,6 +25,9 @@ public:
 
     void keyboardSearch(const QString& search) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     ChartTableModel& m_model;
 };
