@@ -73,6 +73,8 @@ ChartMainWindow::ChartMainWindow(QWidget* parent)
     buildMenus();
     buildStatusBar();
     resize(1500, 900);
+    // The table gets the room its columns want; the drawing keeps the page's shape beside it.
+    split->setSizes({split->widget(0)->minimumWidth(), 760, 420});
 
     connect(m_lathe, &OpenLathe::latheChanged, this, &ChartMainWindow::refresh);
     connect(m_lathe, &OpenLathe::stateChanged, this, &ChartMainWindow::showState);

@@ -22,6 +22,7 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
     // The series' title lines run across the table.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
@@ -29,6 +30,16 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
         for (int line = 0; line < m_model.rowCount(); ++line)
             if (!m_model.chartRow(line))
                 setSpan(line, 0, 1, ChartTableModel::ColumnCount);
+        // Columns fit the figures of the chart's unit (an inch lathe's run longer); the user's
+        // widths stay while the unit does.
+        if (m_model.chart() && m_model.chart()->unit != m_fittedUnit) {
+            m_fittedUnit = m_model.chart()->unit;
+            // The designation's column is as wide as a long designation, not as a series' title.
+            setColumnWidth(ChartTableModel::Designation,
+                           fontMetrics().horizontalAdvance(QStringLiteral("1 1/8-12 UNF ")) + 16);
+            for (int column = ChartTableModel::Lead; column < ChartTableModel::Notes; ++column)
+                resizeColumnToContents(column);
+        }
     });
 }
 

@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+#include "chart/target.h"
+
 class ChartTableModel;
 
 // The chart's table: whole rows selected, typing a designation selects its row, and Ctrl+C copies
@@ -30,4 +32,5 @@ protected:
 
 private:
     ChartTableModel& m_model;
+    std::optional<chart::LengthUnit> m_fittedUnit;
 };

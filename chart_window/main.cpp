@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QFileInfo>
 
 #include "chart_window/chart_main_window.h"
-#include "chart_window/recent_files.h"
 #include "chart_window/window_language.h"
+#include "chart_window/window_start.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,13 +13,7 @@ int main(int argc, char* argv[]) {
     // Lets desktops match the window to its installed desktop file and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHANGEGEAR_CHART_APP_ID));
     ChartMainWindow window;
-    // `changegear-chart FILE` opens FILE; without one the last file, if it is still there.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window.openFile(arguments.at(1));
-    else if (const QStringList recent = recentFiles();
-             !recent.isEmpty() && QFileInfo::exists(recent.first()))
-        window.openFile(recent.first());
+    openStartingLathe(window, QApplication::arguments());
     window.show();
     return QApplication::exec();
 }

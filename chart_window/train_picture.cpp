@@ -10,17 +10,17 @@ TrainPicture::TrainPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void TrainPicture::setSvg(std::string_view svg) {
-    m_renderer.load(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    QByteArray document(svg.data(), static_cast<qsizetype>(svg.size()));
+    // cairo keeps each glyph as a <symbol> that the text <use>s; Qt SVG follows a <use> to a group
+    // only, and would leave every letter out. As groups they draw as cairo draws them.
+    document.replace("<symbol", "<g").replace("</symbol>", "</g>");
+    m_renderer.load(document);
     update();
 }
 
 QSize TrainPicture::sizeHint() const {
-    return QSize(360, heightForWidth(360));
-}
-
-int TrainPicture::heightForWidth(int width) const {
-    const QSize page = m_renderer.isValid() ? m_renderer.defaultSize() : QSize(560, 720);
-    return width * page.height() / std::max(1, page.width());
+    // A drawing's page is 560 by 720 points: this is its shape, drawn a little smaller.
+    return QSize(392, 504);
 }
 
 void TrainPicture::paintEvent(QPaintEvent*) {

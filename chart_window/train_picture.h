@@ -16,8 +16,6 @@ public:
     bool isEmpty() const { return !m_renderer.isValid(); }
 
     QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -50,6 +50,10 @@ TrainView::TrainView(QWidget* parent)
       m_trains(new QListWidget(this)) {
     m_words->setObjectName(QStringLiteral("fitWords"));
     m_words->setWordWrap(true);
+    // Wrapped to the view's width, however long the words, in room for four lines.
+    m_words->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_words->setMinimumHeight(4 * m_words->fontMetrics().lineSpacing());
+    m_words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_words->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_trains->setObjectName(QStringLiteral("otherTrains"));
     m_trains->setAccessibleName(tr("この行の歯車列"));
