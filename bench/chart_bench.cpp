@@ -12,7 +12,8 @@
 
 namespace {
 
-void chartSeries(benchmark::State& bench, std::string_view seriesName) {
+void chartSeries(benchmark::State& bench, std::string_view seriesName,
+                 const chart::NewGearSearch& search = {}) {
     chart::ChartRequest request;
     request.form = fullForm();
     for (const chart::Series& series : chart::builtInSeries())
@@ -20,7 +21,7 @@ void chartSeries(benchmark::State& bench, std::string_view seriesName) {
             chart::addSeries(request, series);
     std::size_t textSize = 0;
     for (auto _ : bench) {
-        const result::Expected<chart::Chart> made = chart::makeChart(request);
+        const result::Expected<chart::Chart> made = chart::makeChart(request, search);
         const std::string text = chart::chartText(*made, false);
         textSize = text.size();
         benchmark::DoNotOptimize(text.data());
@@ -37,7 +38,13 @@ void EveryBuiltInSeries(benchmark::State& bench) {
     chartSeries(bench, "all");
 }
 
+// What a window shows at once, before the pairs are searched for off its thread.
+void EveryBuiltInSeriesWithoutPairs(benchmark::State& bench) {
+    chartSeries(bench, "all", {.pairs = false, .progress = {}});
+}
+
 } // namespace
 
 BENCHMARK(MetricCoarse)->Unit(benchmark::kMillisecond);
 BENCHMARK(EveryBuiltInSeries)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryBuiltInSeriesWithoutPairs)->Unit(benchmark::kMillisecond);

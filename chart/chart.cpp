@@ -128,8 +128,10 @@ struct NewGears {
     std::vector<std::optional<int>> oneGearFor;
 };
 
-NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
-                   const std::vector<RowForm>& forms, const std::vector<ChartRow>& rows) {
+// The new gears ranked, or nothing when `search` was stopped.
+std::optional<NewGears> rankGears(const ChartRequest& request, const NewGearSearch& search,
+                                  const GearsOnHand& onHand, const std::vector<RowForm>& forms,
+                                  const std::vector<ChartRow>& rows) {
     auto fitsTheLathe = [&](const calc::ListedTrain& train) {
         return !request.geometry ||
                lathe::checkFit(*request.geometry, lathe::trainGears(train)).fits();
@@ -149,6 +151,9 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
     std::set<double> askedAlone;
     std::set<std::pair<double, double>> askedAsPair;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (search.progress &&
+            !search.progress(static_cast<double>(i) / static_cast<double>(rows.size())))
+            return std::nullopt;
         const ChartRow& row = rows[i];
         if (row.status == RowStatus::Stocked || row.status == RowStatus::NoChange ||
             row.status == RowStatus::NoSpindleGear)
@@ -170,7 +175,7 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
                     return teethThatFit(form, r, usable, passes);
                 });
             std::vector<GearPair> pairs;
-            if (teeth.empty())
+            if (teeth.empty() && search.pairs)
                 pairs = foundOnAny<GearPair>(forms, run, [&](const auto& form, const auto& r) {
                     return pairsThatFit(form, r, usablePair, passes);
                 });
@@ -214,10 +219,13 @@ NewGears rankGears(const ChartRequest& request, const GearsOnHand& onHand,
 
 // The gears a row's notes ask for are among the gears to buy, or a note says why not: the
 // train does not fit (said already), one new gear cuts the row instead, or it needs more than two.
-void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear) {
+// Without the search for pairs, whether a pair is to buy is not known.
+void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear,
+                       const NewGearSearch& search) {
     ChartRow& row = chart.rows[index];
     const std::vector<double> asked = gearsTheNoteAsksFor(row);
-    if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked))
+    if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked) ||
+        (asked.size() == 2 && !search.pairs))
         return;
     row.notes.push_back(notToBuyNote(oneGear));
 }
@@ -238,7 +246,7 @@ bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& 
            });
 }
 
-result::Expected<Chart> makeChart(const ChartRequest& request) {
+result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSearch& search) {
     Chart chart;
     chart.unit = request.unit;
     chart.tolerance = request.tolerance;
@@ -306,11 +314,15 @@ result::Expected<Chart> makeChart(const ChartRequest& request) {
         row.status = statusOf(row);
         row.notes = rowNotes(row, onHand);
     }
-    NewGears newGears = rankGears(request, onHand, forms, chart.rows);
-    chart.gearsToBuy = std::move(newGears.single);
-    chart.gearPairsToBuy = std::move(newGears.pairs);
+    std::optional<NewGears> newGears = rankGears(request, search, onHand, forms, chart.rows);
+    if (!newGears)
+        return result::Unexpected(std::string(kSearchStopped));
+    chart.gearsToBuy = std::move(newGears->single);
+    chart.gearPairsToBuy = std::move(newGears->pairs);
     for (std::size_t i = 0; i < chart.rows.size(); ++i)
-        noteGearsNotToBuy(chart, i, newGears.oneGearFor[i]);
+        noteGearsNotToBuy(chart, i, newGears->oneGearFor[i], search);
+    if (search.progress)
+        search.progress(1);
     return chart;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
+#include "output/language.h"
 #include "output/run_record.h"
 #include "result/expected.h"
 
@@ -36,10 +39,10 @@ enum class RowStatus {
 };
 
 // Something a row tells the machinist beside its train: in English for the text and data
-// formats, and as the printed chart's short Japanese label.
+// formats, and as the printed chart's short label in each language of the pages.
 struct RowNote {
     std::string text;
-    std::string printed;
+    output::InLanguages<std::string> printed;
 };
 
 // One thread of the chart: its run on the form and the train it shows.
@@ -86,10 +89,21 @@ struct Chart {
     std::vector<std::string> messages;          // message boxes a run showed, UTF-8, once each
 };
 
+// How far makeChart looks for new gears to buy, and who hears how far it has got.
+struct NewGearSearch {
+    // Pairs of new gears for the rows that no single new gear lets the lathe cut: the slow part.
+    bool pairs = true;
+    // Told now and then the share of the search done, from 0 to 1; returning false stops it, and
+    // makeChart then fails with kSearchStopped.
+    std::function<bool(double done)> progress;
+};
+
+inline constexpr std::string_view kSearchStopped = "the search for new gears was stopped";
+
 // Runs every row of `request` as the calculate button would and ranks its trains; then ranks the
-// new gears that would let the lathe cut the rows it cannot. Fails with one line naming the item
-// whose lead or tolerance is out of range.
-result::Expected<Chart> makeChart(const ChartRequest& request);
+// new gears that would let the lathe cut the rows it cannot, as `search` says. Fails with one
+// line naming the item whose lead or tolerance is out of range.
+result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSearch& search = {});
 
 // Whether the one new gear or the pair `gears` (ascending) is among `chart`'s gears to buy for
 // row `index`.

@@ -21,6 +21,14 @@ std::string gearPairName(const PairSuggestion& suggestion) {
     return gearToBuyName(suggestion.first) + " and " + gearToBuyName(suggestion.second);
 }
 
+std::string ordinalNumber(int position) {
+    constexpr std::array<const char*, 4> kSuffixes{"th", "st", "nd", "rd"};
+    const int last = position % 10;
+    const bool teens = position % 100 >= 11 && position % 100 <= 13;
+    return std::to_string(position) +
+           (teens || last > 3 ? "th" : kSuffixes[static_cast<std::size_t>(last)]);
+}
+
 std::vector<std::string> teethTexts(std::span<const double> teeth) {
     std::vector<std::string> texts;
     for (const double count : teeth)

@@ -40,6 +40,9 @@ std::string gearToBuyName(const GearSuggestion& suggestion);
 // A suggested pair the same way: "38 teeth and 57 teeth", "57 teeth and a second 57 teeth".
 std::string gearPairName(const PairSuggestion& suggestion);
 
+// `position` (from 1) as a short English ordinal: "1st", "2nd", "3rd", "4th", "11th", "22nd".
+std::string ordinalNumber(int position);
+
 // Tooth counts as the shortest texts of their numbers.
 std::vector<std::string> teethTexts(std::span<const double> teeth);
 

@@ -79,13 +79,10 @@ std::vector<GearPair> pairsThatFit(const calc::FormState& form, const UnfitRun& 
     // The first new gear joins the entered gears; the passes over the second keep the ratio
     // band's keys of the first, so each first gear sorts them once for the whole chart.
     for (int first = calc::kFirstTrialTeeth; first <= calc::kLastTrialTeeth; ++first) {
-        const PairBand::Seconds seconds = band.secondsFor(first);
         const calc::GearList withFirst = calc::withTrialGear(inputs.entered(), first);
         calc::SearchPasses& withFirstPasses =
             passes.pairs[static_cast<std::size_t>(first - calc::kFirstTrialTeeth)];
-        for (int second = first; second <= calc::kLastTrialTeeth; ++second) {
-            if (!seconds.test(static_cast<std::size_t>(second)))
-                continue;
+        for (const int second : band.secondsFor(first)) {
             const GearPair pair{first, second};
             if (inputs.anyUsable(
                     withFirstPasses, calc::withTrialGear(withFirst, second), second,

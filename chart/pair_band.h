@@ -1,7 +1,6 @@
 #pragma once
 
-#include <bitset>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "calc/gear_lists.h"
@@ -21,16 +20,11 @@ public:
     PairBand(const calc::PassInputs& inputs, const calc::GearList& entered,
              const calc::PitchList& pitches);
 
-    using Seconds = std::bitset<calc::kLastTrialTeeth + 1>;
-    // The second gears, indexed by teeth, that may give a fitting train with `first`.
-    Seconds secondsFor(int first) const;
+    // The second gears no smaller than `first` that may give a fitting train with it, ascending.
+    const std::vector<std::uint8_t>& secondsFor(int first) const;
 
 private:
-    void mark(Seconds& seconds, double low, double high) const;
-
-    bool m_prunes = false;                          // whether the values allow a band at all
-    std::vector<std::pair<double, double>> m_bands; // ratio bands, one per spindle gear and setting
-    std::vector<double> m_gears;                    // the entered gears a train may add
+    std::vector<std::vector<std::uint8_t>> m_seconds; // by first gear, from calc::kFirstTrialTeeth
 };
 
 } // namespace chart

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chart/formats.h"
 #include "chart/target.h"
 
 namespace chart {
@@ -24,14 +25,17 @@ std::string ordinalWord(int position) {
 RowNote gearNote(double teeth, int count, int held) {
     const std::string t = shortestText(teeth);
     if (held == 0 && count == 1)
-        return {"needs a new gear of " + t + " teeth", "新規 " + t + "T 要"};
+        return {"needs a new gear of " + t + " teeth", {"新規 " + t + "T 要", "new " + t + "T"}};
     if (held == 0)
         return {"needs " + countWord(count) + " new " + t,
-                "新規 " + t + "T×" + std::to_string(count) + " 要"};
+                {"新規 " + t + "T×" + std::to_string(count) + " 要",
+                 "new " + t + "T×" + std::to_string(count)}};
     if (count == 1)
-        return {"needs a " + ordinalWord(held + 1) + " " + t, t + "T もう1枚要"};
+        return {"needs a " + ordinalWord(held + 1) + " " + t,
+                {t + "T もう1枚要", ordinalNumber(held + 1) + " " + t + "T"}};
     return {"needs " + std::to_string(count) + " more " + t,
-            t + "T もう" + std::to_string(count) + "枚要"};
+            {t + "T もう" + std::to_string(count) + "枚要",
+             std::to_string(count) + " more " + t + "T"}};
 }
 
 std::string misfitNames(const lathe::Fit& fit) {
@@ -68,14 +72,17 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     switch (row.status) {
     case RowStatus::NoChange: {
         const std::string setting = shortestText(*row.settingAsItStands);
-        notes.push_back({"as it stands, setting " + setting, "そのまま 設定 " + setting});
+        notes.push_back({"as it stands, setting " + setting,
+                         {"そのまま 設定 " + setting, "as is, setting " + setting}});
         return notes;
     }
     case RowStatus::Nothing:
-        notes.push_back({"no train, not even with one new gear of 12 to 200 teeth", "該当なし"});
+        notes.push_back(
+            {"no train, not even with one new gear of 12 to 200 teeth", {"該当なし", "no train"}});
         return notes;
     case RowStatus::NoSpindleGear:
-        notes.push_back({"not run: the existing spindle-side gear Text1(0) is empty", "計算不可"});
+        notes.push_back(
+            {"not run: the existing spindle-side gear Text1(0) is empty", {"計算不可", "not run"}});
         return notes;
     case RowStatus::Stocked:
     case RowStatus::ShortOfGears:
@@ -85,17 +92,18 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     const ChartTrain& shown = row.trains[*row.best];
     notes = gearNotes(shown.numbers, shown.missingGears, onHand);
     if (misfits(shown))
-        notes.push_back(
-            {"does not fit on the lathe (" + misfitNames(*shown.fit) + ")", "掛からない"});
+        notes.push_back({"does not fit on the lathe (" + misfitNames(*shown.fit) + ")",
+                         {"掛からない", "does not fit"}});
     return notes;
 }
 
 RowNote notToBuyNote(std::optional<int> oneGearInstead) {
     if (!oneGearInstead)
-        return {"not among the gears to buy: more than two new gears", "3枚以上要"};
+        return {"not among the gears to buy: more than two new gears",
+                {"3枚以上要", "3+ new gears"}};
     const std::string teeth = std::to_string(*oneGearInstead);
     return {"not among the gears to buy: one new gear of " + teeth + " teeth cuts it instead",
-            teeth + "T可"};
+            {teeth + "T可", teeth + "T instead"}};
 }
 
 std::string joinedNotes(const std::vector<RowNote>& notes) {

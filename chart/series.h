@@ -18,8 +18,8 @@ struct SeriesThread {
 // A built-in series of standard threads, chosen on the command line by `name`.
 struct Series {
     std::string_view name;    // "metric-coarse", "unc", ...
-    std::string_view title;   // "ISO metric coarse (ISO 261/262)"
-    std::string_view heading; // the Japanese heading of the printed chart, UTF-8
+    std::string_view title;   // "ISO metric coarse (ISO 261/262)", the English printed chart's too
+    std::string_view heading; // the Japanese printed chart's, with the same standard; UTF-8
     std::span<const SeriesThread> threads;
 };
 

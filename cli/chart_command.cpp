@@ -14,6 +14,7 @@
 #include "cli/exit_status.h"
 #include "draw/chart_module.h"
 #include "form/quoted.h"
+#include "output/language.h"
 
 namespace cli {
 namespace {
@@ -61,10 +62,10 @@ int writeChart(const chart::Chart& made, const ChartCommand& command, std::ostre
     case output::Format::Svg:
         break;
     }
-    return writeDocument(
-        "chart", "chart", command.outputPath,
-        drawWithModule(draw::kChartPages, made, std::string_view(command.title), command.format),
-        out, err);
+    return writeDocument("chart", "chart", command.outputPath,
+                         drawWithModule(draw::kChartPages, made, std::string_view(command.title),
+                                        command.format, output::languageFromEnvironment()),
+                         out, err);
 }
 
 } // namespace

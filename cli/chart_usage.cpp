@@ -95,12 +95,16 @@ digits (the pitch cut unrounded), and a TPI cut column gives the pitch cut in
 threads per inch for threads given in TPI or inches; the PDF and SVG do the
 same. Then the new gears to buy, and the pairs of new gears if any.
 
-Notes, the same in every format and order (the printed chart in Japanese):
-"as it stands, setting X"; the gears the shown train needs ("needs a new
-gear of 66 teeth", "needs two new 66", "needs a second 127"); "does not fit
-on the lathe (REASONS)"; or why the row has no train. When the gears the
+Notes, the same in every format and order (the printed chart gives short
+labels): "as it stands, setting X"; the gears the shown train needs ("needs a
+new gear of 66 teeth", "needs two new 66", "needs a second 127"); "does not
+fit on the lathe (REASONS)"; or why the row has no train. When the gears the
 notes ask for are not among the gears to buy: "not among the gears to buy: one
 new gear of N teeth cuts it instead" or "...: more than two new gears".
+
+PDF and SVG: a printable A4 chart, in Japanese when the first non-empty of
+LC_ALL, LC_MESSAGES and LANG names the language ja (LANG=ja_JP.UTF-8), in
+English otherwise (LC_ALL=C). Text, JSON and CSV are English in any locale.
 
 JSON output: one object, one row per line:
   {"unit":"mm","tolerance":"0.05%","over":25,"starts":1,"messages":[],

@@ -14,6 +14,7 @@
 #include "cli/drawing_module.h"
 #include "cli/exit_status.h"
 #include "draw/train_module.h"
+#include "output/language.h"
 #include "output/run_record.h"
 
 namespace cli {
@@ -79,7 +80,9 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
                                      boxes.fitCheck.onlyFitting ? command->train : 0,
                                      &onHand};
     return writeDocument("draw", "drawing", command->outputPath,
-                         drawWithModule(draw::kTrainDrawing, picture, command->format), out, err);
+                         drawWithModule(draw::kTrainDrawing, picture, command->format,
+                                        output::languageFromEnvironment()),
+                         out, err);
 }
 
 } // namespace cli

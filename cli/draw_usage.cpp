@@ -24,6 +24,9 @@ buy (one the lathe holds too few of, counted as for the chart) has an amber
 ring and "new" after its name, and the heading says what is missing in the
 chart's notes ("needs a second 28"); on an inch lathe it gives the pitch as
 TPI too. The --lathe file must give the geometry (see changegear-cli --help).
+The drawing is in Japanese when the first non-empty of LC_ALL, LC_MESSAGES
+and LANG names the language ja (LANG=ja_JP.UTF-8), in English otherwise
+(LC_ALL=C), as the printed chart.
 
 Options:
 )";

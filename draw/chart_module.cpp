@@ -7,8 +7,8 @@
 // C linkage gives the exported function a name that dlsym finds as written.
 extern "C" __attribute__((visibility("default"))) void
 changegear_chart_pages(const chart::Chart& chart, std::string_view title, output::Format format,
-                       std::string& document) {
-    document += draw::chartPages(chart, title, format);
+                       output::Language language, std::string& document) {
+    document += draw::chartPages(chart, title, format, language);
 }
 
 // The runner and the module must agree on the signature.

@@ -12,12 +12,15 @@
 namespace draw {
 namespace {
 
+using output::Language;
+using Words = output::InLanguages<std::string_view>;
+
 constexpr double kA4Width = 595.28;
 constexpr double kA4Height = 841.89;
 constexpr double kMargin = 34;
 constexpr double kRowHeight = 15;
 constexpr double kBanjoLineHeight = 9; // the line under a fitting train that sets its banjo
-constexpr std::string_view kDefaultTitle = "ねじ切り換え歯車表";
+constexpr Words kDefaultTitle{"ねじ切り換え歯車表", "Change gears for thread cutting"};
 constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
 
 constexpr Colour kInk{};                      // black, for all but the notes
@@ -32,25 +35,34 @@ const Font kDesignationFont{9, true};
 const Font kNumberFont{8.5, false, true};
 const Font kGearFont{11, true, true};
 const Font kListFont{8.5};
+const Font kNoteFont{8.5, true};
+const Font kLowerNoteFont{7.5, true}; // notes on a row's lower line
 
-// A column: its heading and the x its cells align on.
+// A column: its heading and the x its cells align on. The English headings are those of the text
+// chart; the letters S, m, k and q name the gears in both.
 struct Column {
-    const char* heading;
+    Words heading;
     double x;
     Align align;
 };
 
-constexpr Column kDesignation{"呼び", kMargin, Align::Left};
-constexpr Column kLead{"ピッチ", 148, Align::Right};
-constexpr Column kSpindle{"主軸 S", 180, Align::Right};
-constexpr Column kDriven{"被動 m", 214, Align::Right};
-constexpr Column kDriver{"駆動 k", 248, Align::Right};
-constexpr Column kLeadScrew{"親ねじ q", 284, Align::Right};
-constexpr Column kSetting{"設定", 318, Align::Right};
-constexpr Column kPitchCut{"実ピッチ", 366, Align::Right};
-constexpr Column kError{"誤差", 414, Align::Right};
-constexpr Column kRelative{"相対誤差", 462, Align::Right};
-constexpr Column kNote{"備考", 470, Align::Left};
+constexpr Words kSettingHeading{"設定", "Setting"};
+constexpr Words kPitchCutHeading{"実ピッチ", "Pitch cut"};
+constexpr Words kErrorHeading{"誤差", "Error"};
+constexpr Words kRelativeHeading{"相対誤差", "Relative"};
+constexpr Words kNoteHeading{"備考", "Notes"};
+
+constexpr Column kDesignation{{"呼び", "Thread"}, kMargin, Align::Left};
+constexpr Column kLead{{"ピッチ", "Lead"}, 148, Align::Right};
+constexpr Column kSpindle{{"主軸 S", "S"}, 180, Align::Right};
+constexpr Column kDriven{{"被動 m", "m"}, 214, Align::Right};
+constexpr Column kDriver{{"駆動 k", "k"}, 248, Align::Right};
+constexpr Column kLeadScrew{{"親ねじ q", "q"}, 284, Align::Right};
+constexpr Column kSetting{kSettingHeading, 318, Align::Right};
+constexpr Column kPitchCut{kPitchCutHeading, 366, Align::Right};
+constexpr Column kError{kErrorHeading, 414, Align::Right};
+constexpr Column kRelative{kRelativeHeading, 462, Align::Right};
+constexpr Column kNote{kNoteHeading, 470, Align::Left};
 // The columns from the setting on, where the figures are: an inch lathe's are longer (six
 // significant digits) and add the pitch cut in TPI.
 struct FigureColumns {
@@ -60,25 +72,87 @@ struct FigureColumns {
 };
 constexpr FigureColumns kMetricFigures{kSetting, kPitchCut, std::nullopt, kError, kRelative, kNote};
 constexpr FigureColumns kInchFigures{
-    {"設定", 330, Align::Right}, {"実ピッチ", 378, Align::Right}, Column{"TPI", 412, Align::Right},
-    {"誤差", 474, Align::Right}, {"相対誤差", 514, Align::Right}, {"備考", 520, Align::Left}};
+    {kSettingHeading, 330, Align::Right},          {kPitchCutHeading, 378, Align::Right},
+    Column{{"TPI", "TPI cut"}, 412, Align::Right}, {kErrorHeading, 474, Align::Right},
+    {kRelativeHeading, 514, Align::Right},         {kNoteHeading, 520, Align::Left}};
 
 std::string unitText(chart::LengthUnit unit) {
     return std::string(chart::unitName(unit));
 }
 
-std::string_view seriesHeading(std::string_view name) {
+std::string_view seriesHeading(std::string_view name, Language language) {
+    if (language == Language::English)
+        return chart::seriesTitle(name);
     if (const chart::Series* series = chart::findSeries(name))
         return series->heading;
     return "指定ピッチ";
+}
+
+// The first lines under the title: the lathe's unit, the tolerance and the length the lead error
+// is given over, then how the gears go on.
+std::string settingsLine(const chart::Chart& chart, Language language) {
+    const std::string unit = unitText(chart.unit);
+    const std::string over = chart::significant(chart.over, 6) + " " + unit;
+    if (language == Language::English)
+        return "Unit " + unit + ", tolerance " + chart.tolerance.text +
+               (chart.tolerance.relative ? " of each lead" : "") + ", lead error over " + over +
+               (chart.starts > 1 ? ", " + std::to_string(chart.starts) + " starts" : "");
+    return "単位 " + unit + "　許容誤差 " + chart.tolerance.text +
+           (chart.tolerance.relative ? "（各ピッチに対して）" : "") + "　送り誤差は " + over +
+           " あたり" + (chart.starts > 1 ? "　条数 " + std::to_string(chart.starts) : "");
+}
+
+constexpr Words kGearingLine{
+    "歯車の掛け方: 主軸側 S → 被動 m、m と同軸の駆動 k → 親ねじ側 q"
+    "（括弧付きの q は既存の親ねじ側歯車）。設定は送りの既存ピッチ。",
+    "Gearing: spindle side S drives m; k, on m's shaft, drives lead-screw side q ((q): the "
+    "existing gear). Setting: the feed's own pitch."};
+
+// Where to set the intermediate stud of a fitting train.
+std::string banjoLine(const lathe::Fit& fit, const std::string& unit, Language language) {
+    const std::string distance = chart::significant(fit.c2, 4) + " " + unit;
+    const std::string angle = chart::significant(fit.banjoAngle, 3) + "°";
+    if (language == Language::English)
+        return "Banjo: intermediate stud " + distance + " from the lead screw, " + angle +
+               " from the stud";
+    return "バンジョー: 中間軸を親ねじから " + distance + "、スタッドから " + angle;
+}
+
+constexpr Words kExact{"誤差なし", "exact"};
+constexpr Words kGearsToBuyHeading{"追加すると切れるねじが増える歯車（新規1枚、上位5つ）",
+                                   "New gears that cut more threads (one new gear, top 5)"};
+constexpr Words kNoGearsToBuy{
+    "なし（手持ちの歯車で全て切れるか、12〜200歯の1枚では足りない）",
+    "None (the gears on hand cut every thread, or no one gear of 12 to 200 teeth helps)"};
+constexpr Words kPairsToBuyHeading{
+    "1枚では切れないねじを切る新規歯車の組（上位3組）",
+    "Pairs of new gears for threads one new gear cannot cut (top 3)"};
+
+// A new gear, and which of its tooth count it is when the lathe has one already: "28T（2枚目）",
+// "28T (2nd)".
+std::string gearName(const chart::GearSuggestion& suggestion, Language language) {
+    const std::string name = std::to_string(suggestion.teeth) + "T";
+    if (suggestion.held == 0)
+        return name;
+    const int place = suggestion.held + 1;
+    if (language == Language::Japanese)
+        return name + "（" + std::to_string(place) + "枚目）";
+    return name + " (" + chart::ordinalNumber(place) + ")";
+}
+
+// How many rows a suggestion adds, before their names.
+std::string rowCount(std::size_t count, Language language) {
+    if (language == Language::Japanese)
+        return std::to_string(count) + " 件: ";
+    return std::to_string(count) + (count == 1 ? " thread: " : " threads: ");
 }
 
 // Lays the chart out top to bottom; `paged` starts a new A4 page when a page is full, otherwise
 // the sheet just grows.
 class ChartPainter {
 public:
-    ChartPainter(Canvas& canvas, const chart::Chart& chart, bool paged)
-        : m_canvas(canvas), m_chart(chart), m_paged(paged),
+    ChartPainter(Canvas& canvas, const chart::Chart& chart, Language language, bool paged)
+        : m_canvas(canvas), m_chart(chart), m_language(language), m_paged(paged),
           m_figures(chart.unit == chart::LengthUnit::Inch ? kInchFigures : kMetricFigures) {}
 
     // Draws everything; returns the height used on the last page.
@@ -98,22 +172,13 @@ public:
 
 private:
     void paintTitle(std::string_view title) {
-        const std::string heading(title.empty() ? kDefaultTitle : title);
+        const std::string heading(title.empty() ? kDefaultTitle.in(m_language) : title);
         m_canvas.setTitle(heading);
         m_canvas.text(kMargin, m_y, heading, kTitleFont);
         m_y += m_canvas.lineHeight(kTitleFont) + 4;
-        std::string settings =
-            "単位 " + unitText(m_chart.unit) + "　許容誤差 " + m_chart.tolerance.text +
-            (m_chart.tolerance.relative ? "（各ピッチに対して）" : "") + "　送り誤差は " +
-            chart::significant(m_chart.over, 6) + " " + unitText(m_chart.unit) + " あたり";
-        if (m_chart.starts > 1)
-            settings += "　条数 " + std::to_string(m_chart.starts);
-        m_canvas.text(kMargin, m_y, settings, kSmallFont);
+        m_canvas.text(kMargin, m_y, settingsLine(m_chart, m_language), kSmallFont);
         m_y += m_canvas.lineHeight(kSmallFont) + 1;
-        m_canvas.text(kMargin, m_y,
-                      "歯車の掛け方: 主軸側 S → 被動 m、m と同軸の駆動 k → 親ねじ側 q"
-                      "（括弧付きの q は既存の親ねじ側歯車）。設定は送りの既存ピッチ。",
-                      kSmallFont);
+        m_canvas.text(kMargin, m_y, kGearingLine.in(m_language), kSmallFont);
         m_y += m_canvas.lineHeight(kSmallFont) + 8;
     }
 
@@ -121,16 +186,15 @@ private:
         // A heading never stands alone at the foot of a page.
         makeRoom(22 + 12 + 2 * kRowHeight);
         m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, 18, grey(0.86));
-        m_canvas.text(kMargin + 4, m_y + 2, seriesHeading(m_chart.rows[first].series),
+        m_canvas.text(kMargin + 4, m_y + 2, seriesHeading(m_chart.rows[first].series, m_language),
                       kHeadingFont);
-        m_canvas.text(kA4Width - kMargin - 4, m_y + 5,
-                      chart::seriesTitle(m_chart.rows[first].series), kSmallFont, Align::Right);
         m_y += 22;
         paintColumnHeadings();
         for (std::size_t i = first; i < end; ++i) {
-            if (makeRoom(rowHeight(m_chart.rows[i])))
+            const RowLayout layout = layoutRow(m_chart.rows[i]);
+            if (makeRoom(layout.height))
                 paintColumnHeadings();
-            paintRow(m_chart.rows[i], (i - first) % 2 == 1);
+            paintRow(m_chart.rows[i], layout, (i - first) % 2 == 1);
         }
         m_y += 6;
     }
@@ -143,7 +207,7 @@ private:
             columns.push_back(*m_figures.tpiCut);
         columns.insert(columns.end(), {m_figures.error, m_figures.relative, m_figures.note});
         for (const Column& column : columns)
-            m_canvas.text(column.x, m_y, column.heading, kColumnFont, column.align);
+            m_canvas.text(column.x, m_y, column.heading.in(m_language), kColumnFont, column.align);
         m_y += 11;
         m_canvas.line({kMargin, m_y}, {kA4Width - kMargin, m_y}, {kInk, 0.6});
         m_y += 1;
@@ -157,14 +221,31 @@ private:
         return train.fit && train.fit->fits() ? &train : nullptr;
     }
 
-    static double rowHeight(const chart::ChartRow& row) {
-        return kRowHeight + (fittingTrain(row) ? kBanjoLineHeight : 0);
+    // What a row takes on the page: its notes on one line, in the page's language; whether they
+    // are too long for their column, and so go on the row's lower line, where the banjo setting
+    // goes, flush right; and the height of the row.
+    struct RowLayout {
+        std::string notes;
+        bool notesBelow = false;
+        double height = kRowHeight;
+    };
+
+    RowLayout layoutRow(const chart::ChartRow& row) {
+        RowLayout layout;
+        const std::string_view separator = m_language == Language::Japanese ? " " : ", ";
+        for (const chart::RowNote& note : row.notes)
+            layout.notes.append(layout.notes.empty() ? "" : separator)
+                .append(note.printed.in(m_language));
+        layout.notesBelow =
+            m_canvas.textWidth(layout.notes, kNoteFont) > kA4Width - kMargin - m_figures.note.x;
+        if (fittingTrain(row) || layout.notesBelow)
+            layout.height += kBanjoLineHeight;
+        return layout;
     }
 
-    void paintRow(const chart::ChartRow& row, bool shaded) {
+    void paintRow(const chart::ChartRow& row, const RowLayout& layout, bool shaded) {
         if (shaded)
-            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, rowHeight(row),
-                                   grey(0.95));
+            m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, layout.height, grey(0.95));
         const double top = m_y + 1;
         m_canvas.text(kDesignation.x + 2, top + 1, row.designation, kDesignationFont);
         m_canvas.text(kLead.x, top + 1.5, chart::significant(row.lead, 6), kNumberFont,
@@ -189,74 +270,78 @@ private:
             m_canvas.text(m_figures.error.x, top + 1.5, chart::errorText(m_chart, train, 2),
                           kNumberFont, Align::Right);
             m_canvas.text(m_figures.relative.x, top + 1.5,
-                          train.exact ? "誤差なし" : chart::relativeErrorText(row, train),
+                          train.exact ? std::string(kExact.in(m_language))
+                                      : chart::relativeErrorText(row, train),
                           kNumberFont, Align::Right);
         }
-        paintNote(row, top + 1.5);
+        const double lowerLine = top + kRowHeight - 1.5;
+        double lowerLineEnd = kMargin; // where the banjo setting ends
         if (const chart::ChartTrain* fitting = fittingTrain(row))
-            paintBanjo(*fitting->fit, top + kRowHeight - 1.5);
-        m_y += rowHeight(row);
+            lowerLineEnd = paintBanjo(*fitting->fit, lowerLine);
+        if (layout.notesBelow)
+            paintNotesBelow(layout.notes, lowerLine, lowerLineEnd);
+        else
+            paintNotes(layout.notes, m_figures.note.x, top + 1.5, kNoteFont, Align::Left);
+        m_y += layout.height;
     }
 
     // Where to set the intermediate stud, under the train's gears, to the digits of the text
-    // chart.
-    void paintBanjo(const lathe::Fit& fit, double top) {
+    // chart; returns where the text ends.
+    double paintBanjo(const lathe::Fit& fit, double top) {
         m_canvas.setTextColour(kBanjoColour);
-        m_canvas.text(kLead.x + 12, top,
-                      "バンジョー: 中間軸を親ねじから " + chart::significant(fit.c2, 4) + " " +
-                          unitText(m_chart.unit) + "、スタッドから " +
-                          chart::significant(fit.banjoAngle, 3) + "°",
-                      kSmallFont);
+        const double left = kLead.x + 12;
+        const double width = m_canvas.text(
+            left, top, banjoLine(fit, unitText(m_chart.unit), m_language), kSmallFont);
         m_canvas.setTextColour(kInk);
+        return left + width;
     }
 
-    void paintNote(const chart::ChartRow& row, double top) {
-        std::string note;
-        for (const chart::RowNote& rowNote : row.notes)
-            note.append(note.empty() ? "" : " ").append(rowNote.printed);
-        if (note.empty())
+    // Notes too long for their column, flush right on the lower line after the banjo setting
+    // that ends at `after`, in smaller letters if they must.
+    void paintNotesBelow(const std::string& notes, double top, double after) {
+        Font font = kLowerNoteFont;
+        const double room = kA4Width - kMargin - (after + 8);
+        if (const double width = m_canvas.textWidth(notes, font); width > room)
+            font.size *= room / width;
+        paintNotes(notes, kA4Width - kMargin, top, font, Align::Right);
+    }
+
+    void paintNotes(const std::string& notes, double x, double top, const Font& font, Align align) {
+        if (notes.empty())
             return;
         m_canvas.setTextColour(kNoteColour);
-        m_canvas.text(m_figures.note.x, top, note, Font{8.5, true});
+        m_canvas.text(x, top, notes, font, align);
         m_canvas.setTextColour(kInk);
     }
 
     void paintGearsToBuy() {
         makeRoom(30 + kRowHeight);
         m_y += 4;
-        m_canvas.text(kMargin, m_y, "追加すると切れるねじが増える歯車（新規1枚、上位5つ）",
-                      kHeadingFont);
+        m_canvas.text(kMargin, m_y, kGearsToBuyHeading.in(m_language), kHeadingFont);
         m_y += 20;
         if (m_chart.gearsToBuy.empty()) {
-            m_canvas.text(kMargin + 4, m_y,
-                          "なし（手持ちの歯車で全て切れるか、12〜200歯の1枚では足りない）",
-                          kSmallFont);
+            m_canvas.text(kMargin + 4, m_y, kNoGearsToBuy.in(m_language), kSmallFont);
             m_y += kRowHeight;
         }
         for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy)
-            paintSuggestion(gearName(suggestion), suggestion.rows, kMargin + 50);
+            paintSuggestion(gearName(suggestion, m_language), suggestion.rows, kMargin + 50);
         if (m_chart.gearPairsToBuy.empty())
             return;
         makeRoom(30 + kRowHeight);
         m_y += 4;
-        m_canvas.text(kMargin, m_y, "1枚では切れないねじを切る新規歯車の組（上位3組）",
-                      kHeadingFont);
+        m_canvas.text(kMargin, m_y, kPairsToBuyHeading.in(m_language), kHeadingFont);
         m_y += 20;
         for (const chart::PairSuggestion& suggestion : m_chart.gearPairsToBuy)
-            paintSuggestion(gearName(suggestion.first) + " + " + gearName(suggestion.second),
+            paintSuggestion(gearName(suggestion.first, m_language) + " + " +
+                                gearName(suggestion.second, m_language),
                             suggestion.rows, kMargin + 130);
-    }
-
-    static std::string gearName(const chart::GearSuggestion& suggestion) {
-        return std::to_string(suggestion.teeth) + "T" +
-               (suggestion.held > 0 ? "（" + std::to_string(suggestion.held + 1) + "枚目）" : "");
     }
 
     // One suggestion: its gears right-aligned before `listX`, the rows it adds from there.
     void paintSuggestion(const std::string& gears, const std::vector<std::size_t>& fixed,
                          double listX) {
         const double listWidth = kA4Width - kMargin - listX;
-        std::string rows = std::to_string(fixed.size()) + " 件: ";
+        std::string rows = rowCount(fixed.size(), m_language);
         for (std::size_t r = 0; r < fixed.size(); ++r)
             rows += (r > 0 ? ", " : "") + m_chart.rows[fixed[r]].designation;
         const double height = std::max(
@@ -278,6 +363,7 @@ private:
 
     Canvas& m_canvas;
     const chart::Chart& m_chart;
+    Language m_language;
     bool m_paged;
     const FigureColumns& m_figures;
     double m_y = kMargin;
@@ -285,17 +371,19 @@ private:
 
 } // namespace
 
-std::string chartPages(const chart::Chart& chart, std::string_view title, output::Format format) {
+std::string chartPages(const chart::Chart& chart, std::string_view title, output::Format format,
+                       Language language) {
     if (format == output::Format::Pdf) {
         Canvas canvas(output::Format::Pdf, kA4Width, kA4Height);
-        ChartPainter(canvas, chart, true).paint(title);
+        ChartPainter(canvas, chart, language, true).paint(title);
         return canvas.finish();
     }
     // One sheet: measured on a long one first, then drawn at its height (A4 at the least).
     Canvas measure(output::Format::Svg, kA4Width, kLongSheet);
-    const double height = std::max(kA4Height, ChartPainter(measure, chart, false).paint(title));
+    const double height =
+        std::max(kA4Height, ChartPainter(measure, chart, language, false).paint(title));
     Canvas canvas(output::Format::Svg, kA4Width, height);
-    ChartPainter(canvas, chart, false).paint(title);
+    ChartPainter(canvas, chart, language, false).paint(title);
     return canvas.finish();
 }
 

@@ -7,8 +7,8 @@
 // C linkage gives the exported function a name that dlsym finds as written.
 extern "C" __attribute__((visibility("default"))) void
 changegear_train_drawing(const draw::TrainOnLathe& picture, output::Format format,
-                         std::string& document) {
-    document += draw::trainDrawing(picture, format);
+                         output::Language language, std::string& document) {
+    document += draw::trainDrawing(picture, format, language);
 }
 
 // The runner and the module must agree on the signature.

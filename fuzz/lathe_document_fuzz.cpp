@@ -13,10 +13,14 @@
 
 namespace {
 
-// The lines of `content` other than the field's, as the reader sees them.
-std::vector<std::string_view> otherLines(std::string_view content, lathe::LatheField field) {
-    if (content.starts_with("\xEF\xBB\xBF"))
-        content.remove_prefix(3);
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of `content` other than the field's, without their line ends, after the byte order
+// mark when the file has one.
+std::vector<std::string_view> otherLines(std::string_view content, lathe::LatheField field,
+                                         bool byteOrderMark) {
+    if (byteOrderMark)
+        content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
@@ -43,13 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(read || (lathe.error().error.line == read.error().line &&
                        lathe.error().error.reason == read.error().reason),
               "the document's fault is the reader's");
-    for (int f = 0; f <= static_cast<int>(lathe::LatheField::Backlash); ++f) {
+    for (int f = 0; f < lathe::kLatheFieldCount; ++f) {
         const auto field = static_cast<lathe::LatheField>(f);
         lathe::LatheDocument edited = document;
         edited.setFieldText(field, document.fieldText(field));
         fuzzCheck(edited.content() == content, "a field set to what it shows changes nothing");
         edited.setFieldText(field, typed);
-        fuzzCheck(otherLines(edited.content(), field) == otherLines(content, field),
+        const bool mark = content.starts_with(kByteOrderMark);
+        fuzzCheck(otherLines(edited.content(), field, mark) == otherLines(content, field, mark),
                   "setting a field changes no other line");
     }
     return 0;

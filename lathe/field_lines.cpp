@@ -12,7 +12,7 @@ constexpr BoxGroup kSettings{calc::Text2(0), calc::kText2Count};
 constexpr BoxGroup kSpindleGears{calc::Text5(0), calc::kText5Count};
 
 // In the order of LatheField.
-constexpr std::array<std::pair<LatheField, FieldLines>, 15> kFieldLines = {{
+constexpr std::array<std::pair<LatheField, FieldLines>, kLatheFieldCount> kFieldLines = {{
     {LatheField::Name, {"name", std::nullopt}},
     {LatheField::Unit, {"unit", std::nullopt}},
     {LatheField::ExistingPair, {"gearbox_pair", kExistingPair}},

@@ -8,6 +8,9 @@
 
 namespace lathe {
 
+// How many fields LatheField has.
+inline constexpr int kLatheFieldCount = static_cast<int>(LatheField::Backlash) + 1;
+
 // Boxes of one control array that a field may be given as, one value a box.
 struct BoxGroup {
     calc::BoxId first;

@@ -48,7 +48,7 @@ LatheDocument::LatheDocument(std::string_view content) {
     // An unterminated last line ends as the others if a line is ever added after it.
     if (m_unterminatedEnd && m_unterminatedEnd->empty())
         m_lines.back().crlf = m_crlf;
-    for (std::size_t f = 0; f <= static_cast<std::size_t>(LatheField::Backlash); ++f) {
+    for (int f = 0; f < kLatheFieldCount; ++f) {
         const auto field = static_cast<LatheField>(f);
         const FieldLines& lines = fieldLines(field);
         if (!lines.group)
@@ -97,8 +97,8 @@ void LatheDocument::setFieldText(LatheField field, std::string_view text) {
                 ? groupBoxTexts(field, value, unit())
                 : std::nullopt;
         if (boxTexts) {
+            const calc::BoxId first = lines.group->first;
             for (std::size_t i = 0; i < boxTexts->size(); ++i) {
-                const calc::BoxId first = lines.group->first;
                 written.emplace_back(
                     calc::controlName({first.kind, first.index + static_cast<int>(i)}),
                     (*boxTexts)[i]);
@@ -161,7 +161,12 @@ std::string LatheDocument::content() const {
     std::string content(m_byteOrderMark ? kByteOrderMark : "");
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         content += m_lines[i].text;
-        if (i + 1 == m_lines.size() && m_unterminatedEnd)
+        // A line left last keeps its own end where it would read otherwise without one: a blank
+        // line would be no line, and the reader would drop a carriage return it ends with.
+        const std::string_view text = m_lines[i].text;
+        const bool needsEnd = text.empty() || text.ends_with('\r');
+        if (i + 1 == m_lines.size() && m_unterminatedEnd &&
+            !(m_unterminatedEnd->empty() && needsEnd))
             content += *m_unterminatedEnd;
         else
             content += m_lines[i].crlf ? "\r\n" : "\n";

@@ -188,6 +188,43 @@ TEST(Chart, GearPairsAreWhatNormalRunsWithBothGearsConfirm) {
         EXPECT_GE(chart.gearPairsToBuy[g - 1].rows.size(), chart.gearPairsToBuy[g].rows.size());
 }
 
+// A chart made without pairs, for a window that shows the rows at once, has the same rows,
+// trains, notes and single gears, save the notes that only the pairs decide; the progress runs
+// up to 1, and a search told to stop fails as stopped.
+TEST(Chart, TheSearchForPairsCanBeLeftOutAndStopped) {
+    const ChartRequest request = designValuesRequest();
+    const Chart full = makeOrFail(request);
+    std::vector<double> told;
+    NewGearSearch quick{.pairs = false, .progress = [&told](double done) {
+                            told.push_back(done);
+                            return true;
+                        }};
+    const result::Expected<Chart> made = makeChart(request, quick);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->gearPairsToBuy.empty());
+    ASSERT_EQ(made->rows.size(), full.rows.size());
+    for (std::size_t i = 0; i < full.rows.size(); ++i) {
+        EXPECT_EQ(made->rows[i].best, full.rows[i].best);
+        EXPECT_EQ(made->rows[i].trains.size(), full.rows[i].trains.size());
+        const bool pairsDecide = std::ranges::any_of(full.gearPairsToBuy, [i](const auto& pair) {
+            return std::ranges::find(pair.rows, i) != pair.rows.end();
+        });
+        if (!pairsDecide) {
+            EXPECT_EQ(joinedNotes(made->rows[i].notes), joinedNotes(full.rows[i].notes));
+        }
+    }
+    ASSERT_EQ(made->gearsToBuy.size(), full.gearsToBuy.size());
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 1);
+
+    int calls = 0;
+    const result::Expected<Chart> stopped =
+        makeChart(request, {.pairs = true, .progress = [&calls](double) { return ++calls < 3; }});
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error(), kSearchStopped);
+}
+
 // A row whose note asks for gears finds them among the gears to buy, however few rows they add,
 // or a note saying why not.
 TEST(Chart, TheGearsANoteAsksForAreToBuyOrTheNoteSaysWhyNot) {

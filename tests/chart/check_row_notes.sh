@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks that one row of a chart gives the same notes, in the same order, in every format: the
-# text line ends with them, JSON's and CSV's "notes" hold them, and the PDF's line (read back by
-# pdftotext) ends with their printed labels.
+# text line ends with them, JSON's and CSV's "notes" hold them, and the PDF's row (read back by
+# pdftotext) ends with their printed labels, on its own line or, when they are too long for their
+# column, on the lower line under it.
 #
 #   check_row_notes.sh CLI ROW NOTES PRINTED_NOTES [CHART ARGS...]
 set -eu
@@ -27,5 +28,8 @@ grep -Eq "^[^,]*,$(quoted "$row"),.*,\"?$(quoted "$notes")\"?," "$dir/chart.csv"
     fail "CSV: no row with notes \"$notes\""
 "$cli" chart "$@" --format pdf --output "$dir/chart.pdf"
 pdftotext -layout "$dir/chart.pdf" "$dir/printed.txt"
-grep -Eq "^ *$(quoted "$row") .* $(quoted "$printed") *\$" "$dir/printed.txt" ||
-    fail "PDF: no line ending with \"$printed\""
+grep -A1 -E "^ *$(quoted "$row") " "$dir/printed.txt" >"$dir/row.txt" ||
+    fail "PDF: no line for the row"
+{ head -n 1 "$dir/row.txt" | grep -Eq " $(quoted "$printed") *\$" ||
+    sed -n 2p "$dir/row.txt" | grep -Eq "^ +(.* )?$(quoted "$printed") *\$"; } ||
+    fail "PDF: the row does not end with \"$printed\": $(cat "$dir/row.txt")"

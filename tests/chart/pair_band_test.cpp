@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,7 @@ TEST(PairBand, KeepsEveryPairAPassFits) {
         std::size_t all = 0;
         // First gears that no entered gear has, so that a listed train's teeth tell its slots.
         for (int first = 13; first <= calc::kLastTrialTeeth; first += 10) {
-            const PairBand::Seconds seconds = band.secondsFor(first);
+            const std::vector<std::uint8_t>& seconds = band.secondsFor(first);
             const calc::GearList withFirst = calc::withTrialGear(entered, first);
             calc::SearchPasses passes;
             for (int second = first; second <= calc::kLastTrialTeeth; ++second) {
@@ -57,7 +60,7 @@ TEST(PairBand, KeepsEveryPairAPassFits) {
                                                  (train.leadScrewGear == first);
                                 throughBoth = throughBoth || uses >= (first == second ? 2 : 1);
                             });
-                const bool keeps = seconds.test(static_cast<std::size_t>(second));
+                const bool keeps = std::ranges::binary_search(seconds, second);
                 EXPECT_TRUE(keeps || !throughBoth) << first << " and " << second;
                 kept += keeps ? 1 : 0;
                 confirmed += throughBoth ? 1 : 0;

@@ -232,6 +232,8 @@ TEST(LatheDocument, WritesOnlyTheFieldsLines) {
          "name=卓上旋盤 = bench lathe\n"},
         {"removed", "name=A\nmodule=1\n# end\n", LatheField::Module, "", "name=A\n# end\n"},
         {"removed_last_line", "name=A\nmodule=1", LatheField::Module, "", "name=A"},
+        {"removed_last_line_after_a_blank_one", "name=A\n\nmodule=1", LatheField::Module, "",
+         "name=A\n\n"},
         {"removed_box_group", "Text1(0)=40\n# pair\nText1(1)=80\nunit=mm\n",
          LatheField::ExistingPair, "", "# pair\nunit=mm\n"},
         {"typed_text_trimmed_to_one_line", "name=A\n", LatheField::Name, " \tBench\r\n\nlathe\n ",
