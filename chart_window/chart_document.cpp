@@ -4,6 +4,7 @@
 
 #include "chart/formats.h"
 #include "draw/chart_page.h"
+#include "output/language.h"
 
 std::string chartDocument(const chart::Chart& chart, std::string_view title,
                           output::Format format) {
@@ -23,5 +24,6 @@ std::string chartDocument(const chart::Chart& chart, std::string_view title,
     case output::Format::Svg:
         break;
     }
-    return draw::chartPages(chart, title, format);
+    // In the runner's language, so that the pages are its bytes.
+    return draw::chartPages(chart, title, format, output::languageFromEnvironment());
 }

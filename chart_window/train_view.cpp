@@ -8,6 +8,7 @@
 #include "chart/row_notes.h"
 #include "chart_window/train_picture.h"
 #include "draw/train_drawing.h"
+#include "output/language.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ void TrainView::showTrain(std::size_t index) {
                                      &train,
                                      0,
                                      &m_context->onHand};
-    m_picture->setSvg(draw::trainDrawing(picture, output::Format::Svg));
+    // In the language of the runner's drawings, which the window's own texts follow too.
+    m_picture->setSvg(
+        draw::trainDrawing(picture, output::Format::Svg, output::languageFromEnvironment()));
     m_words->setText(fitWords(train));
 }
 
