@@ -26,8 +26,11 @@ QString FieldEdit::text() const {
 }
 
 void FieldEdit::setText(const QString& text) {
-    if (m_edit->text() != text)
-        m_edit->setText(text);
+    if (m_edit->text() == text)
+        return;
+    m_edit->setText(text);
+    // A long value shows its start, as it is read.
+    m_edit->setCursorPosition(0);
 }
 
 void FieldEdit::setError(const QString& reason) {
