@@ -50,20 +50,23 @@ QWidget* labelled(const QString& text, QWidget* buddy, QWidget* parent) {
 } // namespace
 
 ChartMainWindow::ChartMainWindow(QWidget* parent)
-    : QMainWindow(parent), m_lathe(new OpenLathe(this)), m_threads(new ThreadsPanel(this)),
-      m_model(new ChartTableModel(this)), m_table(new ChartTableView(*m_model, this)),
-      m_train(new TrainView(this)), m_gearsToBuy(new GearsToBuyList(this)),
+    : QMainWindow(parent), m_lathe(new OpenLathe(this)), m_model(new ChartTableModel(this)),
       m_computer(new ChartComputer(this)) {
     setObjectName(QStringLiteral("chartMainWindow"));
     setFont(proportionalFont(13));
-
+    // Made in the order the tab key visits them: the lathe, the threads, the table, the gears to
+    // buy, the train.
+    QWidget* editors = buildEditors();
+    m_table = new ChartTableView(*m_model, this);
+    m_gearsToBuy = new GearsToBuyList(this);
     auto* middle = new QSplitter(Qt::Vertical, this);
     middle->addWidget(labelled(tr("ねじの表(&V)"), m_table, middle));
     middle->addWidget(labelled(tr("買うとよい歯車(&Z)"), m_gearsToBuy, middle));
     middle->setStretchFactor(0, 4);
     middle->setStretchFactor(1, 1);
+    m_train = new TrainView(this);
     auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(buildEditors());
+    split->addWidget(editors);
     split->addWidget(middle);
     split->addWidget(m_train);
     split->setStretchFactor(0, 0);
@@ -92,7 +95,6 @@ ChartMainWindow::ChartMainWindow(QWidget* parent)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChartMainWindow::showSelectedRow);
     connect(m_gearsToBuy, &GearsToBuyList::rowsChosen, m_model, &ChartTableModel::setHighlighted);
-    setTabOrder(m_table, m_gearsToBuy);
     m_lathe->startNew();
 }
 
@@ -105,6 +107,7 @@ QWidget* ChartMainWindow::buildEditors() {
     layout->addWidget(latheTitle);
     layout->addWidget(new LatheEditor(*m_lathe, editors));
     layout->addWidget(new QLabel(tr("<b>ねじ</b>"), editors));
+    m_threads = new ThreadsPanel(editors);
     layout->addWidget(m_threads);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(editors);

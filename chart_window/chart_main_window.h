@@ -54,12 +54,12 @@ private:
     void open();
 
     OpenLathe* m_lathe;
-    ThreadsPanel* m_threads;
     ChartTableModel* m_model;
-    ChartTableView* m_table;
-    TrainView* m_train;
-    GearsToBuyList* m_gearsToBuy;
     ChartComputer* m_computer;
+    ThreadsPanel* m_threads = nullptr;
+    ChartTableView* m_table = nullptr;
+    GearsToBuyList* m_gearsToBuy = nullptr;
+    TrainView* m_train = nullptr;
     QMenu* m_recentMenu = nullptr;
     QLabel* m_message = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -211,6 +211,19 @@ private slots:
         QVERIFY(m_window->close());
     }
 
+    void theTabKeyGoesFromTheLatheToTheThreadsToTheTableToTheTrains() {
+        const QStringList order = {QStringLiteral("nameEdit"),   QStringLiteral("backlashEdit"),
+                                   QStringLiteral("series"),     QStringLiteral("ownPitchesEdit"),
+                                   QStringLiteral("chartTable"), QStringLiteral("gearsToBuy"),
+                                   QStringLiteral("otherTrains")};
+        QStringList visited;
+        for (QWidget* widget = m_window->nextInFocusChain(); widget != m_window;
+             widget = widget->nextInFocusChain())
+            if (order.contains(widget->objectName()))
+                visited << widget->objectName();
+        QCOMPARE(visited, order);
+    }
+
     void typingADesignationSelectsItsRowAndDrawsIt() {
         // On the inch lathe an M10 takes a train (and a new gear).
         QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
