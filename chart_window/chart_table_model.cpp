@@ -10,19 +10,12 @@
 
 #include "chart/formats.h"
 #include "chart/row_notes.h"
-#include "chart/series.h"
+#include "chart_window/series_heading.h"
 
 namespace {
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A series' heading as the printed chart gives it, or the user's own pitches'.
-QString seriesHeading(std::string_view name) {
-    if (const chart::Series* series = chart::findSeries(name))
-        return fromUtf8(series->heading);
-    return ChartTableModel::tr("自分のピッチ");
 }
 
 // The error's significant digits as the chart's text gives them: an inch lathe's errors are a

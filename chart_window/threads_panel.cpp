@@ -9,6 +9,7 @@
 
 #include "chart/series.h"
 #include "chart_window/field_edit.h"
+#include "chart_window/series_heading.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ ThreadsPanel::ThreadsPanel(QWidget* parent)
     m_series->setObjectName(QStringLiteral("series"));
     m_series->setAccessibleName(tr("ねじの系列"));
     for (const chart::Series& series : chart::builtInSeries()) {
-        auto* item = new QListWidgetItem(
-            QString::fromUtf8(series.heading.data(), static_cast<qsizetype>(series.heading.size())),
-            m_series);
+        auto* item = new QListWidgetItem(seriesHeading(series.name), m_series);
         item->setData(
             kSeriesNameRole,
             QString::fromUtf8(series.name.data(), static_cast<qsizetype>(series.name.size())));

@@ -24,16 +24,176 @@
         <translation>JSON data (*.json)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="60"/>
+        <location filename="../chart_export.cpp" line="62"/>
         <source>表のエクスポート</source>
         <translation>Export Chart</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="73"/>
+        <location filename="../chart_export.cpp" line="74"/>
         <source>表を書き出せませんでした。
 %1</source>
         <translation>The chart could not be written.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartMainWindow</name>
+    <message>
+        <location filename="../chart_main_window.cpp" line="35"/>
+        <source>旋盤ファイル</source>
+        <translation>Lathe files</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="36"/>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="63"/>
+        <source>ねじの表(&amp;V)</source>
+        <translation>Threads (&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="64"/>
+        <source>買うとよい歯車(&amp;Z)</source>
+        <translation>Gears to buy (&amp;Z)</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="106"/>
+        <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="109"/>
+        <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="121"/>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="122"/>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="126"/>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="127"/>
+        <source>最近のファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="129"/>
+        <location filename="../chart_main_window.cpp" line="261"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="130"/>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="135"/>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="139"/>
+        <source>エクスポート(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="139"/>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="145"/>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="146"/>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="147"/>
+        <source>選んだ行を CSV でコピー(&amp;C)</source>
+        <translation>&amp;Copy Selected Rows as CSV</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="156"/>
+        <source>買う歯車の組 %p%</source>
+        <translation>Pairs to buy %p%</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="158"/>
+        <source>中止(&amp;T)</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="183"/>
+        <source>%1 に保存しました。</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../chart_main_window.cpp" line="221"/>
+        <source>%n 行</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../chart_main_window.cpp" line="222"/>
+        <source>%n 行(買う歯車の組を計算中)</source>
+        <translation>
+            <numerusform>%n row (working out the pairs to buy)</numerusform>
+            <numerusform>%n rows (working out the pairs to buy)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="234"/>
+        <source>換え歯車表 — %1[*]</source>
+        <translation>Change Gear Chart — %1[*]</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="237"/>
+        <source>読めない値: %1(表は最後に読めた旋盤のまま)</source>
+        <translation>A value does not read: %1 (the chart stays that of the last lathe that read)</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="258"/>
+        <source>%1 の変更を保存しますか?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="262"/>
+        <source>保存しない(&amp;N)</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="263"/>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="281"/>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="289"/>
+        <source>開く</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -44,11 +204,321 @@
         <translation>Print Chart</translation>
     </message>
     <message>
-        <location filename="../chart_printer.cpp" line="65"/>
+        <location filename="../chart_printer.cpp" line="66"/>
         <source>印刷できませんでした。
 %1</source>
         <translation>The chart could not be printed.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTableModel</name>
+    <message>
+        <location filename="../series_heading.cpp" line="11"/>
+        <source>自分のピッチ</source>
+        <translation>Your pitches</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="154"/>
+        <source>呼び</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="156"/>
+        <source>リード (%1)</source>
+        <translation>Lead (%1)</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="166"/>
+        <source>設定</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="168"/>
+        <source>切れるピッチ</source>
+        <translation>Pitch cut</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="170"/>
+        <source>誤差</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="172"/>
+        <source>相対誤差</source>
+        <translation>Relative error</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="174"/>
+        <source>%1 %2 での誤差</source>
+        <translation>Error over %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="176"/>
+        <source>かみ合い長さでの誤差</source>
+        <translation>Error over the engagement</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="178"/>
+        <source>備考</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTableView</name>
+    <message>
+        <location filename="../chart_table_view.cpp" line="17"/>
+        <source>ねじの表</source>
+        <translation>Threads</translation>
+    </message>
+</context>
+<context>
+    <name>GearsToBuyList</name>
+    <message>
+        <location filename="../gears_to_buy_list.cpp" line="8"/>
+        <source>%1T をもう1枚</source>
+        <translation>a second %1T</translation>
+    </message>
+    <message>
+        <location filename="../gears_to_buy_list.cpp" line="9"/>
+        <source>%1T</source>
+        <translation>%1T</translation>
+    </message>
+    <message>
+        <location filename="../gears_to_buy_list.cpp" line="16"/>
+        <source>買うとよい歯車</source>
+        <translation>Gears to buy</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gears_to_buy_list.cpp" line="32"/>
+        <source>%1 — %n 行</source>
+        <translation>
+            <numerusform>%1 — %n row</numerusform>
+            <numerusform>%1 — %n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gears_to_buy_list.cpp" line="34"/>
+        <source>%1 と %2 — %n 行</source>
+        <translation>
+            <numerusform>%1 and %2 — %n row</numerusform>
+            <numerusform>%1 and %2 — %n rows</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LatheEditor</name>
+    <message>
+        <location filename="../lathe_editor.cpp" line="23"/>
+        <source>換え歯車から(&amp;C)</source>
+        <translation>From the &amp;change gears</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="24"/>
+        <source>親ねじ側の歯車は機械のもの(&amp;X)</source>
+        <translation>The lead-screw-side gear is the lathe&apos;s own (&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="27"/>
+        <source>名前(&amp;N)</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="31"/>
+        <source>単位(&amp;U)</source>
+        <translation>&amp;Unit</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="34"/>
+        <source>既存の歯車対(&amp;P)</source>
+        <translation>Existing &amp;pair</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="36"/>
+        <source>手持ちの換え歯車(&amp;G)</source>
+        <translation>&amp;Gears on hand</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="38"/>
+        <source>親ねじ(&amp;L)</source>
+        <translation>&amp;Lead screw</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="40"/>
+        <source>ギアボックスの設定(&amp;B)</source>
+        <translation>Gear&amp;box settings</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="42"/>
+        <source>スピンドル側の歯車(&amp;I)</source>
+        <translation>Sp&amp;indle-side gears</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="48"/>
+        <source>モジュール(&amp;M)</source>
+        <translation>&amp;Module</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="49"/>
+        <source>ダイヤメトラルピッチ(&amp;D)</source>
+        <translation>&amp;Diametral pitch</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="51"/>
+        <source>スタッドと親ねじの距離(&amp;S)</source>
+        <translation>&amp;Stud to lead screw</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="53"/>
+        <source>バンジョーの溝(&amp;J)</source>
+        <translation>Ban&amp;jo slot</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="55"/>
+        <source>スタッドの逃げ(&amp;T)</source>
+        <translation>S&amp;tud clearance</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="57"/>
+        <source>親ねじの逃げ(&amp;R)</source>
+        <translation>Lead sc&amp;rew clearance</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="59"/>
+        <source>バックラッシ(&amp;K)</source>
+        <translation>Bac&amp;klash</translation>
+    </message>
+</context>
+<context>
+    <name>OpenLathe</name>
+    <message>
+        <location filename="../open_lathe.cpp" line="13"/>
+        <source>設計値</source>
+        <translation>Design values</translation>
+    </message>
+    <message>
+        <location filename="../open_lathe.cpp" line="24"/>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../open_lathe.cpp" line="35"/>
+        <source>保存しません: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadsPanel</name>
+    <message>
+        <location filename="../threads_panel.cpp" line="31"/>
+        <source>掛かる歯車列だけ(&amp;Y)</source>
+        <translation>Only trains that fit (&amp;Y)</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="33"/>
+        <source>ねじの系列</source>
+        <translation>Thread series</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="52"/>
+        <source>ねじの系列(&amp;Q)</source>
+        <translation>Thread series (&amp;Q)</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="54"/>
+        <source>自分のピッチ(&amp;W)</source>
+        <translation>Your pitches (&amp;W)</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="55"/>
+        <source>許容差(&amp;O)</source>
+        <translation>T&amp;olerance</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="56"/>
+        <source>条数(&amp;A)</source>
+        <translation>St&amp;arts</translation>
+    </message>
+</context>
+<context>
+    <name>TrainPicture</name>
+    <message>
+        <location filename="../train_picture.cpp" line="8"/>
+        <source>歯車列の図</source>
+        <translation>Drawing of the train</translation>
+    </message>
+</context>
+<context>
+    <name>TrainView</name>
+    <message>
+        <location filename="../train_view.cpp" line="34"/>
+        <source>歯車列がスタッドと親ねじの距離に届かない</source>
+        <translation>the train does not reach from the stud to the lead screw</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="36"/>
+        <source>かみ合いの一方がもう一方の軸を越える</source>
+        <translation>one mesh reaches past the other shaft</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="38"/>
+        <source>中間軸がバンジョーの溝の外に出る</source>
+        <translation>the intermediate stud lies outside the banjo slot</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="40"/>
+        <source>k の歯先がスタッドに当たる</source>
+        <translation>k&apos;s tips run into the stud</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="42"/>
+        <source>m の歯先が親ねじに当たる</source>
+        <translation>m&apos;s tips run into the lead screw</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="60"/>
+        <source>この行の歯車列</source>
+        <translation>This row&apos;s trains</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="61"/>
+        <source>この行の歯車列(&amp;H)</source>
+        <translation>This row&apos;s trains (&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="85"/>
+        <source>%1 — 設定 %2、切れるピッチ %3、誤差 %4</source>
+        <translation>%1 — setting %2, pitch cut %3, error %4</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="90"/>
+        <source>(掛からない)</source>
+        <translation> (does not fit)</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="105"/>
+        <source>表の行を選ぶと、その歯車列をここに描きます。</source>
+        <translation>Choose a row of the table to draw its train here.</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="115"/>
+        <source>歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの距離)がないので、図は描けません。</source>
+        <translation>Gears: %1. The lathe&apos;s geometry (module or diametral pitch, and the stud&apos;s distance from the lead screw) is not given, so the train cannot be drawn.</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="137"/>
+        <source>歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は %5°(親ねじからスタッドへの線から)。</source>
+        <translation>Gears: %1. The intermediate stud %2 %3 from the lead screw, %4 %3 from the stud. The banjo at %5° (from the line from the lead screw to the stud).</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="145"/>
+        <source>この旋盤には掛かりません: %1。</source>
+        <translation>Does not fit on this lathe: %1.</translation>
+    </message>
+    <message>
+        <location filename="../train_view.cpp" line="145"/>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>
