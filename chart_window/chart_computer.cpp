@@ -75,6 +75,7 @@ void ChartComputer::startWhole(const chart::ChartRequest& request) {
             emit chartMade(made, true);
         });
     });
+    worker->setParent(this); // gone with the computer, which waits for it first
     m_workers.push_back(worker);
     connect(worker, &QThread::finished, this, [this, worker] {
         std::erase(m_workers, worker);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include "chart_window/chart_table_model.h"
 #include "chart_window/chart_table_view.h"
 #include "chart_window/field_edit.h"
+#include "chart_window/gears_to_buy_list.h"
 #include "chart_window/train_picture.h"
 
 namespace {
@@ -209,6 +212,22 @@ private slots:
         QVERIFY(m_window->isVisible());
         answerNextMessageBox(QMessageBox::Discard);
         QVERIFY(m_window->close());
+    }
+
+    void aGearToBuyHighlightsTheRowsItLetsTheLatheCut() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
+        m_window->computer().waitForWorkers();
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        auto* gears = m_window->findChild<GearsToBuyList*>();
+        const chart::Chart& made = *model->chart();
+        QVERIFY(!made.gearsToBuy.empty());
+        gears->setCurrentRow(0);
+        const std::vector<std::size_t>& rows = made.gearsToBuy[0].rows;
+        for (std::size_t row = 0; row < made.rows.size(); ++row) {
+            const bool marked =
+                model->index(model->line(row), 0).data(Qt::BackgroundRole).isValid();
+            QCOMPARE(marked, std::ranges::find(rows, row) != rows.end());
+        }
     }
 
     void theTabKeyGoesFromTheLatheToTheThreadsToTheTableToTheTrains() {
