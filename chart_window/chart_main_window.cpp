@@ -155,8 +155,10 @@ void ChartMainWindow::buildStatusBar() {
     m_progress->setMaximumWidth(160);
     m_progress->setFormat(tr("買う歯車の組 %p%"));
     m_progress->hide();
-    m_cancel = new QPushButton(tr("中止(&T)"), this);
+    // Every letter is some field's access key: the button stops the work on Esc.
+    m_cancel = new QPushButton(tr("中止 (Esc)"), this);
     m_cancel->setObjectName(QStringLiteral("cancelChart"));
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, m_computer, &ChartComputer::cancel);
     statusBar()->addWidget(m_message, 1);
