@@ -1,11 +1,10 @@
 #include "chart_window/window_language.h"
 
-#include <cstdlib>
-#include <string_view>
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include "output/language.h"
 
 namespace {
 
@@ -21,21 +20,8 @@ bool installTranslation(QApplication& application, const QString& name, const QS
 
 } // namespace
 
-// TODO(integration): output::languageFromEnvironment, which the runner's printed chart follows.
-bool japaneseFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0')
-            continue;
-        const std::string_view locale(value);
-        // The language is what comes before the territory, the code set or the modifier.
-        return locale.substr(0, locale.find_first_of("_.@")) == "ja";
-    }
-    return false;
-}
-
 bool installChartWindowTranslation(QApplication& application) {
-    if (japaneseFromEnvironment())
+    if (output::languageFromEnvironment() == output::Language::Japanese)
         return installTranslation(application, QStringLiteral("qtbase_ja"),
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Built from translations/ and embedded by qt_add_translations.

@@ -2,12 +2,10 @@
 
 class QApplication;
 
-// Whether the environment asks for Japanese: the first of LC_ALL, LC_MESSAGES and LANG that is
-// set and not empty names the language "ja" ("ja", "ja_JP.UTF-8", ...).
-bool japaneseFromEnvironment();
-
-// Installs the window's language, the one the printed chart and the drawing speak too: under a
-// Japanese locale the Japanese source texts stay and Qt's own texts (the dialogs' buttons, the
-// print dialog) become Japanese; under any other the window's English translation is loaded, and
-// Qt's texts stay English. False when the translation it needs could not be loaded.
+// Installs the window's language, the locale's as the runner's pages follow it
+// (output::languageFromEnvironment), so that the window and its printed chart and drawing speak
+// the same: under a Japanese locale the Japanese source texts stay and Qt's own texts (the
+// dialogs' buttons, the print dialog) become Japanese; under any other the window's English
+// translation is loaded, and Qt's texts stay English. False when the translation it needs could
+// not be loaded.
 bool installChartWindowTranslation(QApplication& application);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -29,10 +30,12 @@ chart::Chart gearboxChart() {
 }
 
 // What `changegear-cli chart all --lathe gearbox.lathe --format FORMAT OPTIONS` writes, byte for
-// byte.
-std::string runnerChart(std::string_view format, std::string_view options = "") {
-    const std::string command = std::string(CHANGEGEAR_CLI) + " chart all --lathe '" + kLathe +
-                                "' --format " + std::string(format) + " " + std::string(options);
+// byte, under the locale `locale`.
+std::string runnerChart(std::string_view locale, std::string_view format,
+                        std::string_view options = "") {
+    const std::string command = "LC_ALL=" + std::string(locale) + " " + CHANGEGEAR_CLI +
+                                " chart all --lathe '" + kLathe + "' --format " +
+                                std::string(format) + " " + std::string(options);
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 65536> buffer{};
@@ -47,21 +50,39 @@ std::string undated(const std::string& pdf) {
     return std::regex_replace(pdf, kCreationDate, "/CreationDate ()");
 }
 
-TEST(ChartDocument, ExportsTheRunnersBytesInEveryFormat) {
+// An SVG with cairo's number of its drawing group blanked: cairo counts the surfaces a process
+// makes, so only the first SVG of a process numbers it as the runner's does.
+std::string unnumbered(const std::string& svg) {
+    static const std::regex kSurfaceId(R"(<g id="surface[0-9]+">)");
+    return std::regex_replace(svg, kSurfaceId, R"(<g id="surface">)");
+}
+
+TEST(ChartDocument, WritesTheRunnersDataBytes) {
     const chart::Chart chart = gearboxChart();
     for (const output::Format format :
-         {output::Format::Json, output::Format::Csv, output::Format::Svg, output::Format::Text}) {
+         {output::Format::Json, output::Format::Csv, output::Format::Text}) {
         const std::string_view name = output::formatName(format);
         SCOPED_TRACE(std::string(name));
-        const std::string expected = runnerChart(name);
+        const std::string expected = runnerChart("C.UTF-8", name);
         ASSERT_FALSE(expected.empty());
         EXPECT_TRUE(chartDocument(chart, "", format) == expected);
     }
-    // The window heads its pages with the lathe's name.
-    const std::string pdf = runnerChart("pdf", "--title '換え歯車表 — 例'");
-    ASSERT_TRUE(pdf.starts_with("%PDF"));
-    EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf)) ==
-                undated(pdf));
+}
+
+// The pages speak the locale's language, the window's and the runner's alike.
+TEST(ChartDocument, PrintsTheRunnersPagesInTheLocalesLanguage) {
+    const chart::Chart chart = gearboxChart();
+    for (const char* locale : {"ja_JP.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
+        // The window heads its pages with the lathe's name.
+        const std::string pdf = runnerChart(locale, "pdf", "--title '換え歯車表 — 例'");
+        ASSERT_TRUE(pdf.starts_with("%PDF"));
+        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf)) ==
+                    undated(pdf));
+        EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg)) ==
+                    unnumbered(runnerChart(locale, "svg")));
+    }
 }
 
 } // namespace

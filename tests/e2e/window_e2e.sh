@@ -5,9 +5,9 @@
 #
 # Usage: window_e2e.sh CHANGEGEAR CHANGEGEAR_CLI [ARTIFACT_DIR]
 #
-# It starts its own Xvfb and its own cupsd (private config, spool and socket, so that neither a
-# running system cupsd nor an existing X display is touched or needed), drives the window with
-# xdotool, and stops everything it started by process id, also on failure. It must run as root:
+# It starts its own Xvfb and its own cupsd (see e2e_servers.sh: private config, spool and socket,
+# so that neither a running system cupsd nor an existing X display is touched or needed), drives
+# the window with xdotool, and stops everything it started by process id, also on failure. It must run as root:
 # the CUPS-PDF backend only runs as root and reads its per-queue settings from /etc/cups.
 # Screenshots and the rendered print land in ARTIFACT_DIR (default: the current directory).
 set -euo pipefail
@@ -31,157 +31,15 @@ readonly report_x=490 report_y=250 # inside the report box Text6 (304,32 377x441
 lathe_file=$(realpath "$(dirname "$0")/../../examples/gearbox-boxes.lathe")
 readonly lathe_file lathe_pitch=1.5875
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-step() { echo "--- $(date +%T) $*"; }
-
-# Polls a command every 0.2 s until it succeeds or SECONDS_ have passed; gives its status.
-wait_for() {
-    local seconds_=$1
-    shift
-    local deadline=$((SECONDS + seconds_))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
-# A missing tool is a broken machine, not a reason to skip: CI installs all of them.
-for tool in Xvfb xdotool xclip cupsd lpadmin lpstat pdftoppm pdfinfo gs convert import realpath timeout; do
-    command -v "$tool" >/dev/null || fail "required tool '$tool' is not installed"
-done
-[[ -x /usr/lib/cups/backend/cups-pdf ]] || fail "the CUPS-PDF backend is not installed (printer-driver-cups-pdf)"
-[[ $EUID -eq 0 ]] || fail "must run as root (the CUPS-PDF backend runs only as root)"
+source "$(dirname "$0")/e2e_servers.sh"
+require_tools Xvfb xdotool xclip cupsd lpadmin lpstat pdftoppm pdfinfo gs convert import realpath timeout
 [[ -x $app ]] || fail "no window program at $app"
 [[ -x $cli ]] || fail "no headless runner at $cli"
 [[ -f $lathe_file ]] || fail "no example lathe at $lathe_file"
 
-# Only the X server started below counts; an inherited display must not be touched.
-unset DISPLAY
-rm -f "$artifacts"/e2e-*
-
-work=$(mktemp -d /tmp/changegear-e2e.XXXXXX)
-# cupsd runs its filters as user lp, which must reach the spool inside.
-chmod 755 "$work"
-# CUPS-PDF takes the part of the device URI after "cups-pdf:/" as the name of its settings file
-# in /etc/cups; a name of our own keeps the system queue's settings untouched.
-instance="changegear-e2e-$$"
-pdf_conf="/etc/cups/cups-pdf-$instance.conf"
-
-xvfb_pid='' cupsd_pid='' app_pid=''
-
-# Ends one started process by id: TERM, then KILL if it lingers.
-stop_pid() {
-    local pid=$1 i
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
-    set +e
-    if ((status != 0)); then
-        # What the screen showed when it went wrong is the best clue to a window fault.
-        if [[ -n $xvfb_pid && -n ${DISPLAY:-} ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-            timeout 10 import -display "$DISPLAY" -window root "$artifacts/e2e-failure.png" 2>/dev/null || true
-        fi
-        for log in "$work/app.log" "$work/xvfb.log" "$work/cups/log/error_log"; do
-            if [[ -s $log ]]; then
-                echo "=== last lines of $(basename "$log") ===" >&2
-                tail -n 40 "$log" >&2
-            fi
-        done
-        cp -f "$work/app.log" "$artifacts/e2e-app.log" 2>/dev/null || true
-        cp -f "$work/cups/log/error_log" "$artifacts/e2e-cups-error_log" 2>/dev/null || true
-    fi
-    stop_pid "$app_pid"
-    stop_pid "$cupsd_pid"
-    stop_pid "$xvfb_pid"
-    rm -f "$pdf_conf"
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# ---------------------------------------------------------------------------------------------
-step "starting Xvfb"
-# -displayfd lets the server pick a free display number itself, so no race with other servers.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
-DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-export DISPLAY
-wait_for 10 xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X server at $DISPLAY"
-echo "X display $DISPLAY"
-
-# ---------------------------------------------------------------------------------------------
-step "starting a private cupsd with a CUPS-PDF queue"
-mkdir -p "$work"/cups/{etc,spool/tmp,cache,state,log,client} "$work/pdf" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cat >"$work/cups/cups-files.conf" <<EOF
-ServerRoot $work/cups/etc
-RequestRoot $work/cups/spool
-TempDir $work/cups/spool/tmp
-CacheDir $work/cups/cache
-StateDir $work/cups/state
-AccessLog $work/cups/log/access_log
-ErrorLog $work/cups/log/error_log
-PageLog $work/cups/log/page_log
-FileDevice No
-# Not the system's /run/cups/printcap.
-Printcap $work/cups/printcap
-EOF
-# Only a Unix socket of its own: no TCP port that a system cupsd might hold already.
-cat >"$work/cups/cupsd.conf" <<EOF
-Listen $work/cups/cups.sock
-LogLevel info
-Browsing No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-EOF
-cat >"$pdf_conf" <<EOF
-Out $work/pdf
-AnonDirName $work/pdf
-Spool $work/cups/pdf-spool
-Log $work/cups/log
-Grp lpadmin
-EOF
-cupsd -f -c "$work/cups/cupsd.conf" -s "$work/cups/cups-files.conf" >"$work/cups/log/stdout" 2>&1 &
-cupsd_pid=$!
-
-# Every CUPS client of this test, the window included, talks to the private server only and reads
-# no lpoptions or client.conf of the machine or of a user (they could name another default).
-export CUPS_SERVER="$work/cups/cups.sock" CUPS_SERVERROOT="$work/cups/client"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-unset PRINTER LPDEST
-# lpstat -r exits 0 also when nothing listens yet: only its words tell.
-cupsd_ready() { [[ $(timeout 5 lpstat -r 2>/dev/null) == "scheduler is running" ]]; }
-wait_for 20 cupsd_ready || fail "cupsd did not start"
-timeout 60 lpadmin -p PDF -E -v "cups-pdf:/$instance" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>"$work/lpadmin.err" ||
-    fail "cannot create the CUPS-PDF queue: $(cat "$work/lpadmin.err")"
-timeout 20 lpadmin -d PDF || fail "cannot make the PDF queue the default"
-[[ $(timeout 10 lpstat -d) == *": PDF" ]] || fail "PDF is not the default printer: $(lpstat -d)"
+e2e_begin
+start_xvfb 1024x768x24
+start_cups_pdf
 
 # ---------------------------------------------------------------------------------------------
 step "computing the expected report with the headless runner"
@@ -274,16 +132,7 @@ echo "screenshot: $screen_yellow yellow pixels in $screen_box"
 
 step "Alt+P: printing to the default printer"
 xdotool key --clearmodifiers alt+p
-pdf_done() {
-    local pdfs=("$work"/pdf/*.pdf)
-    [[ -s ${pdfs[0]} ]] || return 1
-    # The file grows while Ghostscript writes it; the job is complete only when it is closed.
-    [[ -z $(timeout 5 lpstat -o 2>/dev/null) ]] || return 1
-    timeout 10 pdfinfo "${pdfs[0]}" >/dev/null 2>&1
-}
-wait_for 120 pdf_done || fail "no PDF from the print queue within 120 s (jobs: $(lpstat -W all -o 2>&1))"
-pdfs=("$work"/pdf/*.pdf)
-((${#pdfs[@]} == 1)) || fail "one Alt+P printed ${#pdfs[@]} documents"
+wait_for_one_pdf
 pages=$(pdfinfo "${pdfs[0]}" | awk '/^Pages:/ { print $2 }')
 ((pages == 1)) || fail "the print has $pages pages, expected 1"
 timeout 60 pdftoppm -r 100 -png -singlefile "${pdfs[0]}" "$artifacts/e2e-print" || fail "pdftoppm failed"

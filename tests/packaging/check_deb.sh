@@ -26,7 +26,7 @@ deb=$(echo "$work"/changegear_"$version"_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/depends"
 for package in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6printsupport6 \
-    libqt6gui6 libqt6core6 libcups2 libstdc++6 libc6; do
+    libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$package" "$work/depends" || fail "Depends lacks $package: $depends"
 done
 
