@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include "app/access_key_button.h"
-#include "app/app_fonts.h"
 #include "app/app_icon.h"
 #include "app/app_texts.h"
 #include "app/form1_design.h"
@@ -21,6 +20,7 @@
 #include "app/window_printer.h"
 #include "calc/form_state.h"
 #include "calc/run.h"
+#include "ui_common/app_fonts.h"
 
 namespace {
 

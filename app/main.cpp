@@ -3,7 +3,7 @@
 #include "app/app_icon.h"
 #include "app/form1.h"
 #include "app/lathe_start.h"
-#include "app/qt_translation.h"
+#include "ui_common/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

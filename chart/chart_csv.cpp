@@ -1,3 +1,4 @@
+#include <ranges>
 #include <string>
 
 #include "chart/fields.h"
@@ -8,7 +9,11 @@
 
 namespace chart {
 
-void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
+namespace {
+
+// The header line, then the lines of the rows `indices` in their order.
+template <typename Indices>
+void writeCsvRows(const Chart& chart, bool allTrains, const Indices& indices, std::ostream& out) {
     output::PieceStream stream(out);
     std::string& piece = stream.piece();
     auto trainFields = output::trainFields(chart.checksFit);
@@ -19,7 +24,7 @@ void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
     output::appendCsvNames(piece, kChartTrainFields);
     piece += "\r\n";
     std::string rowValues; // the same on every line of a row
-    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+    for (const std::size_t i : indices) {
         const ChartRow& row = chart.rows[i];
         rowValues.clear();
         output::appendCsvValues(rowValues, kRowFields,
@@ -52,6 +57,16 @@ void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
         }
     }
     stream.passOn();
+}
+
+} // namespace
+
+void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
+    writeCsvRows(chart, allTrains, std::views::iota(std::size_t{0}, chart.rows.size()), out);
+}
+
+void writeChartCsv(const Chart& chart, std::span<const std::size_t> rows, std::ostream& out) {
+    writeCsvRows(chart, false, rows, out);
 }
 
 } // namespace chart

@@ -22,6 +22,9 @@ void writeChartJson(const Chart& chart, bool allTrains, std::ostream& out);
 // its shown train, or with `allTrains` one line per listed train ("shown" marks the row's own).
 // The fields of a line are those of chart/fields.h.
 void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out);
+// The same CSV of the rows `rows` alone (indices into chart.rows, in that order), each with its
+// shown train, as a selection of the chart copies.
+void writeChartCsv(const Chart& chart, std::span<const std::size_t> rows, std::ostream& out);
 
 // The names used for units ("mm", "in"), kinds and statuses in every format.
 using lathe::unitName;

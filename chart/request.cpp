@@ -55,6 +55,15 @@ result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
     return *value;
 }
 
+void setLathe(ChartRequest& request, const lathe::Lathe& lathe) {
+    request.form = lathe.boxes;
+    request.unit = lathe.unit;
+    request.givenSettings = lathe.givenSettings;
+    request.gearCounts = lathe.gearCounts;
+    request.spindleIsChangeGear = lathe.spindleFromChangeGears;
+    request.geometry = lathe.geometry;
+}
+
 void addSeries(ChartRequest& request, const Series& series) {
     for (const SeriesThread& thread : series.threads)
         request.items.push_back({std::string(series.name), std::string(thread.designation),

@@ -58,6 +58,11 @@ result::Expected<Tolerance> parseTolerance(std::string_view text);
 // with the reason when it is not one.
 result::Expected<double> parseLength(std::string_view text, LengthUnit unit);
 
+// Makes the request's lathe `lathe`: its boxes, unit, settings given in TPI or another unit, gear
+// counts, spindle-side gears and geometry, as the runner's --lathe gives them. The items, the
+// tolerance and the other choices stay.
+void setLathe(ChartRequest& request, const lathe::Lathe& lathe);
+
 // Appends every thread of `series` to the request's items.
 void addSeries(ChartRequest& request, const Series& series);
 

@@ -1,3 +1,294 @@
 #include "chart_window/chart_main_window.h"
 
-ChartMainWindow::ChartMainWindow(QWidget* parent) : QMainWindow(parent) {}
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "chart_window/chart_computer.h"
+#include "chart_window/chart_export.h"
+#include "chart_window/chart_printer.h"
+#include "chart_window/chart_table_model.h"
+#include "chart_window/chart_table_view.h"
+#include "chart_window/gears_to_buy_list.h"
+#include "chart_window/lathe_editor.h"
+#include "chart_window/open_lathe.h"
+#include "chart_window/recent_files.h"
+#include "chart_window/thread_choice.h"
+#include "chart_window/threads_panel.h"
+#include "chart_window/train_view.h"
+#include "ui_common/app_fonts.h"
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("%1 (*.lathe);;%2 (*)");
+
+QString fileFilter() {
+    return kFileFilter.arg(ChartMainWindow::tr("旋盤ファイル"),
+                           ChartMainWindow::tr("すべてのファイル"));
+}
+
+QWidget* labelled(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(text, box);
+    label->setBuddy(buddy);
+    layout->addWidget(label);
+    layout->addWidget(buddy);
+    return box;
+}
+
+} // namespace
+
+ChartMainWindow::ChartMainWindow(QWidget* parent)
+    : QMainWindow(parent), m_lathe(new OpenLathe(this)), m_model(new ChartTableModel(this)),
+      m_computer(new ChartComputer(this)) {
+    setObjectName(QStringLiteral("chartMainWindow"));
+    setFont(proportionalFont(13));
+    // Made in the order the tab key visits them: the lathe, the threads, the table, the gears to
+    // buy, the train.
+    QWidget* editors = buildEditors();
+    m_table = new ChartTableView(*m_model, this);
+    m_gearsToBuy = new GearsToBuyList(this);
+    auto* middle = new QSplitter(Qt::Vertical, this);
+    middle->addWidget(labelled(tr("ねじの表(&V)"), m_table, middle));
+    middle->addWidget(labelled(tr("買うとよい歯車(&Z)"), m_gearsToBuy, middle));
+    middle->setStretchFactor(0, 4);
+    middle->setStretchFactor(1, 1);
+    m_train = new TrainView(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(editors);
+    split->addWidget(middle);
+    split->addWidget(m_train);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 2);
+    setCentralWidget(split);
+    buildMenus();
+    buildStatusBar();
+    resize(1500, 900);
+    // The table gets the room its columns want; the drawing keeps the page's shape beside it.
+    split->setSizes({split->widget(0)->minimumWidth(), 760, 420});
+
+    connect(m_lathe, &OpenLathe::latheChanged, this, &ChartMainWindow::refresh);
+    connect(m_lathe, &OpenLathe::stateChanged, this, &ChartMainWindow::showState);
+    connect(m_threads, &ThreadsPanel::choiceChanged, this, &ChartMainWindow::refresh);
+    connect(m_computer, &ChartComputer::chartMade, this, &ChartMainWindow::showChart);
+    connect(m_computer, &ChartComputer::chartFailed, this,
+            [this](const QString& reason) { m_message->setText(reason); });
+    connect(m_computer, &ChartComputer::progressed, this,
+            [this](double done) { m_progress->setValue(static_cast<int>(done * 100)); });
+    connect(m_computer, &ChartComputer::busyChanged, this, [this](bool busy) {
+        m_progress->setVisible(busy);
+        m_progress->setValue(0);
+        m_cancel->setVisible(busy);
+    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ChartMainWindow::showSelectedRow);
+    connect(m_gearsToBuy, &GearsToBuyList::rowsChosen, m_model, &ChartTableModel::setHighlighted);
+    m_lathe->startNew();
+}
+
+ChartMainWindow::~ChartMainWindow() = default;
+
+QWidget* ChartMainWindow::buildEditors() {
+    auto* editors = new QWidget(this);
+    auto* layout = new QVBoxLayout(editors);
+    auto* latheTitle = new QLabel(tr("<b>旋盤</b>"), editors);
+    layout->addWidget(latheTitle);
+    layout->addWidget(new LatheEditor(*m_lathe, editors));
+    layout->addWidget(new QLabel(tr("<b>ねじ</b>"), editors));
+    m_threads = new ThreadsPanel(editors);
+    layout->addWidget(m_threads);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(editors);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(editors->sizeHint().width() + 24);
+    return scroll;
+}
+
+void ChartMainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    file->addAction(tr("新規(&N)"), QKeySequence::New, this, [this] {
+        if (settleChanges())
+            newLathe();
+    });
+    file->addAction(tr("開く(&O)..."), QKeySequence::Open, this, &ChartMainWindow::open);
+    m_recentMenu = file->addMenu(tr("最近のファイル(&R)"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &ChartMainWindow::showRecentFiles);
+    file->addAction(tr("保存(&S)"), QKeySequence::Save, this, &ChartMainWindow::save);
+    file->addAction(tr("名前を付けて保存(&A)..."), QKeySequence::SaveAs, this,
+                    &ChartMainWindow::saveAs);
+    file->addSeparator();
+    // The printed pages are headed by the lathe's name, as the runner's --title would give it.
+    const auto chartTitle = [this] { return QString::fromStdString(m_shownLathe->name); };
+    file->addAction(tr("印刷(&P)..."), QKeySequence::Print, this, [this, chartTitle] {
+        if (m_model->chart())
+            printChart(this, *m_model->chart(), chartTitle());
+    });
+    file->addAction(tr("エクスポート(&E)..."), QKeySequence(tr("Ctrl+E")), this,
+                    [this, chartTitle] {
+                        if (m_model->chart())
+                            exportChart(this, *m_model->chart(), chartTitle());
+                    });
+    file->addSeparator();
+    file->addAction(tr("終了(&X)"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+    edit->addAction(tr("選んだ行を CSV でコピー(&C)"), this, [this] { m_table->copySelection(); });
+}
+
+void ChartMainWindow::buildStatusBar() {
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("statusMessage"));
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 100);
+    m_progress->setMaximumWidth(160);
+    m_progress->setFormat(tr("買う歯車の組 %p%"));
+    m_progress->hide();
+    // Every letter is some field's access key: the button stops the work on Esc.
+    m_cancel = new QPushButton(tr("中止 (Esc)"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelChart"));
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, m_computer, &ChartComputer::cancel);
+    statusBar()->addWidget(m_message, 1);
+    statusBar()->addPermanentWidget(m_progress);
+    statusBar()->addPermanentWidget(m_cancel);
+}
+
+bool ChartMainWindow::openFile(const QString& path) {
+    if (const result::Expected<void, QString> opened = m_lathe->open(path); !opened) {
+        QMessageBox::warning(this, windowTitle(), opened.error());
+        return false;
+    }
+    rememberFile(path);
+    return true;
+}
+
+bool ChartMainWindow::saveTo(const QString& path) {
+    if (const result::Expected<void, QString> saved = m_lathe->saveAs(path); !saved) {
+        m_message->setText(saved.error());
+        QMessageBox::warning(this, windowTitle(), saved.error());
+        return false;
+    }
+    rememberFile(path);
+    m_message->setText(tr("%1 に保存しました。").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void ChartMainWindow::newLathe() {
+    m_lathe->startNew();
+}
+
+void ChartMainWindow::closeEvent(QCloseEvent* event) {
+    if (settleChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ChartMainWindow::refresh() {
+    m_threads->setFitKnown(m_lathe->lathe().geometry.has_value());
+    result::Expected<chart::ChartRequest, std::vector<ChoiceError>> request =
+        chartRequest(m_lathe->lathe(), m_threads->choice());
+    m_threads->showErrors(request ? std::vector<ChoiceError>() : request.error());
+    if (!request)
+        return; // the chart of the last good choice stays
+    m_requestedLathe = std::make_shared<const LatheContext>(latheContext(m_lathe->lathe()));
+    m_computer->compute(*request);
+}
+
+void ChartMainWindow::showChart(std::shared_ptr<const chart::Chart> chart, bool whole) {
+    // The same thread stays selected when the rows are the same threads.
+    const std::optional<std::size_t> selected = m_table->currentChartRow();
+    const bool sameRows = m_model->chart() && m_model->chart()->rows.size() == chart->rows.size();
+    m_shownLathe = m_requestedLathe;
+    m_model->setChart(chart);
+    m_gearsToBuy->setChart(chart);
+    if (selected && sameRows)
+        m_table->selectChartRow(*selected);
+    else
+        m_train->clear();
+    if (!m_lathe->error())
+        m_message->setText(whole ? tr("%n 行", nullptr, static_cast<int>(chart->rows.size()))
+                                 : tr("%n 行(買う歯車の組を計算中)", nullptr,
+                                      static_cast<int>(chart->rows.size())));
+}
+
+void ChartMainWindow::showSelectedRow() {
+    if (const std::optional<std::size_t> row = m_table->currentChartRow())
+        m_train->showRow(m_model->chart(), m_shownLathe, *row);
+    else
+        m_train->clear();
+}
+
+void ChartMainWindow::showState() {
+    setWindowTitle(tr("換え歯車表 — %1[*]").arg(m_lathe->displayName()));
+    setWindowModified(m_lathe->isModified());
+    if (const std::optional<lathe::FieldError>& error = m_lathe->error())
+        m_message->setText(tr("読めない値: %1(表は最後に読めた旋盤のまま)")
+                               .arg(QString::fromStdString(form::describe(error->error))));
+}
+
+void ChartMainWindow::showRecentFiles() {
+    m_recentMenu->clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, path] {
+            if (settleChanges())
+                openFile(path);
+        });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+bool ChartMainWindow::settleChanges() {
+    if (!m_lathe->isModified())
+        return true;
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    tr("%1 の変更を保存しますか?").arg(m_lathe->displayName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setObjectName(QStringLiteral("saveChanges"));
+    ask.button(QMessageBox::Save)->setText(tr("保存(&S)"));
+    ask.button(QMessageBox::Discard)->setText(tr("保存しない(&N)"));
+    ask.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    ask.setDefaultButton(QMessageBox::Save);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ChartMainWindow::save() {
+    return m_lathe->path().isEmpty() ? saveAs() : saveTo(m_lathe->path());
+}
+
+bool ChartMainWindow::saveAs() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("名前を付けて保存"), m_lathe->path(), fileFilter());
+    return !path.isEmpty() && saveTo(path);
+}
+
+void ChartMainWindow::open() {
+    if (!settleChanges())
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("開く"), m_lathe->path(), fileFilter());
+    if (!path.isEmpty())
+        openFile(path);
+}

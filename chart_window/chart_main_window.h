@@ -1,10 +1,70 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
+
+#include "chart/chart.h"
+#include "chart_window/lathe_context.h"
+
+class ChartComputer;
+class ChartTableModel;
+class ChartTableView;
+class GearsToBuyList;
+class OpenLathe;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class ThreadsPanel;
+class TrainView;
 
 // The lathe, the threads it can cut and the train on the banjo, in one window.
 class ChartMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit ChartMainWindow(QWidget* parent = nullptr);
+    ~ChartMainWindow() override;
+
+    // Opens the lathe file at `path`, telling the user when it cannot be read.
+    bool openFile(const QString& path);
+    // Saves to `path`; refused, with the reason shown, while a value does not read.
+    bool saveTo(const QString& path);
+    // Starts with the design values.
+    void newLathe();
+
+    ChartComputer& computer() const { return *m_computer; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildStatusBar();
+    QWidget* buildEditors();
+    void refresh();
+    void showChart(std::shared_ptr<const chart::Chart> chart, bool whole);
+    void showSelectedRow();
+    void showState();
+    void showRecentFiles();
+    // Asks whether to save the changes first; false when the user cancels.
+    bool settleChanges();
+    bool save();
+    bool saveAs();
+    void open();
+
+    OpenLathe* m_lathe;
+    ChartTableModel* m_model;
+    ChartComputer* m_computer;
+    ThreadsPanel* m_threads = nullptr;
+    ChartTableView* m_table = nullptr;
+    GearsToBuyList* m_gearsToBuy = nullptr;
+    TrainView* m_train = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QLabel* m_message = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_cancel = nullptr;
+    // The lathe of the request being made, and of the chart shown.
+    std::shared_ptr<const LatheContext> m_requestedLathe;
+    std::shared_ptr<const LatheContext> m_shownLathe;
 };

@@ -90,7 +90,7 @@
     </message>
     <message>
         <location filename="../chart_main_window.cpp" line="129"/>
-        <location filename="../chart_main_window.cpp" line="261"/>
+        <location filename="../chart_main_window.cpp" line="263"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -135,17 +135,17 @@
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="158"/>
-        <source>中止(&amp;T)</source>
-        <translation>S&amp;top</translation>
+        <location filename="../chart_main_window.cpp" line="159"/>
+        <source>中止 (Esc)</source>
+        <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="183"/>
+        <location filename="../chart_main_window.cpp" line="185"/>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="221"/>
+        <location filename="../chart_main_window.cpp" line="223"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -153,7 +153,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="222"/>
+        <location filename="../chart_main_window.cpp" line="224"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -161,37 +161,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="234"/>
+        <location filename="../chart_main_window.cpp" line="236"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="237"/>
+        <location filename="../chart_main_window.cpp" line="239"/>
         <source>読めない値: %1(表は最後に読めた旋盤のまま)</source>
         <translation>A value does not read: %1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="258"/>
+        <location filename="../chart_main_window.cpp" line="260"/>
         <source>%1 の変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="262"/>
+        <location filename="../chart_main_window.cpp" line="264"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="263"/>
+        <location filename="../chart_main_window.cpp" line="265"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="281"/>
+        <location filename="../chart_main_window.cpp" line="283"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="289"/>
+        <location filename="../chart_main_window.cpp" line="291"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>

@@ -17,8 +17,8 @@
 #include <QToolBar>
 
 #include "app/form1.h"
-#include "app/qt_translation.h"
 #include "app/report_view.h"
+#include "ui_common/qt_translation.h"
 
 namespace {
 

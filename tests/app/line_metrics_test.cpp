@@ -4,10 +4,10 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include "app/app_fonts.h"
 #include "app/line_metrics.h"
 #include "app/line_widths.h"
 #include "app/report_text.h"
+#include "ui_common/app_fonts.h"
 
 namespace {
 

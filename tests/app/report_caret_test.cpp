@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "app/app_fonts.h"
 #include "app/line_metrics.h"
 #include "app/report_caret.h"
 #include "app/report_text.h"
+#include "ui_common/app_fonts.h"
 
 namespace {
 

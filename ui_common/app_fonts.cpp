@@ -1,4 +1,4 @@
-#include "app/app_fonts.h"
+#include "ui_common/app_fonts.h"
 
 #include <QStringList>
 

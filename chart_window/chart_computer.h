@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "chart/chart.h"
+#include "chart/request.h"
+
+class QThread;
+
+// Makes the chart of each request: at once without the pairs of new gears, then whole on a worker
+// thread with its progress. A new request cancels the work still running for the old one, whose
+// result is then never shown.
+class ChartComputer : public QObject {
+    Q_OBJECT
+public:
+    explicit ChartComputer(QObject* parent = nullptr);
+    ~ChartComputer() override;
+
+    void compute(const chart::ChartRequest& request);
+    // Stops the whole chart's work; the quick chart stays.
+    void cancel();
+    bool isBusy() const { return m_busy; }
+    // Waits until no worker runs (for tests and benchmarks).
+    void waitForWorkers();
+
+signals:
+    // A chart of the latest request: `whole` once it holds the pairs.
+    void chartMade(std::shared_ptr<const chart::Chart> chart, bool whole);
+    void chartFailed(const QString& reason);
+    void progressed(double done);
+    void busyChanged(bool busy);
+
+private:
+    void startWhole(const chart::ChartRequest& request);
+    void setBusy(bool busy);
+
+    unsigned long m_generation = 0; // of the latest request
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    std::vector<QThread*> m_workers;
+    bool m_busy = false;
+};

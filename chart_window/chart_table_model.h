@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "chart/chart.h"
+
+// The chart as a table: a title line for each series, then one line per thread with its shown
+// train's figures and its notes, as the chart's text formats write them. It holds no arithmetic.
+class ChartTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        Designation,
+        Lead,
+        Spindle,
+        Driven,
+        Driver,
+        LeadScrewGear,
+        Setting,
+        PitchCut,
+        Error,
+        RelativeError,
+        LeadError,
+        Notes,
+        ColumnCount
+    };
+
+    explicit ChartTableModel(QObject* parent = nullptr);
+
+    // Shows `chart` in one step; the highlight goes with the old chart.
+    void setChart(std::shared_ptr<const chart::Chart> chart);
+    const std::shared_ptr<const chart::Chart>& chart() const { return m_chart; }
+    // Marks the chart rows `rows` (indices into chart().rows).
+    void setHighlighted(const std::vector<std::size_t>& rows);
+
+    // The chart row a line shows; none for a series' title line.
+    std::optional<std::size_t> chartRow(int line) const;
+    // The line that shows chart row `row`.
+    int line(std::size_t row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QVariant rowText(const chart::ChartRow& row, int column) const;
+
+    // A line is a series' title (the series of the chart row after it) or a chart row.
+    struct Line {
+        std::size_t row;
+        bool title;
+    };
+    std::shared_ptr<const chart::Chart> m_chart;
+    std::vector<Line> m_lines;
+    std::vector<int> m_lineOfRow;
+    std::set<std::size_t> m_highlighted;
+};

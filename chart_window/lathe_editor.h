@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include <QWidget>
+
+#include "lathe/lathe_document.h"
+
+class FieldEdit;
+class OpenLathe;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+
+// The form of everything a lathe file holds, in the machinist's keys: each edit goes to the open
+// lathe at once, and a value that does not read is marked at its field with the reader's reason.
+class LatheEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit LatheEditor(OpenLathe& lathe, QWidget* parent = nullptr);
+
+private:
+    FieldEdit* addField(lathe::LatheField field, const QString& label, const QString& name,
+                        const QString& placeholder);
+    void edit(lathe::LatheField field, const QString& text);
+    void showDocument();
+    void showError();
+
+    OpenLathe& m_lathe;
+    std::map<lathe::LatheField, FieldEdit*> m_fields;
+    QComboBox* m_unit;
+    QCheckBox* m_spindleFromChangeGears;
+    QCheckBox* m_fixedGear;
+    QFormLayout* m_form;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The lathe files opened or saved last, newest first, kept in the user's settings.
+QStringList recentFiles();
+// Puts `path` first among the recent files.
+void rememberFile(const QString& path);

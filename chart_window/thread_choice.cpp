@@ -1,0 +1,27 @@
+#include "chart_window/thread_choice.h"
+
+#include <algorithm>
+
+#include "chart/series.h"
+
+result::Expected<chart::ChartRequest, std::vector<ChoiceError>>
+chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice) {
+    chart::ChartRequest request;
+    chart::setLathe(request, lathe);
+    std::vector<ChoiceError> errors;
+    for (const chart::Series& series : chart::builtInSeries())
+        if (std::ranges::find(choice.series, series.name) != choice.series.end())
+            chart::addSeries(request, series);
+    if (choice.ownPitches.find_first_not_of(" \t") != std::string::npos)
+        if (result::Expected<void> added = chart::addPitchList(request, choice.ownPitches); !added)
+            errors.push_back({ChoiceField::OwnPitches, added.error()});
+    if (result::Expected<chart::Tolerance> tolerance = chart::parseTolerance(choice.tolerance))
+        request.tolerance = *tolerance;
+    else
+        errors.push_back({ChoiceField::Tolerance, tolerance.error()});
+    if (!errors.empty())
+        return result::Unexpected(std::move(errors));
+    request.starts = choice.starts;
+    request.onlyFitting = choice.onlyFitting && request.geometry.has_value();
+    return request;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart/request.h"
+#include "lathe/lathe_file.h"
+#include "result/expected.h"
+
+// What the threads panel asks for: which threads to chart, and how closely.
+struct ThreadChoice {
+    std::vector<std::string> series; // the ticked built-in series' names
+    std::string ownPitches;          // the runner's --pitches list; may be empty
+    std::string tolerance = "0.05%"; // a length in the lathe's unit or a percentage
+    int starts = 1;
+    bool onlyFitting = false; // holds only for a lathe with a geometry
+};
+
+// A choice of the panel that does not read, and why.
+enum class ChoiceField { OwnPitches, Tolerance };
+struct ChoiceError {
+    ChoiceField field;
+    std::string reason;
+};
+
+// The chart request for `lathe` and `choice`: the series in the chart's order, then the own
+// pitches. Fails with every field that does not read.
+result::Expected<chart::ChartRequest, std::vector<ChoiceError>>
+chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice);

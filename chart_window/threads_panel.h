@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "chart_window/thread_choice.h"
+
+class FieldEdit;
+class QCheckBox;
+class QListWidget;
+class QSpinBox;
+
+// Which threads to chart and how closely: the built-in series (every one ticked at first), the
+// user's own pitches, the tolerance, the starts and whether only trains that fit count. Tells of
+// every change at once.
+class ThreadsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ThreadsPanel(QWidget* parent = nullptr);
+
+    ThreadChoice choice() const;
+    // Marks the fields of `errors`, and clears the others' marks.
+    void showErrors(const std::vector<ChoiceError>& errors);
+    // "Only trains that fit" means something only with the lathe's geometry.
+    void setFitKnown(bool known);
+
+signals:
+    void choiceChanged();
+
+private:
+    QListWidget* m_series;
+    FieldEdit* m_ownPitches;
+    FieldEdit* m_tolerance;
+    QSpinBox* m_starts;
+    QCheckBox* m_onlyFitting;
+};

@@ -1,0 +1,148 @@
+#include "chart_window/train_view.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "chart/formats.h"
+#include "chart/row_notes.h"
+#include "chart_window/train_picture.h"
+#include "draw/train_drawing.h"
+#include "output/language.h"
+
+namespace {
+
+QString number(double value, int digits) {
+    return QString::fromStdString(chart::significant(value, digits));
+}
+
+QString gearsText(const chart::ChartTrain& train) {
+    const calc::ListedTrain& gears = train.numbers;
+    const auto teeth = [](double count) {
+        return QString::fromStdString(chart::shortestText(count));
+    };
+    return QStringLiteral("S %1 · m %2 · k %3 · q %4")
+        .arg(QString::fromStdString(train.spindleText), teeth(gears.drivenGear),
+             teeth(gears.driverGear),
+             gears.fixed ? QStringLiteral("(%1)").arg(teeth(gears.leadScrewGear))
+                         : teeth(gears.leadScrewGear));
+}
+
+QString misfitWords(lathe::Misfit misfit) {
+    switch (misfit) {
+    case lathe::Misfit::TooShort:
+        return TrainView::tr("歯車列がスタッドと親ねじの距離に届かない");
+    case lathe::Misfit::TooLong:
+        return TrainView::tr("かみ合いの一方がもう一方の軸を越える");
+    case lathe::Misfit::Slot:
+        return TrainView::tr("中間軸がバンジョーの溝の外に出る");
+    case lathe::Misfit::StudClash:
+        return TrainView::tr("k の歯先がスタッドに当たる");
+    case lathe::Misfit::LeadScrewClash:
+        return TrainView::tr("m の歯先が親ねじに当たる");
+    }
+    return {};
+}
+
+} // namespace
+
+TrainView::TrainView(QWidget* parent)
+    : QWidget(parent), m_picture(new TrainPicture(this)), m_words(new QLabel(this)),
+      m_trains(new QListWidget(this)) {
+    m_words->setObjectName(QStringLiteral("fitWords"));
+    m_words->setWordWrap(true);
+    // Wrapped to the view's width, however long the words, in room for four lines.
+    m_words->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_words->setMinimumHeight(4 * m_words->fontMetrics().lineSpacing());
+    m_words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_trains->setObjectName(QStringLiteral("otherTrains"));
+    m_trains->setAccessibleName(tr("この行の歯車列"));
+    auto* trainsLabel = new QLabel(tr("この行の歯車列(&H)"), this);
+    trainsLabel->setBuddy(m_trains);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_picture, 3);
+    layout->addWidget(m_words);
+    layout->addWidget(trainsLabel);
+    layout->addWidget(m_trains, 1);
+    connect(m_trains, &QListWidget::currentRowChanged, this, [this](int train) {
+        if (train >= 0)
+            showTrain(static_cast<std::size_t>(train));
+    });
+    clear();
+}
+
+void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
+                        std::shared_ptr<const LatheContext> context, std::size_t row) {
+    m_chart = std::move(chart);
+    m_context = std::move(context);
+    m_row = row;
+    const chart::ChartRow& shown = m_chart->rows[row];
+    const QSignalBlocker quiet(m_trains);
+    m_trains->clear();
+    for (const chart::ChartTrain& train : shown.trains) {
+        QString line =
+            tr("%1 — 設定 %2、切れるピッチ %3、誤差 %4")
+                .arg(gearsText(train), QString::fromStdString(chart::settingText(*m_chart, train)),
+                     QString::fromStdString(chart::pitchCutText(*m_chart, train)),
+                     QString::fromStdString(chart::errorText(*m_chart, train, 3)));
+        if (chart::misfits(train))
+            line += tr("(掛からない)");
+        m_trains->addItem(line);
+    }
+    if (!shown.best) {
+        m_picture->setSvg({});
+        m_words->setText(QString::fromStdString(chart::joinedNotes(shown.notes)));
+        return;
+    }
+    m_trains->setCurrentRow(static_cast<int>(*shown.best));
+    showTrain(*shown.best);
+}
+
+void TrainView::clear() {
+    m_chart.reset();
+    m_picture->setSvg({});
+    m_words->setText(tr("表の行を選ぶと、その歯車列をここに描きます。"));
+    const QSignalBlocker quiet(m_trains);
+    m_trains->clear();
+}
+
+void TrainView::showTrain(std::size_t index) {
+    const chart::ChartTrain& train = m_chart->rows[m_row].trains[index];
+    if (!m_context->geometry) {
+        m_picture->setSvg({});
+        m_words->setText(
+            tr("歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの"
+               "距離)がないので、図は描けません。")
+                .arg(gearsText(train)));
+        return;
+    }
+    const draw::TrainOnLathe picture{m_context->name,
+                                     m_context->unit,
+                                     *m_context->geometry,
+                                     static_cast<int>(index) + 1,
+                                     &train,
+                                     0,
+                                     &m_context->onHand};
+    // In the language of the runner's drawings, which the window's own texts follow too.
+    m_picture->setSvg(
+        draw::trainDrawing(picture, output::Format::Svg, output::languageFromEnvironment()));
+    m_words->setText(fitWords(train));
+}
+
+QString TrainView::fitWords(const chart::ChartTrain& train) const {
+    const QString unit = QString::fromUtf8(chart::unitName(m_chart->unit));
+    const lathe::Fit& fit = *train.fit;
+    // The numbers to the digits of the chart's banjo column.
+    QString words = tr("歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は "
+                       "%5°(親ねじからスタッドへの線から)。")
+                        .arg(gearsText(train), number(fit.c2, 4), unit, number(fit.c1, 4),
+                             number(fit.banjoAngle, 3));
+    if (!fit.fits()) {
+        QStringList reasons;
+        for (const lathe::Misfit misfit : fit.misfits)
+            reasons << misfitWords(misfit);
+        words += tr("この旋盤には掛かりません: %1。").arg(reasons.join(tr("、")));
+    }
+    return words;
+}

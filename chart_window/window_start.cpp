@@ -1,0 +1,14 @@
+#include "chart_window/window_start.h"
+
+#include <QFileInfo>
+
+#include "chart_window/chart_main_window.h"
+#include "chart_window/recent_files.h"
+
+void openStartingLathe(ChartMainWindow& window, const QStringList& arguments) {
+    if (arguments.size() > 1)
+        window.openFile(arguments.at(1));
+    else if (const QStringList recent = recentFiles();
+             !recent.isEmpty() && QFileInfo::exists(recent.first()))
+        window.openFile(recent.first());
+}

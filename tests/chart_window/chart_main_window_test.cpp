@@ -1,0 +1,275 @@
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "chart/row_notes.h"
+#include "chart_window/chart_computer.h"
+#include "chart_window/chart_main_window.h"
+#include "chart_window/chart_table_model.h"
+#include "chart_window/chart_table_view.h"
+#include "chart_window/field_edit.h"
+#include "chart_window/gears_to_buy_list.h"
+#include "chart_window/train_picture.h"
+
+namespace {
+
+QString example(const QString& name) {
+    return QStringLiteral(CHANGEGEAR_EXAMPLES "/%1.lathe").arg(name);
+}
+
+// The rows of `changegear-cli chart all --lathe FILE --format json`.
+QJsonArray runnerRows(const QString& latheFile) {
+    QProcess runner;
+    runner.start(QStringLiteral(CHANGEGEAR_CLI),
+                 {QStringLiteral("chart"), QStringLiteral("all"), QStringLiteral("--lathe"),
+                  latheFile, QStringLiteral("--format"), QStringLiteral("json")});
+    runner.waitForFinished(60000);
+    return QJsonDocument::fromJson(runner.readAllStandardOutput()).object()[u"rows"].toArray();
+}
+
+// Clicks `button` of the message box the window is about to show.
+void answerNextMessageBox(QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class ChartMainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // The window's chart, row for row, against the runner's chart of `latheFile`: the threads,
+    // their trains (so their ranking) and their notes; and the table shows each row's designation.
+    void compareWithRunner(const QString& latheFile) {
+        m_window->computer().waitForWorkers();
+        const QJsonArray expected = runnerRows(latheFile);
+        const auto& model = *m_window->findChild<ChartTableModel*>();
+        const chart::Chart& made = *model.chart();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(made.rows.size(), static_cast<std::size_t>(expected.size()));
+        for (std::size_t i = 0; i < made.rows.size(); ++i) {
+            const chart::ChartRow& row = made.rows[i];
+            const QJsonObject runner = expected[static_cast<qsizetype>(i)].toObject();
+            const QString designation = QString::fromStdString(row.designation);
+            QCOMPARE(designation, runner[u"designation"].toString());
+            QCOMPARE(QString::fromStdString(chart::joinedNotes(row.notes)),
+                     runner[u"notes"].toString());
+            QCOMPARE(model.index(model.line(i), ChartTableModel::Designation).data().toString(),
+                     designation);
+            const QJsonValue train = runner[u"train"];
+            QCOMPARE(row.best.has_value(), train.isObject());
+            if (!row.best)
+                continue;
+            const calc::ListedTrain& gears = row.trains[*row.best].numbers;
+            QCOMPARE(QString::fromStdString(row.trains[*row.best].spindleText),
+                     train[u"spindle_text"].toString());
+            QCOMPARE(gears.drivenGear, train[u"driven_gear"].toDouble());
+            QCOMPARE(gears.driverGear, train[u"driver_gear"].toDouble());
+            QCOMPARE(gears.leadScrewGear, train[u"lead_screw_gear"].toDouble());
+            QCOMPARE(gears.setting, train[u"setting"].toDouble());
+        }
+    }
+
+    FieldEdit* field(const QString& name) const { return m_window->findChild<FieldEdit*>(name); }
+
+    // Types `text` over the field's text, as the user would; or after it, with `append`.
+    void typeInto(const QString& name, const QString& text, bool append = false) {
+        QLineEdit* edit = field(name)->lineEdit();
+        if (append)
+            edit->end(false);
+        else
+            edit->selectAll();
+        // Key by key with the character's text, which QTest::keyClicks takes in ASCII only.
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        m_window->computer().waitForWorkers();
+    }
+
+    QString copyOf(const QString& exampleName) {
+        const QString path = m_files.filePath(exampleName + QStringLiteral(".lathe"));
+        QFile::remove(path);
+        QFile::copy(example(exampleName), path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+
+    ChartMainWindow* m_window = nullptr;
+    QTemporaryDir m_files;
+
+private slots:
+    void initTestCase() {
+        // Recent files go to a settings file of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_files.isValid());
+    }
+
+    void init() {
+        m_window = new ChartMainWindow;
+        m_window->show();
+    }
+
+    void cleanup() {
+        m_window->computer().waitForWorkers();
+        m_window->newLathe();
+        delete m_window;
+    }
+
+    void rowsAreTheRunners_data() {
+        QTest::addColumn<QString>("lathe");
+        for (const char* name : {"gearbox", "single-setting", "mini-lathe"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void rowsAreTheRunners() {
+        QFETCH(QString, lathe);
+        QVERIFY(m_window->openFile(example(lathe)));
+        compareWithRunner(example(lathe));
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("換え歯車表 — ")));
+    }
+
+    void editingAGearUpdatesTheRows() {
+        const QString path = copyOf(QStringLiteral("mini-lathe"));
+        QVERIFY(m_window->openFile(path));
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        const std::shared_ptr<const chart::Chart> before = model->chart();
+        // Without the 21 many metric pitches take another train, or none.
+        typeInto(QStringLiteral("gears"),
+                 QStringLiteral("20x2, 30, 35, 40x2, 45, 50, 55, 57, 60, 65, 80"));
+        QVERIFY(model->chart() != before);
+        QVERIFY(m_window->isWindowModified());
+        QVERIFY(m_window->saveTo(path));
+        compareWithRunner(path);
+    }
+
+    void aBadValueShowsItsReasonAndKeepsTheRows() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("gearbox"))));
+        m_window->computer().waitForWorkers();
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        const std::shared_ptr<const chart::Chart> shown = model->chart();
+        // "127q" is no gear, "0.05%q" no tolerance.
+        for (const QString& name : {QStringLiteral("gears"), QStringLiteral("tolerance")}) {
+            const QString typed = field(name)->text() + QStringLiteral("q");
+            typeInto(name, QStringLiteral("q"), true);
+            QVERIFY2(!field(name)->error().isEmpty(), qPrintable(name));
+            QCOMPARE(field(name)->lineEdit()->text(), typed);
+            QCOMPARE(model->chart(), shown);
+        }
+        // Saving is refused with the reason; the file keeps its content.
+        const QString path = copyOf(QStringLiteral("gearbox"));
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        answerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!m_window->saveTo(path));
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before.readAll());
+    }
+
+    void saveThenOpenGivesTheSameLatheWithItsComments() {
+        const QString path = copyOf(QStringLiteral("gearbox"));
+        QVERIFY(m_window->openFile(path));
+        typeInto(QStringLiteral("name"), QStringLiteral("旋盤 A"));
+        typeInto(QStringLiteral("gears"), QStringLiteral("20, 25, 30x2, 127"));
+        QVERIFY(m_window->saveTo(path));
+        QVERIFY(!m_window->isWindowModified());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(saved.readAll());
+        QVERIFY(content.contains(
+            QStringLiteral("# The change gears on hand.\ngears=20, 25, 30x2, 127\n")));
+        QVERIFY(content.contains(QStringLiteral("name=旋盤 A\n")));
+
+        ChartMainWindow reopened;
+        QVERIFY(reopened.openFile(path));
+        QCOMPARE(reopened.findChild<FieldEdit*>(QStringLiteral("gears"))->text(),
+                 QStringLiteral("20, 25, 30x2, 127"));
+        QCOMPARE(reopened.windowTitle(), QStringLiteral("換え歯車表 — 旋盤 A[*]"));
+        reopened.computer().waitForWorkers();
+    }
+
+    void unsavedChangesAreAskedAbout() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("gearbox"))));
+        typeInto(QStringLiteral("name"), QStringLiteral("changed"));
+        answerNextMessageBox(QMessageBox::Cancel);
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        answerNextMessageBox(QMessageBox::Discard);
+        QVERIFY(m_window->close());
+    }
+
+    void aGearToBuyHighlightsTheRowsItLetsTheLatheCut() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
+        m_window->computer().waitForWorkers();
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        auto* gears = m_window->findChild<GearsToBuyList*>();
+        const chart::Chart& made = *model->chart();
+        QVERIFY(!made.gearsToBuy.empty());
+        gears->setCurrentRow(0);
+        const std::vector<std::size_t>& rows = made.gearsToBuy[0].rows;
+        for (std::size_t row = 0; row < made.rows.size(); ++row) {
+            const bool marked =
+                model->index(model->line(row), 0).data(Qt::BackgroundRole).isValid();
+            QCOMPARE(marked, std::ranges::find(rows, row) != rows.end());
+        }
+    }
+
+    void theTabKeyGoesFromTheLatheToTheThreadsToTheTableToTheTrains() {
+        const QStringList order = {QStringLiteral("nameEdit"),   QStringLiteral("backlashEdit"),
+                                   QStringLiteral("series"),     QStringLiteral("ownPitchesEdit"),
+                                   QStringLiteral("chartTable"), QStringLiteral("gearsToBuy"),
+                                   QStringLiteral("otherTrains")};
+        QStringList visited;
+        for (QWidget* widget = m_window->nextInFocusChain(); widget != m_window;
+             widget = widget->nextInFocusChain())
+            if (order.contains(widget->objectName()))
+                visited << widget->objectName();
+        QCOMPARE(visited, order);
+    }
+
+    void typingADesignationSelectsItsRowAndDrawsIt() {
+        // On the inch lathe an M10 takes a train (and a new gear).
+        QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
+        m_window->computer().waitForWorkers();
+        auto* table = m_window->findChild<ChartTableView*>();
+        table->setFocus();
+        QTest::keyClicks(table, QStringLiteral("M10"));
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        const std::optional<std::size_t> row = table->currentChartRow();
+        QVERIFY(row);
+        QCOMPARE(model->chart()->rows[*row].designation, std::string("M10"));
+        QVERIFY(!m_window->findChild<TrainPicture*>()->isEmpty());
+
+        // The selected row copies as the chart's CSV: its header and one line.
+        QTest::keySequence(table, QKeySequence::Copy);
+        const QStringList lines =
+            QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(QStringLiteral("series,designation,")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("metric-coarse,M10,")));
+
+        // The README's picture of the window, when asked for.
+        if (const QString path = qEnvironmentVariable("CHANGEGEAR_CHART_SCREENSHOT");
+            !path.isEmpty())
+            QVERIFY(m_window->grab().save(path));
+    }
+};
+
+QTEST_MAIN(ChartMainWindowTest)
+#include "chart_main_window_test.moc"
