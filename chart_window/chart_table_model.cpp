@@ -147,7 +147,8 @@ QVariant ChartTableModel::rowText(const chart::ChartRow& row, int column) const 
     case Error:
         return QString::fromStdString(chart::errorText(chart, train, errorDigits(chart)));
     case RelativeError:
-        return QString::fromStdString(chart::relativeErrorText(row, train));
+        return train.exact ? tr("誤差なし")
+                           : QString::fromStdString(chart::relativeErrorText(row, train));
     case LeadError:
         return train.exact
                    ? QStringLiteral("0")

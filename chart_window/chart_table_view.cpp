@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "chart/formats.h"
 #include "chart_window/chart_table_model.h"
@@ -38,9 +39,20 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
             setColumnWidth(ChartTableModel::Designation,
                            fontMetrics().horizontalAdvance(QStringLiteral("1 1/8-12 UNF ")) + 16);
             for (int column = ChartTableModel::Lead; column < ChartTableModel::Notes; ++column)
-                resizeColumnToContents(column);
+                setColumnWidth(column, widestText(column));
         }
     });
+}
+
+// Every row's text, not only the rows on screen as resizeColumnToContents measures: a
+// setting such as 0.75 may first show far down the chart.
+int ChartTableView::widestText(int column) const {
+    int widest = horizontalHeader()->sectionSizeHint(column);
+    for (int line = 0; line < m_model.rowCount(); ++line)
+        if (m_model.chartRow(line))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(
+                                          m_model.index(line, column).data().toString()));
+    return widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
 }
 
 std::vector<std::size_t> ChartTableView::selectedChartRows() const {

@@ -31,6 +31,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int widestText(int column) const;
+
     ChartTableModel& m_model;
     std::optional<chart::LengthUnit> m_fittedUnit;
 };

@@ -219,47 +219,52 @@
         <translation>Your pitches</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="154"/>
+        <location filename="../chart_table_model.cpp" line="150"/>
+        <source>誤差なし</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <location filename="../chart_table_model.cpp" line="168"/>
         <source>呼び</source>
         <translation>Thread</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="156"/>
+        <location filename="../chart_table_model.cpp" line="170"/>
         <source>リード (%1)</source>
         <translation>Lead (%1)</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="166"/>
+        <location filename="../chart_table_model.cpp" line="180"/>
         <source>設定</source>
         <translation>Setting</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="168"/>
+        <location filename="../chart_table_model.cpp" line="182"/>
         <source>切れるピッチ</source>
         <translation>Pitch cut</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="170"/>
+        <location filename="../chart_table_model.cpp" line="184"/>
         <source>誤差</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="172"/>
+        <location filename="../chart_table_model.cpp" line="186"/>
         <source>相対誤差</source>
         <translation>Relative error</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="174"/>
+        <location filename="../chart_table_model.cpp" line="188"/>
         <source>%1 %2 での誤差</source>
         <translation>Error over %1 %2</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="176"/>
+        <location filename="../chart_table_model.cpp" line="190"/>
         <source>かみ合い長さでの誤差</source>
         <translation>Error over the engagement</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="178"/>
+        <location filename="../chart_table_model.cpp" line="192"/>
         <source>備考</source>
         <translation>Notes</translation>
     </message>
