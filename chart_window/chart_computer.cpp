@@ -11,6 +11,8 @@
 ChartComputer::ChartComputer(QObject* parent) : QObject(parent) {}
 
 ChartComputer::~ChartComputer() {
+    // Its owner is being torn down: no one is left to hear that the work stopped.
+    blockSignals(true);
     cancel();
     waitForWorkers();
 }
