@@ -1,5 +1,7 @@
-#include <ranges>
+#include <numeric>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "chart/fields.h"
 #include "chart/formats.h"
@@ -12,8 +14,8 @@ namespace chart {
 namespace {
 
 // The header line, then the lines of the rows `indices` in their order.
-template <typename Indices>
-void writeCsvRows(const Chart& chart, bool allTrains, const Indices& indices, std::ostream& out) {
+void writeCsvRows(const Chart& chart, bool allTrains, std::span<const std::size_t> indices,
+                  std::ostream& out) {
     output::PieceStream stream(out);
     std::string& piece = stream.piece();
     auto trainFields = output::trainFields(chart.checksFit);
@@ -62,7 +64,9 @@ void writeCsvRows(const Chart& chart, bool allTrains, const Indices& indices, st
 } // namespace
 
 void writeChartCsv(const Chart& chart, bool allTrains, std::ostream& out) {
-    writeCsvRows(chart, allTrains, std::views::iota(std::size_t{0}, chart.rows.size()), out);
+    std::vector<std::size_t> everyRow(chart.rows.size());
+    std::iota(everyRow.begin(), everyRow.end(), std::size_t{0});
+    writeCsvRows(chart, allTrains, everyRow, out);
 }
 
 void writeChartCsv(const Chart& chart, std::span<const std::size_t> rows, std::ostream& out) {
