@@ -45,72 +45,91 @@ bool positiveFinite(double value) {
     return std::isfinite(value) && value > 0;
 }
 
+// A first trial gear and a second no smaller.
+struct Pair {
+    std::uint8_t first;
+    std::uint8_t second;
+};
+
 // Every pair of trial gears, a first and a second no smaller, sorted by a key of the two; made
 // once, as every chart's every run searches the same pairs. A counting sort into buckets of the
 // key leaves only neighbours out of order, which an insertion sort then swaps: far cheaper than
-// a comparison sort of the many pairs. The buckets then find a key's place at once.
-class SortedPairs {
+// a comparison sort of the many pairs. The buckets then find a key's place at once. The keys are
+// worked out again where they are needed rather than kept: a page of memory first touched costs
+// more than many divisions.
+template <typename Key> class SortedPairs {
 public:
-    template <typename Key>
-    SortedPairs(Key key, double bucketsPerUnit) : m_perUnit(bucketsPerUnit) {
-        std::vector<KeyedPair> unsorted;
-        for (int first = kFirst; first <= kLast; ++first)
-            for (int second = first; second <= kLast; ++second)
-                unsorted.push_back({key(static_cast<double>(first), static_cast<double>(second)),
-                                    static_cast<std::uint8_t>(first),
-                                    static_cast<std::uint8_t>(second)});
-        const auto [lowest, highest] = std::ranges::minmax(unsorted, {}, &KeyedPair::key);
-        m_lowest = lowest.key;
-        m_starts.resize(bucketOf(highest.key) + 2);
-        for (const KeyedPair& pair : unsorted)
-            ++m_starts[bucketOf(pair.key) + 1];
+    explicit SortedPairs(double bucketsPerUnit) : m_perUnit(bucketsPerUnit) {
+        // Both keys are monotonic in each gear: the extremes lie at the corners.
+        const double corners[] = {keyOf({kFirst, kFirst}), keyOf({kFirst, kLast}),
+                                  keyOf({kLast, kLast})};
+        m_lowest = std::ranges::min(corners);
+        m_highest = std::ranges::max(corners);
+        m_starts.resize(bucketOf(m_highest) + 2);
+        forEachPair([this](Pair pair) { ++m_starts[bucketOf(keyOf(pair)) + 1]; });
         for (std::size_t i = 1; i < m_starts.size(); ++i)
             m_starts[i] += m_starts[i - 1];
-        std::vector<std::size_t> next = m_starts;
-        m_pairs.resize(unsorted.size());
-        for (const KeyedPair& pair : unsorted)
-            m_pairs[next[bucketOf(pair.key)]++] = pair;
+        std::vector<std::uint16_t> next = m_starts;
+        m_pairs.resize(m_starts.back());
+        forEachPair([&](Pair pair) { m_pairs[next[bucketOf(keyOf(pair))]++] = pair; });
         // Keys only move within their bucket, so the buckets' starts hold.
         for (std::size_t i = 1; i < m_pairs.size(); ++i)
-            for (std::size_t j = i; j > 0 && m_pairs[j].key < m_pairs[j - 1].key; --j)
+            for (std::size_t j = i; j > 0 && Key::less(m_pairs[j], m_pairs[j - 1]); --j)
                 std::swap(m_pairs[j], m_pairs[j - 1]);
     }
 
     // Calls `found(first, second)` for each pair whose key lies from `from` to `to`.
     template <typename Found> void forEach(double from, double to, Found found) const {
-        if (!(to >= m_lowest) || !(from <= m_pairs.back().key))
+        if (!(to >= m_lowest) || !(from <= m_highest))
             return;
         std::size_t i = from <= m_lowest ? 0 : m_starts[bucketOf(from)];
-        for (; i < m_pairs.size() && m_pairs[i].key <= to; ++i)
-            if (m_pairs[i].key >= from)
+        for (; i < m_pairs.size(); ++i) {
+            const double key = keyOf(m_pairs[i]);
+            if (key > to)
+                break;
+            if (key >= from)
                 found(m_pairs[i].first, m_pairs[i].second);
+        }
     }
 
 private:
-    struct KeyedPair {
-        double key;
-        std::uint8_t first;
-        std::uint8_t second;
-    };
+    template <typename Visit> static void forEachPair(Visit visit) {
+        for (int first = kFirst; first <= kLast; ++first)
+            for (int second = first; second <= kLast; ++second)
+                visit(Pair{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)});
+    }
+
+    static double keyOf(Pair pair) { return Key::of(pair.first, pair.second); }
 
     std::size_t bucketOf(double key) const {
         return static_cast<std::size_t>((key - m_lowest) * m_perUnit);
     }
 
-    std::vector<KeyedPair> m_pairs;
-    std::vector<std::size_t> m_starts; // where each bucket starts in m_pairs
-    double m_lowest = 0;
     double m_perUnit;
+    double m_lowest = 0;
+    double m_highest = 0;
+    std::vector<Pair> m_pairs;
+    std::vector<std::uint16_t> m_starts; // where each bucket starts in m_pairs
 };
 
-const SortedPairs& pairsByQuotient() {
-    static const SortedPairs pairs([](double first, double second) { return second / first; },
-                                   1024);
+// A pair's keys, and their order worked out exactly in whole numbers.
+struct Quotient {
+    static double of(double first, double second) { return second / first; }
+    static bool less(Pair x, Pair y) { return x.second * y.first < y.second * x.first; }
+};
+
+struct Product {
+    static double of(double first, double second) { return first * second; }
+    static bool less(Pair x, Pair y) { return x.first * x.second < y.first * y.second; }
+};
+
+const SortedPairs<Quotient>& pairsByQuotient() {
+    static const SortedPairs<Quotient> pairs(256);
     return pairs;
 }
 
-const SortedPairs& pairsByProduct() {
-    static const SortedPairs pairs([](double first, double second) { return first * second; }, 1);
+const SortedPairs<Product>& pairsByProduct() {
+    static const SortedPairs<Product> pairs(0.25);
     return pairs;
 }
 
@@ -141,9 +160,19 @@ void markShapes(std::vector<Seconds>& marked, Seconds& idler, double low, double
     };
     // b / (a b): the second gear cancels out.
     firstGears(1 / high, 1 / low, [](double, Seconds& seconds) { seconds.setAll(); });
-    // r = a / b^2: b = sqrt(a / r) is at least a while a <= 1 / r.
+    // r = a / b^2: b = sqrt(a / r) is at least a while a <= 1 / r. The roots of the first gears
+    // are worked out once, as this runs for every band of every run.
+    static const std::array<double, kLast + 1> roots = [] {
+        std::array<double, kLast + 1> root{};
+        for (std::size_t teeth = 0; teeth < root.size(); ++teeth)
+            root[teeth] = std::sqrt(static_cast<double>(teeth));
+        return root;
+    }();
+    const double fromRoot = std::sqrt(1 / high);
+    const double toRoot = std::sqrt(1 / low);
     firstGears(kFirst, 1 / low, [&](double a, Seconds& seconds) {
-        mark(seconds, std::sqrt(a / high), std::sqrt(a / low));
+        const double root = roots[static_cast<std::size_t>(a)];
+        mark(seconds, root * fromRoot, root * toRoot);
     });
     // r = b / a^2: b = r a^2 is at most the last trial gear while a <= sqrt(last / r).
     firstGears(kFirst, std::sqrt(kLast / low),
@@ -152,7 +181,9 @@ void markShapes(std::vector<Seconds>& marked, Seconds& idler, double low, double
 
 // The pairs whose key lies from `from` to `to`. A band's interval is narrow and holds few pairs,
 // so the pairs sorted by b / a or by a * b find them without a walk over every first gear.
-void markPairs(std::vector<Seconds>& marked, const SortedPairs& pairs, double from, double to) {
+template <typename Key>
+void markPairs(std::vector<Seconds>& marked, const SortedPairs<Key>& pairs, double from,
+               double to) {
     pairs.forEach(from, to, [&marked](int first, int second) {
         marked[index(first - kFirst)].set(index(second));
     });
