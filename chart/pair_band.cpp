@@ -124,7 +124,7 @@ struct Product {
 };
 
 const SortedPairs<Quotient>& pairsByQuotient() {
-    static const SortedPairs<Quotient> pairs(256);
+    static const SortedPairs<Quotient> pairs(1024);
     return pairs;
 }
 
