@@ -7,12 +7,10 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
-#include <QStringList>
 
 #include "chart/formats.h"
-#include "chart/row_notes.h"
+#include "chart_window/notes_text.h"
 #include "chart_window/series_heading.h"
-#include "output/language.h"
 
 namespace {
 
@@ -24,17 +22,6 @@ QString fromUtf8(std::string_view text) {
 // few ten-thousandths, so they show more.
 int errorDigits(const chart::Chart& chart) {
     return chart.unit == chart::LengthUnit::Inch ? 6 : 3;
-}
-
-// The row's notes in the window's language: the printed chart's short Japanese labels, or the
-// text formats' English sentences, so that the table never mixes the two.
-QString notesText(const chart::ChartRow& row) {
-    if (output::languageFromEnvironment() == output::Language::English)
-        return QString::fromStdString(chart::joinedNotes(row.notes));
-    QStringList labels;
-    for (const chart::RowNote& note : row.notes)
-        labels << QString::fromStdString(note.printed.japanese);
-    return labels.join(QStringLiteral("、"));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "chart/formats.h"
-#include "chart/row_notes.h"
+#include "chart_window/notes_text.h"
 #include "chart_window/train_picture.h"
 #include "draw/train_drawing.h"
 #include "output/language.h"
@@ -92,7 +92,7 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     }
     if (!shown.best) {
         m_picture->setSvg({});
-        m_words->setText(QString::fromStdString(chart::joinedNotes(shown.notes)));
+        m_words->setText(notesText(shown));
         return;
     }
     m_trains->setCurrentRow(static_cast<int>(*shown.best));

@@ -1,0 +1,15 @@
+#include "chart_window/notes_text.h"
+
+#include <QStringList>
+
+#include "chart/row_notes.h"
+#include "output/language.h"
+
+QString notesText(const chart::ChartRow& row) {
+    if (output::languageFromEnvironment() == output::Language::English)
+        return QString::fromStdString(chart::joinedNotes(row.notes));
+    QStringList labels;
+    for (const chart::RowNote& note : row.notes)
+        labels << QString::fromStdString(note.printed.japanese);
+    return labels.join(QStringLiteral("、"));
+}
