@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("changegear"));
     QApplication::setApplicationName(QStringLiteral("changegear-chart"));
     // Without its translation the window still works, in its Japanese source texts.
-    installChartWindowTranslation(application);
+    installChartWindowTranslation();
     // Lets desktops match the window to its installed desktop file and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHANGEGEAR_CHART_APP_ID));
     ChartMainWindow window;

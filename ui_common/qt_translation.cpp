@@ -4,13 +4,17 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool installQtJapaneseTranslation() {
+bool installTranslation(const QString& name, const QString& folder) {
     // Owned by the application, which keeps using it until it ends.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(name, folder)) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+bool installQtJapaneseTranslation() {
+    return installTranslation(QStringLiteral("qtbase_ja"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    installChartWindowTranslation(application);
+    installChartWindowTranslation();
     ChartMainWindow window;
     openStartingLathe(window, QApplication::arguments());
     window.show();

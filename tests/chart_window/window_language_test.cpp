@@ -10,7 +10,7 @@ private slots:
     // Japanese first: the English translation, once installed, stays for the process.
     void japaneseKeepsTheSourceTextsAndTranslatesQts() {
         qputenv("LC_ALL", "ja_JP.UTF-8");
-        QVERIFY(installChartWindowTranslation(*qApp));
+        QVERIFY(installChartWindowTranslation());
         QCOMPARE(QCoreApplication::translate("ChartPrinter", "表の印刷"),
                  QStringLiteral("表の印刷"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
@@ -20,7 +20,7 @@ private slots:
     // Under any other locale the window's texts come from the embedded English translation.
     void otherLocalesGetTheEnglishTranslation() {
         qputenv("LC_ALL", "de_DE.UTF-8");
-        QVERIFY(installChartWindowTranslation(*qApp));
+        QVERIFY(installChartWindowTranslation());
         QCOMPARE(QCoreApplication::translate("ChartPrinter", "表の印刷"),
                  QStringLiteral("Print Chart"));
         QCOMPARE(QCoreApplication::translate("ChartExport", "CSV 表 (*.csv)"),
