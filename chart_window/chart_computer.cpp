@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "chart_window/chart_making.h"
-
 ChartComputer::ChartComputer(QObject* parent) : QObject(parent) {}
 
 ChartComputer::~ChartComputer() {
@@ -20,7 +18,9 @@ ChartComputer::~ChartComputer() {
 void ChartComputer::compute(const chart::ChartRequest& request) {
     cancel();
     ++m_generation;
-    result::Expected<chart::Chart> quick = chartWithoutPairs(request);
+    // Quick enough to make at every edit, on the interface thread.
+    result::Expected<chart::Chart> quick =
+        chart::makeChart(request, {.pairs = false, .progress = {}});
     if (!quick) {
         setBusy(false);
         emit chartFailed(QString::fromStdString(quick.error()));
@@ -69,7 +69,8 @@ void ChartComputer::startWhole(const chart::ChartRequest& request) {
             }
             return true;
         };
-        result::Expected<chart::Chart> whole = wholeChart(request, progress);
+        result::Expected<chart::Chart> whole =
+            chart::makeChart(request, {.pairs = true, .progress = progress});
         if (*cancelled || !whole)
             return;
         deliver([this, made = std::make_shared<const chart::Chart>(std::move(*whole))] {
