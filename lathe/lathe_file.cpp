@@ -266,7 +266,15 @@ std::optional<std::string> Reader::readKey(Key key, std::string_view name, std::
     case Key::DiametralPitch:
         if (keyLine(Key::Module) != 0 && keyLine(Key::DiametralPitch) != 0)
             return std::string("module and diametral_pitch exclude each other");
-        return length(key == Key::Module ? m_module : m_diametralPitch, 0, true);
+        if (std::optional<std::string> error =
+                length(key == Key::Module ? m_module : m_diametralPitch, 0, true))
+            return error;
+        // Read in one unit, the tooth size is kept in the other too: a subnormal number can
+        // lose it to 0 or infinity there, and every fit would divide by it.
+        if (!std::isnormal(key == Key::Module ? m_module / kMillimetresPerInch
+                                              : kMillimetresPerInch / m_diametralPitch))
+            return std::string(name) + " " + form::quoted(value) + " gives no usable tooth size";
+        return std::nullopt;
     case Key::StudDistance:
     case Key::BanjoSlot: {
         const std::optional<LengthRange> range = parseRange(value, 0, key == Key::StudDistance);
