@@ -17,7 +17,6 @@ ChartComputer::~ChartComputer() {
 
 void ChartComputer::compute(const chart::ChartRequest& request) {
     cancel();
-    ++m_generation;
     // Quick enough to make at every edit, on the interface thread.
     result::Expected<chart::Chart> quick =
         chart::makeChart(request, {.pairs = false, .progress = {}});
@@ -34,6 +33,9 @@ void ChartComputer::cancel() {
     if (m_cancelled)
         *m_cancelled = true;
     m_cancelled.reset();
+    // The worker may have finished just before it could see the flag: what it already sent
+    // belongs to a generation that is over.
+    ++m_generation;
     setBusy(false);
 }
 

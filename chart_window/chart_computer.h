@@ -39,7 +39,7 @@ private:
     void startWhole(const chart::ChartRequest& request);
     void setBusy(bool busy);
 
-    unsigned long m_generation = 0; // of the latest request
+    unsigned long m_generation = 0; // of the latest request, or of the latest cancel
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     std::vector<QThread*> m_workers;
     bool m_busy = false;
