@@ -1,5 +1,6 @@
 #include "chart_window/chart_main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -91,6 +92,7 @@ ChartMainWindow::ChartMainWindow(QWidget* parent)
         m_progress->setVisible(busy);
         m_progress->setValue(0);
         m_cancel->setVisible(busy);
+        m_cancelAction->setEnabled(busy);
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ChartMainWindow::showSelectedRow);
@@ -155,12 +157,16 @@ void ChartMainWindow::buildStatusBar() {
     m_progress->setMaximumWidth(160);
     m_progress->setFormat(tr("買う歯車の組 %p%"));
     m_progress->hide();
-    // Every letter is some field's access key: the button stops the work on Esc.
+    // Every letter is some field's access key: Esc stops the work, while there is work.
     m_cancel = new QPushButton(tr("中止 (Esc)"), this);
     m_cancel->setObjectName(QStringLiteral("cancelChart"));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     m_cancel->hide();
-    connect(m_cancel, &QPushButton::clicked, m_computer, &ChartComputer::cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &ChartMainWindow::stopPairSearch);
+    m_cancelAction = new QAction(this);
+    m_cancelAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_cancelAction->setEnabled(false);
+    connect(m_cancelAction, &QAction::triggered, this, &ChartMainWindow::stopPairSearch);
+    addAction(m_cancelAction);
     statusBar()->addWidget(m_message, 1);
     statusBar()->addPermanentWidget(m_progress);
     statusBar()->addPermanentWidget(m_cancel);
@@ -223,6 +229,14 @@ void ChartMainWindow::showChart(std::shared_ptr<const chart::Chart> chart, bool 
         m_message->setText(whole ? tr("%n 行", nullptr, static_cast<int>(chart->rows.size()))
                                  : tr("%n 行(買う歯車の組を計算中)", nullptr,
                                       static_cast<int>(chart->rows.size())));
+}
+
+void ChartMainWindow::stopPairSearch() {
+    m_computer->cancel();
+    // The rows stay; only the pairs of gears to buy are missing from the list.
+    if (m_model->chart() && !m_lathe->error())
+        m_message->setText(tr("%n 行(買う歯車の組は中止)", nullptr,
+                              static_cast<int>(m_model->chart()->rows.size())));
 }
 
 void ChartMainWindow::showSelectedRow() {

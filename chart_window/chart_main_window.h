@@ -44,6 +44,7 @@ private:
     QWidget* buildEditors();
     void refresh();
     void showChart(std::shared_ptr<const chart::Chart> chart, bool whole);
+    void stopPairSearch();
     void showSelectedRow();
     void showState();
     void showRecentFiles();
@@ -64,6 +65,7 @@ private:
     QLabel* m_message = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
+    QAction* m_cancelAction = nullptr; // Esc, on at once rather than after a button's press
     // The lathe of the request being made, and of the chart shown.
     std::shared_ptr<const LatheContext> m_requestedLathe;
     std::shared_ptr<const LatheContext> m_shownLathe;

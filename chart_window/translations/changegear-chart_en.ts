@@ -39,113 +39,121 @@
 <context>
     <name>ChartMainWindow</name>
     <message>
-        <location filename="../chart_main_window.cpp" line="35"/>
+        <location filename="../chart_main_window.cpp" line="36"/>
         <source>旋盤ファイル</source>
         <translation>Lathe files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="36"/>
+        <location filename="../chart_main_window.cpp" line="37"/>
         <source>すべてのファイル</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="63"/>
+        <location filename="../chart_main_window.cpp" line="64"/>
         <source>ねじの表(&amp;V)</source>
         <translation>Threads (&amp;V)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="64"/>
+        <location filename="../chart_main_window.cpp" line="65"/>
         <source>買うとよい歯車(&amp;Z)</source>
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="106"/>
+        <location filename="../chart_main_window.cpp" line="108"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="109"/>
+        <location filename="../chart_main_window.cpp" line="111"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="121"/>
+        <location filename="../chart_main_window.cpp" line="123"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="122"/>
+        <location filename="../chart_main_window.cpp" line="124"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="126"/>
+        <location filename="../chart_main_window.cpp" line="128"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="127"/>
+        <location filename="../chart_main_window.cpp" line="129"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="129"/>
-        <location filename="../chart_main_window.cpp" line="263"/>
+        <location filename="../chart_main_window.cpp" line="131"/>
+        <location filename="../chart_main_window.cpp" line="277"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="130"/>
+        <location filename="../chart_main_window.cpp" line="132"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="135"/>
+        <location filename="../chart_main_window.cpp" line="137"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="139"/>
+        <location filename="../chart_main_window.cpp" line="141"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="139"/>
+        <location filename="../chart_main_window.cpp" line="141"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="145"/>
+        <location filename="../chart_main_window.cpp" line="147"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="146"/>
+        <location filename="../chart_main_window.cpp" line="148"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="147"/>
+        <location filename="../chart_main_window.cpp" line="149"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="156"/>
+        <location filename="../chart_main_window.cpp" line="158"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="159"/>
+        <location filename="../chart_main_window.cpp" line="161"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../chart_main_window.cpp" line="238"/>
+        <source>%n 行(買う歯車の組は中止)</source>
+        <translation>
+            <numerusform>%n row (pairs to buy stopped)</numerusform>
+            <numerusform>%n rows (pairs to buy stopped)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="185"/>
+        <location filename="../chart_main_window.cpp" line="191"/>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="223"/>
+        <location filename="../chart_main_window.cpp" line="229"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -153,7 +161,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="224"/>
+        <location filename="../chart_main_window.cpp" line="230"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -161,37 +169,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="236"/>
+        <location filename="../chart_main_window.cpp" line="250"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="239"/>
+        <location filename="../chart_main_window.cpp" line="253"/>
         <source>読めない値: %1(表は最後に読めた旋盤のまま)</source>
         <translation>A value does not read: %1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="260"/>
+        <location filename="../chart_main_window.cpp" line="274"/>
         <source>%1 の変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="264"/>
+        <location filename="../chart_main_window.cpp" line="278"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="265"/>
+        <location filename="../chart_main_window.cpp" line="279"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="283"/>
+        <location filename="../chart_main_window.cpp" line="297"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="291"/>
+        <location filename="../chart_main_window.cpp" line="305"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
@@ -219,52 +227,52 @@
         <translation>Your pitches</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="150"/>
+        <location filename="../chart_table_model.cpp" line="137"/>
         <source>誤差なし</source>
         <translation>exact</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="168"/>
+        <location filename="../chart_table_model.cpp" line="155"/>
         <source>呼び</source>
         <translation>Thread</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="170"/>
+        <location filename="../chart_table_model.cpp" line="157"/>
         <source>リード (%1)</source>
         <translation>Lead (%1)</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="180"/>
+        <location filename="../chart_table_model.cpp" line="167"/>
         <source>設定</source>
         <translation>Setting</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="182"/>
+        <location filename="../chart_table_model.cpp" line="169"/>
         <source>切れるピッチ</source>
         <translation>Pitch cut</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="184"/>
+        <location filename="../chart_table_model.cpp" line="171"/>
         <source>誤差</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="186"/>
+        <location filename="../chart_table_model.cpp" line="173"/>
         <source>相対誤差</source>
         <translation>Relative error</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="188"/>
+        <location filename="../chart_table_model.cpp" line="175"/>
         <source>%1 %2 での誤差</source>
         <translation>Error over %1 %2</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="190"/>
+        <location filename="../chart_table_model.cpp" line="177"/>
         <source>かみ合い長さでの誤差</source>
         <translation>Error over the engagement</translation>
     </message>
     <message>
-        <location filename="../chart_table_model.cpp" line="192"/>
+        <location filename="../chart_table_model.cpp" line="179"/>
         <source>備考</source>
         <translation>Notes</translation>
     </message>
@@ -272,7 +280,7 @@
 <context>
     <name>ChartTableView</name>
     <message>
-        <location filename="../chart_table_view.cpp" line="17"/>
+        <location filename="../chart_table_view.cpp" line="18"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -156,6 +157,26 @@ private slots:
         QVERIFY(m_window->isWindowModified());
         QVERIFY(m_window->saveTo(path));
         compareWithRunner(path);
+    }
+
+    void escapeStopsTheSearchForPairsAndSaysSo() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("mini-lathe"))));
+        // A shortcut acts only in the active window.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_window->computer().waitForWorkers();
+        QLineEdit* gears = field(QStringLiteral("gears"))->lineEdit();
+        gears->end(false);
+        QTest::keyClicks(gears, QStringLiteral(", 99"));
+        QVERIFY(m_window->computer().isBusy());
+        QTest::keyClick(gears, Qt::Key_Escape);
+        m_window->computer().waitForWorkers();
+        QVERIFY(!m_window->computer().isBusy());
+        QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("cancelChart"))->isVisible());
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
+                 ChartMainWindow::tr("%n 行(買う歯車の組は中止)", nullptr,
+                                     static_cast<int>(model->chart()->rows.size())));
     }
 
     void aBadValueShowsItsReasonAndKeepsTheRows() {
