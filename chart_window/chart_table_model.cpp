@@ -131,6 +131,8 @@ QVariant ChartTableModel::rowText(const chart::ChartRow& row, int column) const 
         return QString::fromStdString(chart::settingText(chart, train));
     case PitchCut:
         return QString::fromStdString(chart::pitchCutText(chart, train));
+    case TpiCut:
+        return QString::fromStdString(chart::tpiCutText(chart, row, train));
     case Error:
         return QString::fromStdString(chart::errorText(chart, train, errorDigits(chart)));
     case RelativeError:
@@ -167,6 +169,8 @@ QVariant ChartTableModel::headerData(int section, Qt::Orientation orientation, i
         return tr("設定");
     case PitchCut:
         return tr("切れるピッチ");
+    case TpiCut:
+        return tr("切れる TPI");
     case Error:
         return tr("誤差");
     case RelativeError:

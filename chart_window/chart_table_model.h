@@ -24,6 +24,7 @@ public:
         LeadScrewGear,
         Setting,
         PitchCut,
+        TpiCut, // an inch lathe's: the view hides it for a metric one, as the chart's text does
         Error,
         RelativeError,
         LeadError,

@@ -31,6 +31,9 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
         for (int line = 0; line < m_model.rowCount(); ++line)
             if (!m_model.chartRow(line))
                 setSpan(line, 0, 1, ChartTableModel::ColumnCount);
+        if (m_model.chart())
+            setColumnHidden(ChartTableModel::TpiCut,
+                            m_model.chart()->unit != chart::LengthUnit::Inch);
         // Columns fit the figures of the chart's unit (an inch lathe's run longer); the user's
         // widths stay while the unit does.
         if (m_model.chart() && m_model.chart()->unit != m_fittedUnit) {

@@ -143,6 +143,21 @@ private slots:
         QVERIFY(m_window->openFile(example(lathe)));
         compareWithRunner(example(lathe));
         QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("換え歯車表 — ")));
+
+        // An inch lathe's table shows the pitch cut in TPI too, as the runner's text does.
+        const auto& model = *m_window->findChild<ChartTableModel*>();
+        const bool inch = model.chart()->unit == chart::LengthUnit::Inch;
+        QCOMPARE(m_window->findChild<ChartTableView*>()->isColumnHidden(ChartTableModel::TpiCut),
+                 !inch);
+        if (inch) {
+            const auto& rows = model.chart()->rows;
+            const auto row =
+                std::ranges::find(rows, std::string("1/2-13 UNC"), &chart::ChartRow::designation);
+            QVERIFY(row != rows.end());
+            const int line = model.line(static_cast<std::size_t>(row - rows.begin()));
+            QCOMPARE(model.index(line, ChartTableModel::TpiCut).data().toString(),
+                     QStringLiteral("13"));
+        }
     }
 
     void editingAGearUpdatesTheRows() {
