@@ -308,7 +308,8 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
             row.trains = std::move(shared.run.trains);
         else
             row.trains = shared.run.trains;
-        row.settingAsItStands = asItStands.settingFor(row.lead, rowRuns[i].second);
+        if (!request.leadScrewOnly)
+            row.settingAsItStands = asItStands.settingFor(row.lead, rowRuns[i].second);
         if (!row.settingAsItStands)
             row.best = bestTrain(row.trains, row.lead);
         row.status = statusOf(row);

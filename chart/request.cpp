@@ -61,6 +61,7 @@ void setLathe(ChartRequest& request, const lathe::Lathe& lathe) {
     request.givenSettings = lathe.givenSettings;
     request.gearCounts = lathe.gearCounts;
     request.spindleIsChangeGear = lathe.spindleFromChangeGears;
+    request.leadScrewOnly = lathe.leadScrewOnly;
     request.geometry = lathe.geometry;
 }
 

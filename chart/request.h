@@ -39,6 +39,9 @@ struct ChartRequest {
     // The lathe file's counts of change gears (gears=); without them each box is one gear.
     std::vector<lathe::GearCount> gearCounts;
     bool spindleIsChangeGear = false; // spindle_gears=change_gears: S is one of the change gears
+    // lead_screw=: nothing turns the lead screw but change gears, so no thread is cut as the
+    // lathe stands.
+    bool leadScrewOnly = false;
     std::vector<ChartItem> items;
     Tolerance tolerance;
     std::optional<double> over; // engagement length in the lathe's unit; 25 mm or 1 in if unset

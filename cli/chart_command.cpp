@@ -101,6 +101,7 @@ result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_vie
     request.givenSettings = std::move(boxes->givenSettings);
     request.gearCounts = std::move(boxes->gearCounts);
     request.spindleIsChangeGear = boxes->spindleIsChangeGear;
+    request.leadScrewOnly = boxes->leadScrewOnly;
     request.geometry = boxes->fitCheck.geometry;
     request.onlyFitting = boxes->fitCheck.onlyFitting;
     request.unit = boxes->unit; // the lathe file's, or --unit's

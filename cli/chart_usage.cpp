@@ -66,7 +66,8 @@ counts on hand in Text5, and the trains of those runs are merged in order.
 
 No change: when a setting with the existing pair alone cuts T within the
 tolerance, the row shows no train, says "as it stands, setting X" and has the
-status no_change.
+status no_change. A lathe file's lead_screw= has no gearbox: nothing turns its
+lead screw but change gears, so its rows always take a train.
 
 The train a row shows: mountable trains first; with a lathe file's geometry,
 trains that fit; trains of the gears on hand before new-gear examples

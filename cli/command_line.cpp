@@ -162,6 +162,7 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
         commandLine.givenSettings = std::move(lathe->givenSettings);
         commandLine.gearCounts = std::move(lathe->gearCounts);
         commandLine.spindleIsChangeGear = lathe->spindleFromChangeGears;
+        commandLine.leadScrewOnly = lathe->leadScrewOnly;
         commandLine.latheLacksPitch = lathe->lacksPitch;
         commandLine.latheLacksTolerance = lathe->lacksTolerance;
     }

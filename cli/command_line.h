@@ -24,6 +24,7 @@ struct CommandLine {
     std::vector<lathe::GivenSetting> givenSettings; // settings given in another unit or TPI
     std::vector<lathe::GearCount> gearCounts;       // the --lathe file's gears=, counted
     bool spindleIsChangeGear = false;               // its spindle_gears=change_gears
+    bool leadScrewOnly = false;                     // its lead_screw=, no gearbox
     bool latheLacksPitch = false;                   // the --lathe file leaves Text3 to the options
     bool latheLacksTolerance = false;               // and Text4
     output::Format format = output::Format::Text;   // Text, Json or Csv

@@ -311,8 +311,10 @@ std::optional<std::string> Reader::readGearboxKey(Key key, std::string_view name
             return std::string(name) + " " + pitch.error();
         m_settings.push_back(std::move(*pitch));
     }
-    if (key == Key::LeadScrew)
+    if (key == Key::LeadScrew) {
         m_pair = {"1", "1"}; // the lead screw's pitch is the pitch its own 1:1 drive gives
+        m_lathe.leadScrewOnly = true;
+    }
     return std::nullopt;
 }
 

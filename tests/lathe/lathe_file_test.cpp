@@ -208,6 +208,7 @@ TEST(LatheFile, MachinistKeysFillTheirGroups) {
         EXPECT_EQ(counts, c.counts);
         EXPECT_EQ(lathe.givenSettings.size(), c.givenSettings);
         EXPECT_EQ(lathe.spindleFromChangeGears, c.content.ends_with("change_gears"));
+        EXPECT_EQ(lathe.leadScrewOnly, c.content.find("lead_screw=") != std::string_view::npos);
     }
 }
 
