@@ -147,7 +147,8 @@ std::string chartText(const Chart& chart, bool allTrains) {
     if (chart.gearsToBuy.empty())
         out += "  none needed, or none of 12 to 200 teeth helps\n";
     auto addSuggestion = [&](const std::string& name, const std::vector<std::size_t>& rows) {
-        out += "  " + name + ": " + std::to_string(rows.size()) + " rows:";
+        out += "  " + name + ": " + std::to_string(rows.size()) +
+               (rows.size() == 1 ? " row:" : " rows:");
         for (const std::size_t row : rows)
             out += " " + chart.rows[row].designation + (row == rows.back() ? "" : ",");
         out += '\n';
