@@ -19,6 +19,12 @@ chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice) {
         request.tolerance = *tolerance;
     else
         errors.push_back({ChoiceField::Tolerance, tolerance.error()});
+    if (choice.over.find_first_not_of(" \t") != std::string::npos) {
+        if (result::Expected<double> over = chart::parseLength(choice.over, request.unit))
+            request.over = *over;
+        else
+            errors.push_back({ChoiceField::Over, over.error()});
+    }
     if (!errors.empty())
         return result::Unexpected(std::move(errors));
     request.starts = choice.starts;

@@ -12,12 +12,13 @@ struct ThreadChoice {
     std::vector<std::string> series; // the ticked built-in series' names
     std::string ownPitches;          // the runner's --pitches list; may be empty
     std::string tolerance = "0.05%"; // a length in the lathe's unit or a percentage
+    std::string over; // the length the lead error is shown over; blank: 25 mm or 1 in
     int starts = 1;
     bool onlyFitting = false; // holds only for a lathe with a geometry
 };
 
 // A choice of the panel that does not read, and why.
-enum class ChoiceField { OwnPitches, Tolerance };
+enum class ChoiceField { OwnPitches, Tolerance, Over };
 struct ChoiceError {
     ChoiceField field;
     std::string reason;

@@ -27,7 +27,8 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 ThreadsPanel::ThreadsPanel(QWidget* parent)
     : QWidget(parent), m_series(new QListWidget(this)),
       m_ownPitches(new FieldEdit(QStringLiteral("ownPitches"), this)),
-      m_tolerance(new FieldEdit(QStringLiteral("tolerance"), this)), m_starts(new QSpinBox(this)),
+      m_tolerance(new FieldEdit(QStringLiteral("tolerance"), this)),
+      m_over(new FieldEdit(QStringLiteral("over"), this)), m_starts(new QSpinBox(this)),
       m_onlyFitting(new QCheckBox(tr("掛かる歯車列だけ(&Y)"), this)) {
     m_series->setObjectName(QStringLiteral("series"));
     m_series->setAccessibleName(tr("ねじの系列"));
@@ -43,6 +44,7 @@ ThreadsPanel::ThreadsPanel(QWidget* parent)
     }
     m_ownPitches->lineEdit()->setPlaceholderText(QStringLiteral("1.5, 19tpi, m1.5, 24dp"));
     m_tolerance->setText(QStringLiteral("0.05%"));
+    m_over->lineEdit()->setPlaceholderText(tr("空欄: 25 mm(インチの旋盤は 1 in)"));
     m_starts->setObjectName(QStringLiteral("starts"));
     m_starts->setRange(1, 100);
     m_onlyFitting->setObjectName(QStringLiteral("onlyFitting"));
@@ -53,12 +55,15 @@ ThreadsPanel::ThreadsPanel(QWidget* parent)
     form->addRow(m_series);
     form->addRow(buddyLabel(tr("自分のピッチ(&W)"), m_ownPitches->lineEdit(), this), m_ownPitches);
     form->addRow(buddyLabel(tr("許容差(&O)"), m_tolerance->lineEdit(), this), m_tolerance);
+    // Every letter is taken: the one field without one has a digit.
+    form->addRow(buddyLabel(tr("かみ合い長さ(&1)"), m_over->lineEdit(), this), m_over);
     form->addRow(buddyLabel(tr("条数(&A)"), m_starts, this), m_starts);
     form->addRow(m_onlyFitting);
 
     connect(m_series, &QListWidget::itemChanged, this, &ThreadsPanel::choiceChanged);
     connect(m_ownPitches, &FieldEdit::textEdited, this, &ThreadsPanel::choiceChanged);
     connect(m_tolerance, &FieldEdit::textEdited, this, &ThreadsPanel::choiceChanged);
+    connect(m_over, &FieldEdit::textEdited, this, &ThreadsPanel::choiceChanged);
     connect(m_starts, &QSpinBox::valueChanged, this, &ThreadsPanel::choiceChanged);
     connect(m_onlyFitting, &QCheckBox::toggled, this, &ThreadsPanel::choiceChanged);
 }
@@ -70,6 +75,7 @@ ThreadChoice ThreadsPanel::choice() const {
             choice.series.push_back(item->data(kSeriesNameRole).toString().toStdString());
     choice.ownPitches = m_ownPitches->text().toStdString();
     choice.tolerance = m_tolerance->text().toStdString();
+    choice.over = m_over->text().toStdString();
     choice.starts = m_starts->value();
     choice.onlyFitting = m_onlyFitting->isEnabled() && m_onlyFitting->isChecked();
     return choice;
@@ -84,6 +90,7 @@ void ThreadsPanel::showErrors(const std::vector<ChoiceError>& errors) {
     };
     m_ownPitches->setError(reason(ChoiceField::OwnPitches));
     m_tolerance->setError(reason(ChoiceField::Tolerance));
+    m_over->setError(reason(ChoiceField::Over));
 }
 
 void ThreadsPanel::setFitKnown(bool known) {

@@ -12,8 +12,8 @@ class QListWidget;
 class QSpinBox;
 
 // Which threads to chart and how closely: the built-in series (every one ticked at first), the
-// user's own pitches, the tolerance, the starts and whether only trains that fit count. Tells of
-// every change at once.
+// user's own pitches, the tolerance, the length the lead error is shown over, the starts and
+// whether only trains that fit count. Tells of every change at once.
 class ThreadsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +32,7 @@ private:
     QListWidget* m_series;
     FieldEdit* m_ownPitches;
     FieldEdit* m_tolerance;
+    FieldEdit* m_over;
     QSpinBox* m_starts;
     QCheckBox* m_onlyFitting;
 };

@@ -428,32 +428,42 @@
 <context>
     <name>ThreadsPanel</name>
     <message>
-        <location filename="../threads_panel.cpp" line="31"/>
+        <location filename="../threads_panel.cpp" line="32"/>
         <source>掛かる歯車列だけ(&amp;Y)</source>
         <translation>Only trains that fit (&amp;Y)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="33"/>
+        <location filename="../threads_panel.cpp" line="34"/>
         <source>ねじの系列</source>
         <translation>Thread series</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="52"/>
+        <location filename="../threads_panel.cpp" line="47"/>
+        <source>空欄: 25 mm(インチの旋盤は 1 in)</source>
+        <translation>blank: 25 mm (1 in on an inch lathe)</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="54"/>
         <source>ねじの系列(&amp;Q)</source>
         <translation>Thread series (&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="54"/>
+        <location filename="../threads_panel.cpp" line="56"/>
         <source>自分のピッチ(&amp;W)</source>
         <translation>Your pitches (&amp;W)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="55"/>
+        <location filename="../threads_panel.cpp" line="57"/>
         <source>許容差(&amp;O)</source>
         <translation>T&amp;olerance</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="56"/>
+        <location filename="../threads_panel.cpp" line="59"/>
+        <source>かみ合い長さ(&amp;1)</source>
+        <translation>Engagement length (&amp;1)</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="60"/>
         <source>条数(&amp;A)</source>
         <translation>St&amp;arts</translation>
     </message>

@@ -194,6 +194,21 @@ private slots:
                                      static_cast<int>(model->chart()->rows.size())));
     }
 
+    void theLeadErrorIsShownOverTheEngagementLengthTyped() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("gearbox"))));
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        typeInto(QStringLiteral("over"), QStringLiteral("2in"));
+        QVERIFY(field(QStringLiteral("over"))->error().isEmpty());
+        QCOMPARE(model->chart()->over, 50.8); // in the lathe's unit
+        QCOMPARE(model->headerData(ChartTableModel::LeadError, Qt::Horizontal, Qt::DisplayRole)
+                     .toString(),
+                 ChartTableModel::tr("%1 %2 での誤差").arg(QStringLiteral("50.8"), "mm"));
+        const std::shared_ptr<const chart::Chart> shown = model->chart();
+        typeInto(QStringLiteral("over"), QStringLiteral("0"));
+        QVERIFY(!field(QStringLiteral("over"))->error().isEmpty());
+        QCOMPARE(model->chart(), shown);
+    }
+
     void aBadValueShowsItsReasonAndKeepsTheRows() {
         QVERIFY(m_window->openFile(example(QStringLiteral("gearbox"))));
         m_window->computer().waitForWorkers();
