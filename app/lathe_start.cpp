@@ -29,10 +29,10 @@ void showLatheError(const QString& path, const form::LineError& error) {
 
 void openLatheFile(Form1& form, const QString& path) {
     // "-" reads standard input, as it does for the runner.
-    const result::Expected<std::string> content =
+    const result::Expected<std::string, form::ReadFailure> content =
         form::readFileContent(QFile::encodeName(path).toStdString(), std::cin);
     if (!content) {
-        showLatheError(path, {0, content.error()});
+        showLatheError(path, {0, form::failureReason(content.error())});
         return;
     }
     const result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(*content);

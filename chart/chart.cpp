@@ -274,7 +274,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
                                      ? row.lead * (request.tolerance.value / 100)
                                      : request.tolerance.value;
         if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(tolerance))
-            return result::Unexpected(form::quoted(item.designation) +
+            return result::Unexpected(form::quotedValue(item.designation) +
                                       ": its lead is out of range");
         row.pitchText = shortestText(row.lead);
         row.toleranceText = toleranceText(request.tolerance, row.lead);

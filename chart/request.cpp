@@ -33,7 +33,7 @@ result::Expected<Tolerance> parseTolerance(std::string_view text) {
     const std::optional<double> value = plainDecimal(text);
     if (!value)
         return result::Unexpected("takes a length in the lathe's unit or a percentage, not " +
-                                  form::quoted(tolerance.text));
+                                  form::quotedValue(tolerance.text));
     tolerance.value = *value;
     return tolerance;
 }
@@ -48,7 +48,7 @@ result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
     std::optional<double> value = plainDecimal(text);
     if (!value || !(*value > 0))
         return result::Unexpected("takes a positive length, optionally with mm or in, not " +
-                                  form::quoted(original));
+                                  form::quotedValue(original));
     if (given && *given != unit)
         return unit == LengthUnit::Millimetre ? *value * lathe::kMillimetresPerInch
                                               : *value / lathe::kMillimetresPerInch;
@@ -77,7 +77,7 @@ result::Expected<void> addPitchList(ChartRequest& request, std::string_view list
         const std::string_view item = form::trimmed(list.substr(start, comma - start));
         const result::Expected<Target> target = parseTarget(item);
         if (!target)
-            return result::Unexpected("item " + form::quoted(item) + ": " + target.error());
+            return result::Unexpected("item " + form::quotedValue(item) + ": " + target.error());
         request.items.push_back({std::string(kUserSeriesName), std::string(item), *target});
         if (comma == std::string_view::npos)
             return {};

@@ -67,7 +67,7 @@ result::Expected<Target> parseTarget(std::string_view text) {
                 unit = &candidate;
         if (!unit)
             return result::Unexpected("unknown unit " +
-                                      form::quoted(rest.substr(target.number.size())) +
+                                      form::quotedValue(rest.substr(target.number.size())) +
                                       " (use mm, in, tpi, dp, or m before a module)");
         target.kind = unit->kind;
     } else if (!suffix.empty()) {

@@ -36,7 +36,7 @@ result::Expected<void> addSeries(chart::ChartRequest& request, std::string_view 
     }
     const chart::Series* series = chart::findSeries(name);
     if (!series)
-        return result::Unexpected("unknown series " + form::quoted(name) +
+        return result::Unexpected("unknown series " + form::quotedValue(name) +
                                   " (known: " + seriesNames() + ")");
     chart::addSeries(request, *series);
     return {};

@@ -16,7 +16,7 @@ Expected<void> applyPitches(ChartOptions& options, std::string_view value) {
 
 Expected<void> applyUnit(ChartOptions& options, std::string_view value) {
     if (value != "mm" && value != "in")
-        return result::Unexpected("takes mm or in, not " + form::quoted(value));
+        return result::Unexpected("takes mm or in, not " + form::quotedValue(value));
     options.unitGiven = true;
     options.command.request.unit =
         value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
@@ -37,7 +37,7 @@ Expected<void> applyStarts(ChartOptions& options, std::string_view value) {
     const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), starts);
     if (failure != std::errc() || end != value.data() + value.size() || starts < 1 || starts > 100)
         return result::Unexpected("takes a whole number of starts from 1 to 100, not " +
-                                  form::quoted(value));
+                                  form::quotedValue(value));
     options.command.request.starts = starts;
     return {};
 }

@@ -64,7 +64,7 @@ result::Expected<void> makePlan(std::span<const std::string_view> args, Plan& pl
         if (!takesValue(option))
             return result::Unexpected(
                 (option.starts_with('-') ? "unknown option " : "unexpected argument ") +
-                form::quoted(option));
+                form::quotedValue(option));
         if (!value) {
             if (i + 1 == args.size())
                 return result::Unexpected("option " + std::string(option) + " needs a value");

@@ -15,7 +15,7 @@ Expected<void> applyTrain(DrawCommand& command, std::string_view value) {
         std::from_chars(value.data(), value.data() + value.size(), command.train);
     if (failure != std::errc() || end != value.data() + value.size() || command.train < 1)
         return result::Unexpected("takes the number of a listed train, 1 or more, not " +
-                                  form::quoted(value));
+                                  form::quotedValue(value));
     return {};
 }
 

@@ -14,12 +14,10 @@ namespace {
 result::Expected<void>
 readFile(std::string_view path, std::istream& standardInput,
          const std::function<result::Expected<void>(std::string_view content)>& read) {
-    const result::Expected<std::string> content = form::readFileContent(path, standardInput);
-    if (!content) {
-        const std::string& reason = content.error();
-        return result::Unexpected("cannot read " + form::fileName(path) +
-                                  (reason.empty() ? "" : ": " + reason));
-    }
+    const result::Expected<std::string, form::ReadFailure> content =
+        form::readFileContent(path, standardInput);
+    if (!content)
+        return result::Unexpected(form::describe(path, content.error()));
     if (result::Expected<void> readContent = read(*content); !readContent)
         return result::Unexpected(form::fileName(path) + ", " + readContent.error());
     return {};

@@ -66,7 +66,7 @@ result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit)
     if (!target)
         return result::Unexpected(
             "takes pitches greater than 0, such as 1.5, 13tpi, 0.0625in or m1.5, not " +
-            form::quoted(text));
+            form::quotedValue(text));
     // A bare number is in the lathe's unit, as the box would read it; a chart reads it as mm.
     const bool bare = target->number.size() == text.size();
     const bool mm = unit == lathe::LengthUnit::Millimetre;
@@ -89,7 +89,7 @@ result::Expected<Entry> readLength(std::string_view text, lathe::LengthUnit unit
     const std::optional<double> value = form::wholeNumber(number);
     if (!value || *value < 0)
         return result::Unexpected("takes a length of 0 or more, optionally with mm or in, not " +
-                                  form::quoted(text));
+                                  form::quotedValue(text));
     if (!given || *given == unit)
         return Entry{std::string(number), std::nullopt};
     const double converted = unit == lathe::LengthUnit::Millimetre
@@ -106,7 +106,7 @@ result::Expected<Entry> readEntry(EntryKind kind, std::string_view text, lathe::
         return readLength(text, unit);
     case EntryKind::Positive:
         if (const std::optional<double> value = form::wholeNumber(text); !value || !(*value > 0))
-            return result::Unexpected("takes positive numbers, not " + form::quoted(text));
+            return result::Unexpected("takes positive numbers, not " + form::quotedValue(text));
         break;
     case EntryKind::Verbatim:
         break;

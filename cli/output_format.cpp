@@ -17,7 +17,7 @@ result::Expected<output::Format> parseFormat(std::string_view name,
             names += listed == accepted.size() ? " or " : ", ";
         names += output::formatName(format);
     }
-    return result::Unexpected("takes " + names + ", not " + form::quoted(name));
+    return result::Unexpected("takes " + names + ", not " + form::quotedValue(name));
 }
 
 } // namespace cli

@@ -1,13 +1,12 @@
 #include "form/file_content.h"
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <optional>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include "form/quoted.h"
@@ -15,46 +14,162 @@
 namespace form {
 namespace {
 
-// The whole content of `stream`; nothing when reading failed (errno tells why). Reading through
-// istream::read turns a failing read, such as that of a directory, into badbit, not a throw.
-std::optional<std::string> readAll(std::istream& stream, std::size_t expectedSize) {
-    std::string content;
-    content.reserve(expectedSize);
-    std::array<char, 65536> buffer{};
-    while (stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
-           stream.gcount() > 0)
-        content.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad())
+using Kind = ReadFailure::Kind;
+
+constexpr std::size_t kMostBytes = kMostFileBytes;
+// What a read asks for beyond what the file said it held: enough for a file that grew a little,
+// and the byte past kMostBytes that tells a file too large.
+constexpr std::size_t kReadStep = 64 * 1024;
+
+// Why a file of this status is not read, if it is not: only a regular file within the limit is.
+std::optional<ReadFailure> refusal(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) {
+        if (static_cast<std::uintmax_t>(status.st_size) > kMostFileBytes)
+            return ReadFailure{Kind::TooLarge};
         return std::nullopt;
+    }
+    if (S_ISFIFO(status.st_mode))
+        return ReadFailure{Kind::Fifo};
+    if (S_ISSOCK(status.st_mode))
+        return ReadFailure{Kind::Socket};
+    if (S_ISDIR(status.st_mode))
+        return ReadFailure{Kind::Directory};
+    // Character and block devices; stat follows links, so no other kind is left.
+    return ReadFailure{Kind::Device};
+}
+
+ReadFailure systemFailure() {
+    return {Kind::System, errno};
+}
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Everything `fd` gives up to its end, at most kMostBytes + 1 bytes: the string is sized to
+// `expectedSize` first, so a file read as its status says is read without growing step by step.
+result::Expected<std::string, ReadFailure> readUpToLimit(int fd, std::size_t expectedSize) {
+    std::string content(std::min(expectedSize + 1, kMostBytes + 1), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (filled > kMostBytes)
+                break;
+            content.resize(std::min(filled + kReadStep, kMostBytes + 1));
+        }
+        const ssize_t count = ::read(fd, content.data() + filled, content.size() - filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return result::Unexpected(systemFailure());
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    content.resize(filled);
+    return content;
+}
+
+// The content of `stream` up to its end; refused when larger than kMostBytes.
+result::Expected<std::string, ReadFailure> readStream(std::istream& stream) {
+    std::string content;
+    errno = 0;
+    // istream::read turns a failing read into badbit, not a throw.
+    while (content.size() <= kMostBytes) {
+        const std::size_t filled = content.size();
+        content.resize(std::min(filled + kReadStep, kMostBytes + 1));
+        stream.read(content.data() + filled, static_cast<std::streamsize>(content.size() - filled));
+        content.resize(filled + static_cast<std::size_t>(stream.gcount()));
+        if (!stream)
+            break;
+    }
+    if (stream.bad())
+        return result::Unexpected(systemFailure());
+    if (content.size() > kMostBytes)
+        return result::Unexpected(ReadFailure{Kind::TooLarge});
     return content;
 }
 
 } // namespace
 
+result::Expected<FileRead, ReadFailure> readRegularFile(const std::string& path) {
+    // Refused before opening: opening a FIFO for reading would block until a writer came, and
+    // opening a device may act on it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return result::Unexpected(systemFailure());
+    if (std::optional<ReadFailure> refused = refusal(status))
+        return result::Unexpected(*refused);
+    // Should the path have been replaced since, the open still does not block and the status of
+    // what it opened is checked again before anything is read.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return result::Unexpected(systemFailure());
+    if (::fstat(file.get(), &status) != 0)
+        return result::Unexpected(systemFailure());
+    if (std::optional<ReadFailure> refused = refusal(status))
+        return result::Unexpected(*refused);
+    result::Expected<std::string, ReadFailure> content =
+        readUpToLimit(file.get(), static_cast<std::size_t>(status.st_size));
+    if (!content)
+        return result::Unexpected(content.error());
+    if (content->size() > kMostBytes)
+        return result::Unexpected(ReadFailure{Kind::TooLarge});
+    const FileIdentity identity{
+        static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
+        static_cast<std::uintmax_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return FileRead{std::move(*content), identity};
+}
+
 std::string fileName(std::string_view path) {
     return path == kStandardInputPath ? std::string("standard input") : quoted(path);
 }
 
-result::Expected<std::string> readFileContent(std::string_view path, std::istream& standardInput) {
-    const bool fromStandardInput = path == kStandardInputPath;
-    // A regular file's size lets its content be read without the string growing step by step: a
-    // form file may carry megabytes.
-    std::error_code sizeError;
-    const std::filesystem::path filePath(path);
-    const std::uintmax_t size =
-        !fromStandardInput && std::filesystem::is_regular_file(filePath, sizeError)
-            ? std::filesystem::file_size(filePath, sizeError)
-            : 0;
-    errno = 0;
-    std::ifstream file;
-    if (!fromStandardInput)
-        file.open(filePath, std::ios::binary);
-    std::istream& stream = fromStandardInput ? standardInput : file;
-    std::optional<std::string> content =
-        stream ? readAll(stream, sizeError ? 0 : static_cast<std::size_t>(size)) : std::nullopt;
-    if (!content)
-        return result::Unexpected(errno != 0 ? std::string(std::strerror(errno)) : std::string());
-    return std::move(*content);
+std::string failureReason(const ReadFailure& failure) {
+    switch (failure.kind) {
+    case Kind::Fifo:
+        return "it is a FIFO, not a file";
+    case Kind::Device:
+        return "it is a device, not a file";
+    case Kind::Socket:
+        return "it is a socket, not a file";
+    case Kind::Directory:
+        return "it is a folder, not a file";
+    case Kind::TooLarge:
+        return "it is larger than " + std::to_string(kMostFileBytes / (1024 * 1024)) +
+               " MiB, too large for a lathe or form file";
+    case Kind::System:
+        break;
+    }
+    return failure.error != 0 ? std::string(std::strerror(failure.error)) : std::string();
+}
+
+std::string describe(std::string_view path, const ReadFailure& failure) {
+    const std::string reason = failureReason(failure);
+    return "cannot read " + fileName(path) + (reason.empty() ? "" : ": " + reason);
+}
+
+result::Expected<std::string, ReadFailure> readFileContent(std::string_view path,
+                                                           std::istream& standardInput) {
+    if (path == kStandardInputPath)
+        return readStream(standardInput);
+    result::Expected<FileRead, ReadFailure> read = readRegularFile(std::string(path));
+    if (!read)
+        return result::Unexpected(read.error());
+    return std::move(read->content);
 }
 
 } // namespace form

@@ -5,12 +5,12 @@
 #include "calc/box_id.h"
 #include "calc/utf.h"
 #include "form/quoted.h"
+#include "form/text_lines.h"
 
 namespace form {
 namespace {
 
 constexpr std::string_view kCheckName = "Check1";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -26,19 +26,20 @@ result::Expected<void> applyAssignment(calc::FormState& state, std::string_view 
         return result::Unexpected("not valid UTF-8");
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        return result::Unexpected("no \"=\" in " + quoted(assignment) + ", expected NAME=TEXT");
+        return result::Unexpected("no \"=\" in " + quotedValue(assignment) +
+                                  ", expected NAME=TEXT");
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
 
     if (name == kCheckName) {
         if (text != "0" && text != "1")
-            return result::Unexpected("Check1 takes 0 or 1, not " + quoted(text));
+            return result::Unexpected("Check1 takes 0 or 1, not " + quotedValue(text));
         state.check1 = text == "1";
         return {};
     }
     const std::optional<calc::BoxId> box = calc::parseControlName(name);
     if (!box)
-        return result::Unexpected("unknown control name " + quoted(name));
+        return result::Unexpected("unknown control name " + quotedValue(name));
     if (*box == calc::Text6)
         return result::Unexpected("Text6 is the report, not an input");
     wide->erase(0, wide->find(u'=') + 1); // "=" is one code unit in both forms
@@ -58,11 +59,7 @@ result::Expected<void, LineError> forEachLine(
     if (content.starts_with(kByteOrderMark))
         content.remove_prefix(kByteOrderMark.size());
     for (int lineNumber = 1; !content.empty(); ++lineNumber) {
-        const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = takeLine(content).text;
         if (isBlank(line) || line.starts_with('#'))
             continue;
         if (result::Expected<void> read = readLine(lineNumber, line); !read)

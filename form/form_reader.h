@@ -23,10 +23,10 @@ std::string describe(const LineError& error);
 // reason when the assignment is rejected; `state` is then unchanged.
 result::Expected<void> applyAssignment(calc::FormState& state, std::string_view assignment);
 
-// Hands every line of `content` that holds something to `readLine`, in order. A trailing CR is
-// dropped from each line; blank lines and lines starting with "#" are skipped, as is a UTF-8 byte
-// order mark at the start. Stops at the first line `readLine` rejects and fails with it, its
-// number counted from 1 over every line.
+// Hands every line of `content` that holds something to `readLine`, in order. A line ends at LF,
+// CRLF or a lone CR (form::takeLine); blank lines and lines starting with "#" are skipped, as is a
+// UTF-8 byte order mark at the start. Stops at the first line `readLine` rejects and fails with it,
+// its number counted from 1 over every line.
 result::Expected<void, LineError> forEachLine(
     std::string_view content,
     const std::function<result::Expected<void>(int lineNumber, std::string_view line)>& readLine);

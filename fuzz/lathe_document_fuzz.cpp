@@ -7,27 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "form/text_lines.h"
 #include "fuzz/fuzz_check.h"
 #include "lathe/field_lines.h"
 #include "lathe/lathe_document.h"
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The lines of `content` other than the field's, without their line ends, after the byte order
 // mark when the file has one.
 std::vector<std::string_view> otherLines(std::string_view content, lathe::LatheField field,
                                          bool byteOrderMark) {
     if (byteOrderMark)
-        content.remove_prefix(kByteOrderMark.size());
+        content.remove_prefix(form::kByteOrderMark.size());
     std::vector<std::string_view> lines;
     while (!content.empty()) {
-        const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = form::takeLine(content).text;
         if (!lathe::givesField(field, line))
             lines.push_back(line);
     }
@@ -53,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         edited.setFieldText(field, document.fieldText(field));
         fuzzCheck(edited.content() == content, "a field set to what it shows changes nothing");
         edited.setFieldText(field, typed);
-        const bool mark = content.starts_with(kByteOrderMark);
+        const bool mark = content.starts_with(form::kByteOrderMark);
         fuzzCheck(otherLines(edited.content(), field, mark) == otherLines(content, field, mark),
                   "setting a field changes no other line");
     }

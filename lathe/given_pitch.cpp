@@ -41,7 +41,7 @@ result::Expected<GivenPitch> parseGivenPitch(std::string_view text) {
                               number.find('.') == number.rfind('.');
     if (!plainDecimal || !std::isnormal(decimalValue(number)))
         return result::Unexpected("takes a positive number, optionally with mm, in or tpi, not " +
-                                  form::quoted(text));
+                                  form::quotedValue(text));
     pitch.number = number;
     return pitch;
 }

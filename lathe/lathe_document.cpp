@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "form/text_lines.h"
 #include "form/trimmed.h"
 #include "lathe/box_group_text.h"
 #include "lathe/field_lines.h"
 
 namespace lathe {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // `text` as one line of a value: each run of line breaks a blank, blanks at the ends trimmed.
 std::string oneLine(std::string_view text) {
@@ -29,25 +28,19 @@ std::string oneLine(std::string_view text) {
 } // namespace
 
 LatheDocument::LatheDocument(std::string_view content) {
-    m_byteOrderMark = content.starts_with(kByteOrderMark);
+    m_byteOrderMark = content.starts_with(form::kByteOrderMark);
     if (m_byteOrderMark)
-        content.remove_prefix(kByteOrderMark.size());
-    if (!content.empty() && !content.ends_with('\n'))
-        m_unterminatedEnd = content.ends_with('\r') ? "\r" : "";
+        content.remove_prefix(form::kByteOrderMark.size());
     while (!content.empty()) {
-        const std::size_t end = content.find('\n');
-        std::string_view text = content.substr(0, end);
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-        // The reader drops a carriage return at the end of any line, the last one too.
-        const bool crlf = text.ends_with('\r');
-        if (crlf)
-            text.remove_suffix(1);
-        m_lines.push_back({std::string(text), crlf});
+        const form::TextLine line = form::takeLine(content);
+        m_lines.push_back({std::string(line.text), std::string(line.end)});
     }
-    m_crlf = !m_lines.empty() && m_lines.front().crlf;
-    // An unterminated last line ends as the others if a line is ever added after it.
-    if (m_unterminatedEnd && m_unterminatedEnd->empty())
-        m_lines.back().crlf = m_crlf;
+    if (!m_lines.empty() && !m_lines.front().end.empty())
+        m_newLineEnd = m_lines.front().end;
+    // A last line without an end ends as new lines do if a line is ever added after it.
+    m_missingFinalEnd = !m_lines.empty() && m_lines.back().end.empty();
+    if (m_missingFinalEnd)
+        m_lines.back().end = m_newLineEnd;
     for (int f = 0; f < kLatheFieldCount; ++f) {
         const auto field = static_cast<LatheField>(f);
         const FieldLines& lines = fieldLines(field);
@@ -120,7 +113,7 @@ void LatheDocument::writeLines(LatheField field,
     const auto placeRest = [&] {
         for (std::size_t j = 0; j < written.size(); ++j) {
             if (!placed[j])
-                lines.push_back({written[j].first + "=" + written[j].second, m_crlf});
+                lines.push_back({written[j].first + "=" + written[j].second, m_newLineEnd});
             placed[j] = true;
         }
     };
@@ -142,13 +135,19 @@ void LatheDocument::writeLines(LatheField field,
                 const bool same = valueOf(i) == written[j].second;
                 lines.push_back(
                     same ? std::move(m_lines[i])
-                         : Line{written[j].first + "=" + written[j].second, m_lines[i].crlf});
+                         : Line{written[j].first + "=" + written[j].second, m_lines[i].end});
             }
         }
         if (i == lastIndex)
             placeRest();
     }
     placeRest();
+    // Lines that met here may not have met in the file: a lone CR before a blank line ended by LF
+    // would read as one CRLF end, and the blank line would be gone.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1].end == "\r" && lines[i].text.empty() && lines[i].end == "\n")
+            lines[i].end = "\r\n";
+    }
     m_lines = std::move(lines);
 }
 
@@ -158,18 +157,14 @@ LengthUnit LatheDocument::unit() const {
 }
 
 std::string LatheDocument::content() const {
-    std::string content(m_byteOrderMark ? kByteOrderMark : "");
+    std::string content(m_byteOrderMark ? form::kByteOrderMark : "");
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         content += m_lines[i].text;
-        // A line left last keeps its own end where it would read otherwise without one: a blank
-        // line would be no line, and the reader would drop a carriage return it ends with.
-        const std::string_view text = m_lines[i].text;
-        const bool needsEnd = text.empty() || text.ends_with('\r');
-        if (i + 1 == m_lines.size() && m_unterminatedEnd &&
-            !(m_unterminatedEnd->empty() && needsEnd))
-            content += *m_unterminatedEnd;
-        else
-            content += m_lines[i].crlf ? "\r\n" : "\n";
+        // A blank line left last keeps its end even so: without one it would be no line.
+        const bool endless =
+            i + 1 == m_lines.size() && m_missingFinalEnd && !m_lines[i].text.empty();
+        if (!endless)
+            content += m_lines[i].end;
     }
     return content;
 }

@@ -38,7 +38,8 @@ struct FieldError {
 };
 
 // A lathe file as an editor holds it: its lines as they were read, so that saving changes only
-// the lines whose values changed and keeps comments, blank lines and their order. A field the
+// the lines whose values changed and keeps comments, blank lines, their order and each line's
+// end (LF, CRLF or a lone CR, as form::takeLine splits them). A field the
 // file gives as box lines (gearbox-boxes.lathe) is written back as box lines; one it gives by a
 // key, or not at all, by its key, a new key going at the end.
 class LatheDocument {
@@ -67,7 +68,7 @@ public:
 private:
     struct Line {
         std::string text; // without its line end
-        bool crlf = false;
+        std::string end;  // "\n", "\r\n" or "\r", kept as the file had it
     };
 
     // The text after the first "=" of line `line`, trimmed.
@@ -77,10 +78,9 @@ private:
     LengthUnit unit() const;
 
     std::vector<Line> m_lines;
-    bool m_crlf = false; // new lines end as the file's first line does
+    std::string m_newLineEnd = "\n"; // new lines end as the file's first line does
     bool m_byteOrderMark = false;
-    // What ends the last line when no line feed does: nothing, or a carriage return.
-    std::optional<std::string_view> m_unterminatedEnd;
+    bool m_missingFinalEnd = false;      // the file's last line has no end, and so keeps none
     std::vector<LatheField> m_boxFields; // the fields the file gave as box lines
 };
 

@@ -184,10 +184,10 @@ std::optional<std::string> Reader::readLine(int lineNumber, std::string_view lin
         return readBoxLine(lineNumber, line);
     const auto entry = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
     if (entry == kKeys.end())
-        return "unknown key " + form::quoted(name);
+        return "unknown key " + form::quotedValue(name);
     int& line0 = keyLine(entry->second);
     if (line0 != 0)
-        return "repeated key " + form::quoted(name) + ", first on line " + std::to_string(line0);
+        return "repeated key " + form::quotedValue(name) + ", first on line " + std::to_string(line0);
     line0 = lineNumber;
     if (std::optional<std::string> clash = claimGroups(entry->second, name, lineNumber))
         return clash;
@@ -230,7 +230,7 @@ std::optional<std::string> Reader::claimGroups(Key key, std::string_view name, i
 std::optional<std::string> Reader::readKey(Key key, std::string_view name, std::string_view value) {
     const auto rejected = [&](std::string_view expected) {
         return std::string(name) + " takes " + std::string(expected) + ", not " +
-               form::quoted(value);
+               form::quotedValue(value);
     };
     const auto length = [&](double& target, double least, bool strict) {
         const std::optional<LengthRange> range = parseRange(value, least, strict);
@@ -273,7 +273,7 @@ std::optional<std::string> Reader::readKey(Key key, std::string_view name, std::
         // lose it to 0 or infinity there, and every fit would divide by it.
         if (!std::isnormal(key == Key::Module ? m_module / kMillimetresPerInch
                                               : kMillimetresPerInch / m_diametralPitch))
-            return std::string(name) + " " + form::quoted(value) + " gives no usable tooth size";
+            return std::string(name) + " " + form::quotedValue(value) + " gives no usable tooth size";
         return std::nullopt;
     case Key::StudDistance:
     case Key::BanjoSlot: {
@@ -337,7 +337,7 @@ std::optional<std::string> Reader::readGearKey(Key key, std::string_view name,
                    (key == Key::Gears         ? "tooth counts, each with xCOUNT when there are more"
                     : key == Key::GearboxPair ? "two tooth counts"
                                               : "tooth counts or change_gears") +
-                   ", not " + form::quoted(entry);
+                   ", not " + form::quotedValue(entry);
         if (key != Key::Gears) {
             texts.emplace_back(entry);
             continue;
@@ -350,7 +350,7 @@ std::optional<std::string> Reader::readGearKey(Key key, std::string_view name,
             counts.push_back({*teeth, *count});
     }
     if (key == Key::GearboxPair && entries.size() != 2)
-        return std::string(name) + " takes two tooth counts, S,L, not " + form::quoted(value);
+        return std::string(name) + " takes two tooth counts, S,L, not " + form::quotedValue(value);
     if (key == Key::Gears &&
         m_lathe.gearCounts.size() > static_cast<std::size_t>(info(Group::ChangeGears).boxes))
         return tooLong(name, m_lathe.gearCounts.size(), "tooth counts", Group::ChangeGears);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,17 @@ private slots:
         QCOMPARE(box("Text3"), QStringLiteral("27"));
         QVERIFY(m_form->isVisible());
         QCOMPARE(focusName(), QStringLiteral("Text3"));
+    }
+
+    // A path that is no file to read names what it is, as the runner does.
+    void folderIsNoFile() {
+        const QString folder = m_dir.filePath(QStringLiteral("folder.lathe"));
+        QVERIFY(QDir().mkdir(folder));
+        const ShownMessage shown = start(folder);
+        QCOMPARE(shown.text,
+                 kLatheUnreadableMessage.arg(QStringLiteral("folder.lathe"),
+                                             QStringLiteral("it is a folder, not a file")));
+        QCOMPARE(box("Text3"), QStringLiteral("27"));
     }
 
 private:

@@ -27,7 +27,7 @@ TEST(FormReader, TextIsEverythingAfterTheFirstEqualsAsTyped) {
     EXPECT_EQ(state.text4, u"a=b");
     EXPECT_EQ(state.text1[0], u"");
     EXPECT_EQ(state.text5[1], u"３８");
-    EXPECT_EQ(state.text2[8], u"8\r");  // only the CR of the line end is dropped
+    EXPECT_EQ(state.text2[8], u"8");    // a lone CR ends a line, as LF and CRLF do
     EXPECT_EQ(state.text1[25], u"200"); // a last line without a line end counts
     EXPECT_EQ(state.text1[1], u"84");   // boxes not named keep their design values
 }
@@ -67,8 +67,12 @@ TEST(FormReader, RejectsTheFirstBadLineByNumber) {
         {"check box 2", "Check1=2", "line 1: Check1 takes 0 or 1, not \"2\""},
         {"check box with blank", "Check1= 1", "line 1: Check1 takes 0 or 1, not \" 1\""},
         {"check box empty", "Check1=", "line 1: Check1 takes 0 or 1, not \"\""},
-        {"control character shown escaped", "Check1=1\t\r\r\n",
-         "line 1: Check1 takes 0 or 1, not \"1\\x09\\x0D\""},
+        {"control character shown escaped", "Check1=1\t\x0B\r\n",
+         "line 1: Check1 takes 0 or 1, not \"1\\x09\\x0B\""},
+        {"lines ended by a lone CR", "Text3=1\rText9=2\r",
+         "line 2: unknown control name \"Text9\""},
+        {"line ends mixed", "Text3=1\n# c\r\n\r\n\rText9=2",
+         "line 5: unknown control name \"Text9\""},
         {"report box", "Text3=1\nText6=x", "line 2: Text6 is the report, not an input"},
         {"cut UTF-8 sequence", "Text3=1\nText4=\xE8\xAA\n", "line 2: not valid UTF-8"},
         {"bad byte in the name", "Text\xFF=1", "line 1: not valid UTF-8"},

@@ -117,10 +117,18 @@ TEST(HostileRunner, RejectsWhatIsNotUtf8OrNotAControl) {
         {"control characters in a name", {"--set", "Text3\x1b[2J=1"}, {}, "\\x1B[2J"},
         {"NUL in a name", {"--form", "-"}, std::string("Text\0003=1", 8), "\\x00"},
         {"megabyte of binary", {"--form", "-"}, std::string(1 << 20, '\xFF'), "line 1"},
+        {"10000 digits in a lathe file",
+         {"chart", "all", "--lathe", "-"},
+         "module=" + std::string(10000, '9'),
+         "line 1"},
+        {"megabyte name in a form", {"--form", "-"}, std::string(1 << 20, 'x') + "=1", "line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectOneLineError(runRunner(c.args, c.input), c.naming);
+        const Outcome outcome = runRunner(c.args, c.input);
+        expectOneLineError(outcome, c.naming);
+        // A value is named by its start, not repeated whole.
+        EXPECT_LT(outcome.err.size(), 200U);
     }
 }
 

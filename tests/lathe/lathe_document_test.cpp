@@ -30,7 +30,7 @@ const std::filesystem::path kExamples = CHANGEGEAR_EXAMPLES;
 
 std::string example(std::string_view name) {
     std::istringstream noInput;
-    result::Expected<std::string> content =
+    result::Expected<std::string, form::ReadFailure> content =
         form::readFileContent((kExamples / name).string(), noInput);
     EXPECT_TRUE(content.has_value()) << name;
     return content.value_or("");
@@ -227,7 +227,20 @@ TEST(LatheDocument, WritesOnlyTheFieldsLines) {
         {"new_key_at_the_end", "name=A\r\nunit=mm", LatheField::Module, "1",
          "name=A\r\nunit=mm\r\nmodule=1"},
         {"new_key_after_a_last_line_ended_by_cr", "name=A\r\nmodule=1\r", LatheField::Backlash,
-         "0.1", "name=A\r\nmodule=1\r\nbacklash=0.1\r"},
+         "0.1", "name=A\r\nmodule=1\rbacklash=0.1\r\n"},
+        {"old_mac_line_ends", "name=A\r# c\rmodule=1\r", LatheField::Module, "2",
+         "name=A\r# c\rmodule=2\r"},
+        {"new_key_in_an_old_mac_file", "name=A\runit=mm", LatheField::Module, "1",
+         "name=A\runit=mm\rmodule=1"},
+        {"mixed_ends_each_kept", "name=A\n# c\r\nunit=mm\rmodule=1\n\r", LatheField::Module, "2",
+         "name=A\n# c\r\nunit=mm\rmodule=2\n\r"},
+        {"new_key_in_a_mixed_file_ends_as_the_first_line", "name=A\r\nunit=mm\r",
+         LatheField::Module, "1", "name=A\r\nunit=mm\rmodule=1\r\n"},
+        {"mixed_ends_removed_line", "name=A\r\nmodule=1\r# c\n", LatheField::Module, "",
+         "name=A\r\n# c\n"},
+        // The CR and LF that would meet would read as one CRLF end, and the blank line would go.
+        {"blank_line_kept_after_a_lone_cr", "name=A\rmodule=1\n\n", LatheField::Module, "",
+         "name=A\r\r\n"},
         {"new_key_in_a_new_file", "", LatheField::Name, "卓上旋盤 = bench lathe",
          "name=卓上旋盤 = bench lathe\n"},
         {"removed", "name=A\nmodule=1\n# end\n", LatheField::Module, "", "name=A\n# end\n"},
@@ -262,6 +275,20 @@ TEST(LatheDocument, WritesOnlyTheFieldsLines) {
         document.setFieldText(c.field, c.text);
         EXPECT_EQ(document.content(), c.written);
     }
+}
+
+// Every line end ends a line: a file with old Mac or mixed line ends reads as its lines, its
+// faults by their line numbers.
+TEST(LatheDocument, ReadsEveryLineEndAsOne) {
+    const auto read = LatheDocument("name=A\r\runit=in\n# c\r\ngears=20x2, 30\r").lathe();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->name, "A");
+    EXPECT_EQ(read->unit, lathe::LengthUnit::Inch);
+    EXPECT_EQ(read->boxes.text1[3], u"30");
+    const auto bad = LatheDocument("name=A\r\r# c\nmodule=x\r\nunit=in").lathe();
+    ASSERT_FALSE(bad.has_value());
+    EXPECT_EQ(bad.error().field, LatheField::Module);
+    EXPECT_EQ(bad.error().error.line, 4);
 }
 
 // A value that does not read is the reader's reason at the field; the other lines stay.

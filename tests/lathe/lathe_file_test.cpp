@@ -233,6 +233,10 @@ TEST(LatheFile, GearSizeInTheLathesUnit) {
 }
 
 TEST(LatheFile, RejectsTheFirstBadLine) {
+    // A value of 10,000 digits is named by its first 60.
+    const std::string tenThousandDigits = "module=" + std::string(10000, '9');
+    const std::string firstSixtyDigits =
+        "module takes a number greater than 0, not \"" + std::string(60, '9') + "…\"";
     struct Case {
         const char* name;
         std::string_view content;
@@ -254,6 +258,7 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "module takes a number greater than 0, not \" 1.5\""},
         {"module infinite", "module=1e400", 1,
          "module takes a number greater than 0, not \"1e400\""},
+        {"module of 10000 digits", tenThousandDigits, 1, firstSixtyDigits},
         {"diametral pitch too small for a module", "unit=in\ndiametral_pitch=081e-320", 2,
          "diametral_pitch \"081e-320\" gives no usable tooth size"},
         {"module lost in inches", "module=1e-320", 1,
