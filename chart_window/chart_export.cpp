@@ -66,11 +66,11 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
         return;
     const ExportType& type = typeOf(path, chosenFilter);
     const std::string document = chartDocument(chart, title.toStdString(), type.format);
-    const result::Expected<void> written =
+    const result::Expected<void, output::WriteFailure> written =
         output::replaceFile(QFile::encodeName(path).toStdString(), document);
     if (!written)
         QMessageBox::warning(
             parent, caption,
             QCoreApplication::translate("ChartExport", "表を書き出せませんでした。\n%1")
-                .arg(QString::fromStdString(written.error())));
+                .arg(QString::fromStdString(output::describe(written.error()))));
 }

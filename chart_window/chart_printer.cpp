@@ -32,8 +32,13 @@ int pdfPageCount(std::string_view pdf) {
 // Sends the pages to the queue the dialog chose, or writes them to its file.
 result::Expected<void> sendPages(const QPrinter& printer, const std::string& pdf,
                                  const QString& title) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return output::replaceFile(QFile::encodeName(printer.outputFileName()).toStdString(), pdf);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (result::Expected<void, output::WriteFailure> written =
+                output::replaceFile(QFile::encodeName(printer.outputFileName()).toStdString(), pdf);
+            !written)
+            return result::Unexpected(output::describe(written.error()));
+        return {};
+    }
     PrintJobOptions options;
     options.copies = printer.copyCount();
     options.collate = printer.collateCopies();

@@ -33,10 +33,10 @@ result::Expected<void, QString> OpenLathe::saveAs(const QString& path) {
     if (m_error)
         return result::Unexpected(
             tr("保存しません: %1").arg(QString::fromStdString(form::describe(m_error->error))));
-    if (result::Expected<void> written =
+    if (result::Expected<void, output::WriteFailure> written =
             output::replaceFile(path.toStdString(), m_document.content());
         !written)
-        return result::Unexpected(QString::fromStdString(written.error()));
+        return result::Unexpected(QString::fromStdString(output::describe(written.error())));
     m_path = path;
     m_modified = false;
     emit stateChanged();

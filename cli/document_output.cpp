@@ -15,8 +15,10 @@ bool isStandardOutput(const std::string& outputPath) {
 
 int writeFile(std::string_view command, const std::string& path, std::string_view document,
               std::ostream& err) {
-    if (const result::Expected<void> written = output::replaceFile(path, document); !written) {
-        err << "changegear-cli " << command << ": " << written.error() << '\n';
+    if (const result::Expected<void, output::WriteFailure> written =
+            output::replaceFile(path, document);
+        !written) {
+        err << "changegear-cli " << command << ": " << output::describe(written.error()) << '\n';
         return kExitOutputFailed;
     }
     return kExitCompleted;

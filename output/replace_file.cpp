@@ -9,7 +9,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "form/quoted.h"
+#include "output/descriptor_io.h"
+#include "output/in_place_write.h"
+#include "output/leftover_files.h"
 #include "output/temporary_file.h"
 
 namespace output {
@@ -18,26 +20,8 @@ namespace {
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMostLinks = 40;
 
-result::Unexpected<std::string> failure(const std::string& path, int error) {
-    return result::Unexpected("cannot write " + form::quoted(path) + ": " + std::strerror(error));
-}
-
-mode_t modeForNewFile() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int descriptor, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+result::Unexpected<WriteFailure> failure(const std::string& path, int error) {
+    return result::Unexpected(WriteFailure{path, error});
 }
 
 // The name of the file that `path` finally leads to through its symbolic links; the name may not
@@ -83,8 +67,8 @@ int connectTo(const std::string& path) {
 
 // Into a device, a FIFO or a socket, or a file that no folder entry names any more: nothing to
 // replace.
-result::Expected<void> writeInto(const std::string& path, const struct stat& status,
-                                 std::string_view contents) {
+result::Expected<void, WriteFailure> writeInto(const std::string& path, const struct stat& status,
+                                               std::string_view contents) {
     const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(status.st_mode) ? O_TRUNC : 0);
     const int descriptor = S_ISSOCK(status.st_mode) ? connectTo(path) : ::open(path.c_str(), flags);
     if (descriptor < 0)
@@ -98,25 +82,17 @@ result::Expected<void> writeInto(const std::string& path, const struct stat& sta
     return {};
 }
 
-// Gives the new file the owner and group of the one it replaces where the process may (a user
-// may still give it a group they are in), then its mode, which a change of owner may have cut.
-bool takeOverAttributes(int descriptor, const std::optional<struct stat>& replaced) {
-    if (!replaced)
-        return ::fchmod(descriptor, modeForNewFile()) == 0;
-    if (::fchown(descriptor, replaced->st_uid, replaced->st_gid) != 0)
-        (void)::fchown(descriptor, static_cast<uid_t>(-1), replaced->st_gid);
-    return ::fchmod(descriptor, replaced->st_mode & 07777) == 0;
-}
-
-result::Expected<void> replaceRegular(const std::string& path, const std::string& target,
-                                      const std::optional<struct stat>& replaced,
-                                      std::string_view contents) {
+// Through a new file beside `target`, renamed over it; `replaced` is the file there, if any.
+result::Expected<void, WriteFailure> replaceRegular(const std::string& path,
+                                                    const std::string& target,
+                                                    const std::optional<struct stat>& replaced,
+                                                    std::string_view contents) {
+    removeLeftovers(target);
     TemporaryFile temporary;
-    const result::Expected<int, int> descriptor = temporary.create(target);
+    const result::Expected<int, int> descriptor = temporary.create(target, replaced);
     if (!descriptor)
         return failure(path, descriptor.error());
-    if (!takeOverAttributes(*descriptor, replaced) || !writeAll(*descriptor, contents) ||
-        ::fsync(*descriptor) != 0)
+    if (!writeAll(*descriptor, contents) || ::fsync(*descriptor) != 0)
         return failure(path, errno);
     if (const result::Expected<void, int> renamed = temporary.renameTo(target); !renamed)
         return failure(path, renamed.error());
@@ -125,7 +101,8 @@ result::Expected<void> replaceRegular(const std::string& path, const std::string
 
 } // namespace
 
-result::Expected<void> replaceFile(const std::string& path, std::string_view contents) {
+result::Expected<void, WriteFailure> replaceFile(const std::string& path,
+                                                 std::string_view contents) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         if (errno != ENOENT)
@@ -147,6 +124,15 @@ result::Expected<void> replaceFile(const std::string& path, std::string_view con
     if (::lstat(target->c_str(), &named) != 0 || named.st_dev != status.st_dev ||
         named.st_ino != status.st_ino)
         return writeInto(path, status, contents);
+    // The rename would go through wherever the folder may be written, whatever the file's mode.
+    if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+        return failure(path, errno);
+    if (status.st_nlink > 1) {
+        removeLeftovers(*target);
+        if (const result::Expected<void, int> written = writeInPlace(*target, contents); !written)
+            return failure(path, written.error());
+        return {};
+    }
     return replaceRegular(path, *target, status, contents);
 }
 

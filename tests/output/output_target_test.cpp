@@ -24,52 +24,11 @@
 #include <gtest/gtest.h>
 
 #include "output/replace_file.h"
+#include "tests/support/row_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
-
-// A folder of its own for a row, which the unprivileged user a row may run as can reach. The
-// targets go into its `work` folder, what the runner says to standard error beside it.
-class RowFolder {
-public:
-    RowFolder() {
-        std::string pattern = (fs::temp_directory_path() / "changegear-output-XXXXXX").string();
-        m_root = ::mkdtemp(pattern.data());
-        fs::create_directory(work());
-        for (const fs::path& folder : {m_root, work()})
-            fs::permissions(folder, fs::perms(0755));
-    }
-    ~RowFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-    RowFolder(const RowFolder&) = delete;
-    RowFolder& operator=(const RowFolder&) = delete;
-
-    fs::path work() const { return m_root / "work"; }
-    fs::path errors() const { return m_root / "stderr"; }
-
-    // Every name under `work`, relative to it.
-    std::set<std::string> names() const {
-        std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(work()))
-            names.insert(entry.path().lexically_relative(work()).string());
-        return names;
-    }
-
-private:
-    fs::path m_root;
-};
-
-std::string fileContents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using namespace output::test;
 
 // Appends what the non-blocking `descriptor` holds now.
 void drain(int descriptor, std::string& into) {
@@ -212,11 +171,6 @@ Prepared deviceNode(const fs::path& path, unsigned minor) {
     return {};
 }
 
-void makeFile(const fs::path& path, const std::string& contents, fs::perms mode = fs::perms(0644)) {
-    std::ofstream(path, std::ios::binary) << contents;
-    fs::permissions(path, mode);
-}
-
 struct Row {
     std::string target;
     std::function<Prepared(const fs::path& work)> prepare = [](const fs::path&) {
@@ -226,6 +180,7 @@ struct Row {
     Arrival arrival = Arrival::File;
     std::string receivedIn = {}; // Arrival::File: which file holds the chart afterwards
     int exitStatus = 0;
+    std::string message = {}; // all the runner says on standard error, where the row gives it
     fs::file_type kindAfter = fs::file_type::regular;
     std::vector<std::string> newNames = {}; // in the work folder afterwards
     bool unprivileged = false;
@@ -364,6 +319,27 @@ const std::vector<Row>& rows() {
          .kindAfter = Type::not_found,
          // Root may write into any folder: the runner drops to nobody for this row.
          .unprivileged = ::geteuid() == 0},
+        {.target = "read-only file in a writable folder",
+         .prepare =
+             [](const fs::path& work) {
+                 makeFile(work / "chart.txt", "old", fs::perms(0444));
+                 // The user's own file in their own folder: only its mode keeps it, as for `>`.
+                 if (::geteuid() == 0 &&
+                     (::chown(work.c_str(), kNobody, kNobody) != 0 ||
+                      ::chown((work / "chart.txt").c_str(), kNobody, kNobody) != 0))
+                     return Prepared{"cannot give the folder away", {}};
+                 return Prepared{};
+             },
+         .output = "chart.txt",
+         .arrival = Arrival::Nowhere,
+         .exitStatus = 74,
+         .message = "changegear-cli chart: cannot write \"chart.txt\": Permission denied\n",
+         .unprivileged = ::geteuid() == 0,
+         .alsoCheck =
+             [](const fs::path& work) {
+                 EXPECT_EQ(fileContents(work / "chart.txt"), "old");
+                 EXPECT_EQ(fs::status(work / "chart.txt").permissions(), fs::perms(0444));
+             }},
         {.target = "-",
          .output = "-",
          .arrival = Arrival::StandardOutput,
@@ -398,6 +374,9 @@ TEST(OutputTarget, ChartReachesEachKindOfTarget) {
         } else {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
             EXPECT_NE(run.err.find('"' + row.output + '"'), std::string::npos) << run.err;
+        }
+        if (!row.message.empty()) {
+            EXPECT_EQ(run.err, row.message);
         }
         EXPECT_EQ(run.out, row.arrival == Arrival::StandardOutput ? expectedChart() : "");
         EXPECT_EQ(prepared.reader.received(),
