@@ -18,7 +18,8 @@ namespace output {
 // saves of the same name killed earlier left beside it are removed first (see removeLeftovers).
 // A symbolic link stays and the file it finally leads to is replaced (or made, if missing) in that
 // file's folder. Anything else that is not a folder (a device, a FIFO, a socket) is written into
-// directly. Fails with `path` and the errno; no file made beside it is left behind.
+// directly. Fails with `path` and the errno; no file made beside it is left behind, but the copy
+// of a file written into itself whose old contents could not be put back.
 result::Expected<void, WriteFailure> replaceFile(const std::string& path,
                                                  std::string_view contents);
 
