@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include "chart_window/chart_document.h"
+#include "chart_window/file_messages.h"
+#include "chart_window/path_bytes.h"
 #include "output/replace_file.h"
 
 namespace {
@@ -67,10 +69,10 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
     const ExportType& type = typeOf(path, chosenFilter);
     const std::string document = chartDocument(chart, title.toStdString(), type.format);
     const result::Expected<void, output::WriteFailure> written =
-        output::replaceFile(QFile::encodeName(path).toStdString(), document);
+        output::replaceFile(pathBytes(path), document);
     if (!written)
         QMessageBox::warning(
             parent, caption,
             QCoreApplication::translate("ChartExport", "表を書き出せませんでした。\n%1")
-                .arg(QString::fromStdString(output::describe(written.error()))));
+                .arg(writeFailureText(path, written.error().error)));
 }

@@ -82,6 +82,7 @@ ChartMainWindow::ChartMainWindow(QWidget* parent)
 
     connect(m_lathe, &OpenLathe::latheChanged, this, &ChartMainWindow::refresh);
     connect(m_lathe, &OpenLathe::stateChanged, this, &ChartMainWindow::showState);
+    connect(m_lathe, &OpenLathe::changedElsewhere, this, &ChartMainWindow::showChangeElsewhere);
     connect(m_threads, &ThreadsPanel::choiceChanged, this, &ChartMainWindow::refresh);
     connect(m_computer, &ChartComputer::chartMade, this, &ChartMainWindow::showChart);
     connect(m_computer, &ChartComputer::chartFailed, this,
@@ -182,14 +183,82 @@ bool ChartMainWindow::openFile(const QString& path) {
 }
 
 bool ChartMainWindow::saveTo(const QString& path) {
-    if (const result::Expected<void, QString> saved = m_lathe->saveAs(path); !saved) {
-        m_message->setText(saved.error());
-        QMessageBox::warning(this, windowTitle(), saved.error());
+    const bool ownFile = path == m_lathe->path();
+    if (ownFile && m_lathe->changedOnDisk()) {
+        switch (askAboutChangeOnDisk()) {
+        case ChangeOnDisk::Overwrite:
+            break;
+        case ChangeOnDisk::Reload:
+            reload();
+            return false;
+        case ChangeOnDisk::Cancel:
+            return false;
+        }
+    } else if (ownFile && !m_lathe->isModified()) {
+        // Writing the same bytes again would only put back what another program may write.
+        m_message->setText(tr("%1 は保存済みです。").arg(QFileInfo(path).fileName()));
+        return true;
+    }
+    if (const result::Expected<void, SaveFailure> saved = m_lathe->saveAs(path); !saved) {
+        m_message->setText(saved.error().reason);
+        if (saved.error().readOnly)
+            return offerSaveAs(saved.error().reason);
+        QMessageBox::warning(this, windowTitle(), saved.error().reason);
         return false;
     }
     rememberFile(path);
     m_message->setText(tr("%1 に保存しました。").arg(QFileInfo(path).fileName()));
     return true;
+}
+
+ChartMainWindow::ChangeOnDisk ChartMainWindow::askAboutChangeOnDisk() {
+    QMessageBox ask(QMessageBox::Warning, windowTitle(),
+                    tr("%1 は、開いたあとで別のプログラムが書き換えました。")
+                        .arg(QFileInfo(m_lathe->path()).fileName()),
+                    QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, this);
+    ask.setObjectName(QStringLiteral("changedOnDisk"));
+    ask.setInformativeText(tr("この画面の内容で上書きすると、その変更は失われます。"));
+    ask.button(QMessageBox::Save)->setText(tr("この画面の内容で上書き(&O)"));
+    ask.button(QMessageBox::Reset)->setText(tr("ファイルの内容を読み込む(&R)"));
+    ask.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    ask.setDefaultButton(QMessageBox::Cancel);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return ChangeOnDisk::Overwrite;
+    case QMessageBox::Reset:
+        return ChangeOnDisk::Reload;
+    default:
+        return ChangeOnDisk::Cancel;
+    }
+}
+
+bool ChartMainWindow::offerSaveAs(const QString& reason) {
+    QMessageBox ask(QMessageBox::Warning, windowTitle(),
+                    tr("%1 は読み取り専用です。別の名前で保存しますか?")
+                        .arg(QFileInfo(m_lathe->path()).fileName()),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    ask.setObjectName(QStringLiteral("readOnly"));
+    ask.setInformativeText(reason);
+    ask.button(QMessageBox::Save)->setText(tr("名前を付けて保存(&A)..."));
+    ask.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    return ask.exec() == QMessageBox::Save && saveAs();
+}
+
+void ChartMainWindow::reload() {
+    if (const result::Expected<void, QString> reloaded = m_lathe->reload(); !reloaded) {
+        QMessageBox::warning(this, windowTitle(), reloaded.error());
+        return;
+    }
+    m_message->setText(tr("%1 を読み込みました。").arg(QFileInfo(m_lathe->path()).fileName()));
+}
+
+void ChartMainWindow::showChangeElsewhere(bool reloaded) {
+    const QString name = QFileInfo(m_lathe->path()).fileName();
+    m_message->setText(
+        reloaded ? tr("%1 が別のプログラムで書き換えられたので、読み直しました。").arg(name)
+                 : tr("%1 が別のプログラムで書き換えられました。この画面の変更は残っています。"
+                      "保存するときにどちらを取るか尋ねます。")
+                       .arg(name));
 }
 
 void ChartMainWindow::newLathe() {

@@ -28,7 +28,9 @@ public:
 
     // Opens the lathe file at `path`, telling the user when it cannot be read.
     bool openFile(const QString& path);
-    // Saves to `path`; refused, with the reason shown, while a value does not read.
+    // Saves to `path`; refused, with the reason shown, while a value does not read. Over the
+    // file it edits, it writes nothing when nothing changed, and asks first when another program
+    // wrote the file since it was read; a read-only file is not replaced but Save As offered.
     bool saveTo(const QString& path);
     // Starts with the design values.
     void newLathe();
@@ -52,6 +54,14 @@ private:
     bool settleChanges();
     bool save();
     bool saveAs();
+    enum class ChangeOnDisk { Overwrite, Reload, Cancel };
+    // Asks what to do with a file another program wrote since it was read here.
+    ChangeOnDisk askAboutChangeOnDisk();
+    // Says why the file cannot be written and offers Save As; true when saved under a new name.
+    bool offerSaveAs(const QString& reason);
+    // Takes the file's content on disk, dropping the edits made here.
+    void reload();
+    void showChangeElsewhere(bool reloaded);
     void open();
 
     OpenLathe* m_lathe;

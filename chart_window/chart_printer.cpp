@@ -13,6 +13,8 @@
 
 #include "chart_window/chart_document.h"
 #include "chart_window/cups_job.h"
+#include "chart_window/file_messages.h"
+#include "chart_window/path_bytes.h"
 #include "output/replace_file.h"
 
 namespace {
@@ -30,13 +32,14 @@ int pdfPageCount(std::string_view pdf) {
 }
 
 // Sends the pages to the queue the dialog chose, or writes them to its file.
-result::Expected<void> sendPages(const QPrinter& printer, const std::string& pdf,
-                                 const QString& title) {
+result::Expected<void, QString> sendPages(const QPrinter& printer, const std::string& pdf,
+                                          const QString& title) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = printer.outputFileName();
         if (result::Expected<void, output::WriteFailure> written =
-                output::replaceFile(QFile::encodeName(printer.outputFileName()).toStdString(), pdf);
+                output::replaceFile(pathBytes(path), pdf);
             !written)
-            return result::Unexpected(output::describe(written.error()));
+            return result::Unexpected(writeFailureText(path, written.error().error));
         return {};
     }
     PrintJobOptions options;
@@ -46,7 +49,11 @@ result::Expected<void> sendPages(const QPrinter& printer, const std::string& pdf
         options.firstPage = printer.fromPage();
         options.lastPage = printer.toPage();
     }
-    return submitPdfJob(printer.printerName().toStdString(), title.toStdString(), pdf, options);
+    if (result::Expected<void> submitted =
+            submitPdfJob(printer.printerName().toStdString(), title.toStdString(), pdf, options);
+        !submitted)
+        return result::Unexpected(QString::fromStdString(submitted.error()));
+    return {};
 }
 
 } // namespace
@@ -65,9 +72,9 @@ void printChart(QWidget* parent, const chart::Chart& chart, const QString& title
     dialog.setMinMax(1, pdfPageCount(pdf));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const result::Expected<void> sent = sendPages(printer, pdf, title); !sent)
+    if (const result::Expected<void, QString> sent = sendPages(printer, pdf, title); !sent)
         QMessageBox::warning(
             parent, caption,
             QCoreApplication::translate("ChartPrinter", "印刷できませんでした。\n%1")
-                .arg(QString::fromStdString(sent.error())));
+                .arg(sent.error()));
 }

@@ -3,16 +3,27 @@
 #include <optional>
 #include <string_view>
 
+#include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include "form/file_content.h"
 #include "lathe/lathe_document.h"
 #include "lathe/lathe_file.h"
 #include "result/expected.h"
 
+// Why the lathe was not saved: a value that does not read, or the system's errno for the file.
+struct SaveFailure {
+    QString reason;
+    bool readOnly = false; // the user may not write the file or its folder: Save As may
+};
+
 // The lathe file the window edits: its document, where it lives, whether it changed since it was
 // opened or saved, and the last lathe it described whole, which the chart keeps showing while a
-// value does not read.
+// value does not read. It remembers what the file held when it was read or written, so that a
+// save never puts back an older copy over what another program wrote since.
 class OpenLathe : public QObject {
     Q_OBJECT
 public:
@@ -31,9 +42,14 @@ public:
     void startNew();
     // Reads the file at `path`; fails with the reason it cannot be read, the lathe left as it is.
     result::Expected<void, QString> open(const QString& path);
+    // Whether the file holds other bytes than it did when last read or written here (so another
+    // program wrote it); false when it cannot be read, as when it was removed.
+    bool changedOnDisk() const;
+    // Reads the file again, dropping the edits made here.
+    result::Expected<void, QString> reload();
     // Writes the document to `path` beside and renamed over, and then edits that file. Fails with
     // the reason, the file on disk unchanged, when it cannot be written or a value does not read.
-    result::Expected<void, QString> saveAs(const QString& path);
+    result::Expected<void, SaveFailure> saveAs(const QString& path);
 
     void setFieldText(lathe::LatheField field, std::string_view text);
 
@@ -44,14 +60,25 @@ signals:
     void latheChanged();
     // The file, whether it changed or a value's fault changed: the title and marks follow.
     void stateChanged();
+    // Another program changed the file: taken in when nothing here was unsaved (`reloaded`), else
+    // left for the next save to ask about.
+    void changedElsewhere(bool reloaded);
 
 private:
     void adopt(lathe::LatheDocument document);
     void reread();
+    void remember(const QString& path, const form::FileIdentity& identity, QByteArray hash);
+    void lookAtDisk();
 
     lathe::LatheDocument m_document;
     lathe::Lathe m_lathe;
     std::optional<lathe::FieldError> m_error;
     QString m_path;
     bool m_modified = false;
+    // The file as last read or written here: the system's identity, and a hash of its bytes.
+    form::FileIdentity m_diskIdentity;
+    QByteArray m_diskHash;
+    QFileSystemWatcher m_watcher;
+    // An editor writes a file in steps (truncate, write): the file is looked at once they settle.
+    QTimer m_settle;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the chart window as a machinist uses it: started on a lathe file as a desktop
-# starts it, a row chosen by keyboard in a real X server, and the chart printed through the system
-# print dialog to a real print queue whose output is a PDF.
+# starts it, a row chosen by keyboard in a real X server, the chart printed through the system
+# print dialog to a real print queue whose output is a PDF, and a save over a file that another
+# program changed meanwhile.
 #
 # Usage: chart_window_e2e.sh CHANGEGEAR_CHART CHANGEGEAR_CLI [ARTIFACT_DIR]
 #
@@ -53,9 +54,12 @@ grep -q "^$designation " "$work/expected-rows" || fail "the runner's $series cha
 echo "$designation as the runner charts it: $(grep "^$designation " "$work/expected-rows")"
 
 # ---------------------------------------------------------------------------------------------
-step "starting the chart window on $(basename "$lathe_file")"
+step "starting the chart window on a copy of $(basename "$lathe_file")"
+# A copy, which the window saves and another program changes.
+edited_file="$work/$(basename "$lathe_file")"
+cp "$lathe_file" "$edited_file"
 # Under a Japanese locale: the window's own language and its printed chart's.
-LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$app" "$lathe_file" >"$work/app.log" 2>&1 &
+LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 "$app" "$edited_file" >"$work/app.log" 2>&1 &
 app_pid=$!
 wid=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$app_pid" --name "^$caption_start" |
     head -n 1) || true
@@ -127,6 +131,38 @@ while read -r row; do
     printed_row "$row" || fail "the print does not show the row '$row'"
 done <"$work/expected-rows"
 echo "the print shows $designation and the $(wc -l <"$work/expected-rows") rows of $series as the runner charts them"
+
+# ---------------------------------------------------------------------------------------------
+step "an edit here, a change by another program, then Ctrl+S"
+timeout 10 xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+# Alt+N is the name field's access key.
+xdotool key --clearmodifiers alt+n ctrl+a
+xdotool type --delay 40 "E2E lathe"
+sleep 0.5
+echo "# Changed by another program." >>"$edited_file"
+theirs=$(cat "$edited_file")
+sleep 0.5
+xdotool key --clearmodifiers ctrl+s
+wait_for 30 find_dialog || fail "Ctrl+S over a file changed on disk asked nothing"
+echo "question: $(xdotool getwindowname "$dialog")"
+timeout 20 import -window "$dialog" "$artifacts/e2e-chart-changed-on-disk.png" || true
+sleep 1
+[[ $(cat "$edited_file") == "$theirs" ]] || fail "the file was written while the question was open"
+timeout 10 xdotool windowfocus --sync "$dialog" || fail "cannot focus the question"
+xdotool key --clearmodifiers Escape
+dialog_gone() { ! find_dialog; }
+wait_for 10 dialog_gone || fail "Escape did not close the question"
+[[ $(cat "$edited_file") == "$theirs" ]] || fail "cancelling the question wrote the file"
+
+step "Ctrl+S again, keeping this window's lathe"
+timeout 10 xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
+xdotool key --clearmodifiers ctrl+s
+wait_for 30 find_dialog || fail "the second Ctrl+S asked nothing"
+timeout 10 xdotool windowfocus --sync "$dialog" || fail "cannot focus the question"
+xdotool key --clearmodifiers alt+o
+saved_ours() { grep -qx 'name=E2E lathe' "$edited_file" && ! grep -q 'Changed by another' "$edited_file"; }
+wait_for 10 saved_ours || fail "overwriting did not save this window's lathe: $(head -c 600 "$edited_file")"
+echo "the file held the other program's change until the window's lathe was chosen over it"
 
 step "quitting"
 xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
