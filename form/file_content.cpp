@@ -58,8 +58,9 @@ private:
     int m_fd;
 };
 
-// Everything `fd` gives up to its end, at most kMostBytes + 1 bytes: the string is sized to
-// `expectedSize` first, so a file read as its status says is read without growing step by step.
+// Everything `fd` gives up to its end; refused past kMostBytes, as a file that grew since its
+// status was taken may be. The string is sized to `expectedSize` first, so that a file read as its
+// status says is read without growing step by step.
 result::Expected<std::string, ReadFailure> readUpToLimit(int fd, std::size_t expectedSize) {
     std::string content(std::min(expectedSize + 1, kMostBytes + 1), '\0');
     std::size_t filled = 0;
@@ -78,6 +79,8 @@ result::Expected<std::string, ReadFailure> readUpToLimit(int fd, std::size_t exp
             break;
         filled += static_cast<std::size_t>(count);
     }
+    if (filled > kMostBytes)
+        return result::Unexpected(ReadFailure{Kind::TooLarge});
     content.resize(filled);
     return content;
 }
@@ -125,8 +128,6 @@ result::Expected<FileRead, ReadFailure> readRegularFile(const std::string& path)
         readUpToLimit(file.get(), static_cast<std::size_t>(status.st_size));
     if (!content)
         return result::Unexpected(content.error());
-    if (content->size() > kMostBytes)
-        return result::Unexpected(ReadFailure{Kind::TooLarge});
     const FileIdentity identity{
         static_cast<std::uintmax_t>(status.st_dev), static_cast<std::uintmax_t>(status.st_ino),
         static_cast<std::uintmax_t>(status.st_size),

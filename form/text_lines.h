@@ -15,16 +15,16 @@ struct TextLine {
     std::string_view end;  // "\n", "\r\n", "\r", or "" for a last line that has none
 };
 
-// The first line of `content`, taken off it; "\r\n" is one end. `content` must not be empty.
+// The first line of `content`, taken off it; "\r\n" is one end. Call it while `content` is not
+// empty.
 constexpr TextLine takeLine(std::string_view& content) {
-    const std::size_t end = content.find_first_of("\r\n");
-    const std::size_t endLength = end == std::string_view::npos      ? 0
+    const std::size_t found = content.find_first_of("\r\n");
+    const std::size_t end = found == std::string_view::npos ? content.size() : found;
+    const std::size_t endLength = end == content.size()              ? 0
                                   : content.substr(end, 2) == "\r\n" ? 2
                                                                      : 1;
-    const TextLine line{content.substr(0, end), end == std::string_view::npos
-                                                    ? std::string_view()
-                                                    : content.substr(end, endLength)};
-    content.remove_prefix(line.text.size() + endLength);
+    const TextLine line{content.substr(0, end), content.substr(end, endLength)};
+    content.remove_prefix(end + endLength);
     return line;
 }
 

@@ -187,7 +187,8 @@ std::optional<std::string> Reader::readLine(int lineNumber, std::string_view lin
         return "unknown key " + form::quotedValue(name);
     int& line0 = keyLine(entry->second);
     if (line0 != 0)
-        return "repeated key " + form::quotedValue(name) + ", first on line " + std::to_string(line0);
+        return "repeated key " + form::quotedValue(name) + ", first on line " +
+               std::to_string(line0);
     line0 = lineNumber;
     if (std::optional<std::string> clash = claimGroups(entry->second, name, lineNumber))
         return clash;
@@ -273,7 +274,8 @@ std::optional<std::string> Reader::readKey(Key key, std::string_view name, std::
         // lose it to 0 or infinity there, and every fit would divide by it.
         if (!std::isnormal(key == Key::Module ? m_module / kMillimetresPerInch
                                               : kMillimetresPerInch / m_diametralPitch))
-            return std::string(name) + " " + form::quotedValue(value) + " gives no usable tooth size";
+            return std::string(name) + " " + form::quotedValue(value) +
+                   " gives no usable tooth size";
         return std::nullopt;
     case Key::StudDistance:
     case Key::BanjoSlot: {

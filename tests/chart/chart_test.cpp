@@ -256,7 +256,8 @@ TEST(Chart, RowsOutOfRangeAreNamed) {
     ChartRequest request = pitchesRequest("1" + std::string(307, '0') + "in");
     const result::Expected<Chart> chart = makeChart(request);
     ASSERT_FALSE(chart);
-    EXPECT_EQ(chart.error(), "\"1" + std::string(307, '0') + "in\": its lead is out of range");
+    // The 310 characters are named by their first 60.
+    EXPECT_EQ(chart.error(), "\"1" + std::string(59, '0') + "…\": its lead is out of range");
 }
 
 TEST(Chart, NoSpindleGearIsSaidOnce) {
