@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "form/quoted.h"
-#include "form/trimmed.h"
+#include "form/value_text.h"
+#include "lathe/written_length.h"
 
 namespace chart {
 namespace {
@@ -39,20 +40,11 @@ result::Expected<Tolerance> parseTolerance(std::string_view text) {
 }
 
 result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
-    const std::string_view original = text;
-    std::optional<LengthUnit> given;
-    if (text.ends_with("mm") || text.ends_with("in")) {
-        given = text.ends_with("mm") ? LengthUnit::Millimetre : LengthUnit::Inch;
-        text.remove_suffix(2);
-    }
-    std::optional<double> value = plainDecimal(text);
-    if (!value || !(*value > 0))
+    const std::optional<lathe::WrittenLength> length = lathe::readWrittenLength(text, plainDecimal);
+    if (!length || !(length->value > 0))
         return result::Unexpected("takes a positive length, optionally with mm or in, not " +
-                                  form::quotedValue(original));
-    if (given && *given != unit)
-        return unit == LengthUnit::Millimetre ? *value * lathe::kMillimetresPerInch
-                                              : *value / lathe::kMillimetresPerInch;
-    return *value;
+                                  form::quotedValue(text));
+    return length->in(unit);
 }
 
 void setLathe(ChartRequest& request, const lathe::Lathe& lathe) {
@@ -72,17 +64,13 @@ void addSeries(ChartRequest& request, const Series& series) {
 }
 
 result::Expected<void> addPitchList(ChartRequest& request, std::string_view list) {
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = list.find(',', start);
-        const std::string_view item = form::trimmed(list.substr(start, comma - start));
+    for (const std::string_view item : form::listEntries(list)) {
         const result::Expected<Target> target = parseTarget(item);
         if (!target)
             return result::Unexpected("item " + form::quotedValue(item) + ": " + target.error());
         request.items.push_back({std::string(kUserSeriesName), std::string(item), *target});
-        if (comma == std::string_view::npos)
-            return {};
-        start = comma + 1;
     }
+    return {};
 }
 
 double engagementLength(const ChartRequest& request) {

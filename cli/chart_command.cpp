@@ -88,7 +88,7 @@ result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_vie
         readOptions(args, chartOptions(), options, takeOther);
     if (!others)
         return result::Unexpected(others.error());
-    if (others->showHelp) {
+    if (!others->endedBy.empty()) {
         options.command.showHelp = true;
         return std::move(options.command);
     }

@@ -3,119 +3,26 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "calc/box_id.h"
 #include "cli/form_file.h"
-#include "cli/named_options.h"
-#include "cli/output_format.h"
+#include "cli/runner_options.h"
 #include "form/file_content.h"
-#include "form/form_reader.h"
 #include "form/quoted.h"
 
 namespace cli {
 namespace {
 
-// An option that sets boxes, kept until the form files have been applied.
-struct Setting {
-    std::string_view option;
-    std::string_view value;
-};
-
-// The arguments sorted by when they apply.
-struct Plan {
-    std::optional<std::string_view> latheFile;
-    std::vector<std::string_view> formFiles;
-    std::vector<Setting> settings;
-    output::Format format = output::Format::Text;
-    bool showHelp = false;
-    bool showVersion = false;
-    bool onlyFitting = false;
-};
-
-bool takesValue(std::string_view option) {
-    return option == "--format" || isBoxOptionWithValue(option);
+// Refuses an argument that is none of the runner's options.
+result::Expected<bool> refuseOther(std::string_view argument) {
+    return result::Unexpected(
+        (argument.starts_with('-') ? "unknown option " : "unexpected argument ") +
+        form::quotedValue(argument));
 }
 
-bool isFlag(std::string_view option) {
-    return option == "--fixed" || option == "--free" || option == "--only-fitting" ||
-           option == "--help" || option == "-h" || option == "--version";
-}
-
-// Splits "--name=value" and "--name value" apart and sorts the options into `plan`; stops at
-// --help or --version. Fails with the first argument error.
-result::Expected<void> makePlan(std::span<const std::string_view> args, Plan& plan) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        auto [option, value] = splitOption(args[i]);
-        if (isFlag(option)) {
-            if (value)
-                return result::Unexpected("option " + std::string(option) + " takes no value");
-            if (option == "--help" || option == "-h" || option == "--version") {
-                plan.showHelp = option != "--version";
-                plan.showVersion = option == "--version";
-                return {};
-            }
-            if (option == "--only-fitting")
-                plan.onlyFitting = true;
-            else
-                plan.settings.push_back({option, {}});
-            continue;
-        }
-        if (!takesValue(option))
-            return result::Unexpected(
-                (option.starts_with('-') ? "unknown option " : "unexpected argument ") +
-                form::quotedValue(option));
-        if (!value) {
-            if (i + 1 == args.size())
-                return result::Unexpected("option " + std::string(option) + " needs a value");
-            value = args[++i];
-        }
-        if (option == "--format") {
-            using enum output::Format;
-            const result::Expected<output::Format> format = parseFormat(*value, {Text, Json, Csv});
-            if (!format)
-                return result::Unexpected("option --format: " + format.error());
-            plan.format = *format;
-            continue;
-        }
-        if (option != "--form" && option != "--lathe") {
-            plan.settings.push_back({option, *value});
-            continue;
-        }
-        if (*value == form::kStandardInputPath &&
-            (plan.latheFile == form::kStandardInputPath ||
-             std::ranges::find(plan.formFiles, form::kStandardInputPath) != plan.formFiles.end()))
-            return result::Unexpected("option " + std::string(option) +
-                                      ": standard input can be read only once");
-        if (option == "--form") {
-            plan.formFiles.push_back(*value);
-            continue;
-        }
-        if (plan.latheFile)
-            return result::Unexpected("option --lathe: one lathe file only");
-        plan.latheFile = *value;
-    }
-    return {};
-}
-
-result::Expected<void> applySetting(CommandLine& commandLine, const Setting& setting) {
-    calc::FormState& state = commandLine.state;
-    if (setting.option == "--fixed" || setting.option == "--free") {
-        state.check1 = setting.option == "--fixed";
-        return {};
-    }
-    if (setting.option == "--set") {
-        // A settings box typed over holds what is typed, however close to the pitch given before.
-        const std::optional<calc::BoxId> box =
-            calc::parseControlName(setting.value.substr(0, setting.value.find('=')));
-        if (box && box->kind == calc::BoxKind::Text2)
-            std::erase_if(commandLine.givenSettings, [&](const lathe::GivenSetting& given) {
-                return given.box == box->index;
-            });
-        return form::applyAssignment(state, setting.value);
-    }
-    return applyNamedOption({state, commandLine.unit, commandLine.givenSettings}, setting.option,
-                            setting.value);
+// One reading of `args` by the runner's option table (see RunnerOptions).
+result::Expected<OtherArguments> readRunnerOptions(std::span<const std::string_view> args,
+                                                   RunnerOptions& options) {
+    return readOptions(args, runnerOptions(), options, refuseOther, FlagValue::RunnerWording);
 }
 
 } // namespace
@@ -128,20 +35,23 @@ OptionArgument splitOption(std::string_view argument) {
 }
 
 bool isBoxOptionWithValue(std::string_view option) {
-    return option == "--form" || option == "--lathe" || option == "--set" || isNamedOption(option);
+    return std::ranges::any_of(boxOptions(), [option](const Option<RunnerOptions>& box) {
+        return !box.argument.empty() && isNamed(box.names, option);
+    });
 }
 
 result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view> args,
                                                std::istream& standardInput,
                                                std::optional<lathe::LengthUnit> unit) {
     CommandLine commandLine;
-    Plan plan;
-    if (result::Expected<void> planned = makePlan(args, plan); !planned)
-        return result::Unexpected(std::move(planned).error());
+    RunnerOptions plan;
+    const result::Expected<OtherArguments> planned = readRunnerOptions(args, plan);
+    if (!planned)
+        return result::Unexpected(planned.error());
     commandLine.format = plan.format;
-    commandLine.showHelp = plan.showHelp;
-    commandLine.showVersion = plan.showVersion;
-    if (plan.showHelp || plan.showVersion)
+    commandLine.showVersion = planned->endedBy == "--version";
+    commandLine.showHelp = !planned->endedBy.empty() && !commandLine.showVersion;
+    if (!planned->endedBy.empty())
         return commandLine;
     if (unit)
         commandLine.unit = *unit;
@@ -177,11 +87,9 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
             !applied)
             return result::Unexpected(std::move(applied).error());
     }
-    for (const Setting& setting : plan.settings) {
-        if (result::Expected<void> applied = applySetting(commandLine, setting); !applied)
-            return result::Unexpected("option " + std::string(setting.option) + ": " +
-                                      applied.error());
-    }
+    plan.boxes = &commandLine;
+    if (const result::Expected<OtherArguments> set = readRunnerOptions(args, plan); !set)
+        return result::Unexpected(set.error());
     return commandLine;
 }
 

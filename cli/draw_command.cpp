@@ -26,7 +26,7 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
         readOptions(args, drawOptions(), command, nullptr);
     if (!others)
         return result::Unexpected(others.error());
-    if (others->showHelp) {
+    if (!others->endedBy.empty()) {
         command.showHelp = true;
         return command;
     }

@@ -1,7 +1,6 @@
 #include "cli/named_options.h"
 
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/box_id.h"
@@ -10,43 +9,10 @@
 #include "form/quoted.h"
 #include "form/trimmed.h"
 #include "form/value_text.h"
+#include "lathe/written_length.h"
 
 namespace cli {
 namespace {
-
-// How the entries of a named option are read.
-enum class EntryKind {
-    Verbatim, // any text, as typed
-    Pitch,    // a pitch as a chart reads it
-    Length,   // a length of 0 or more, optionally with mm or in
-    Positive, // a positive number
-};
-
-// A named option and the run of boxes it sets, from `first` on.
-struct NamedOption {
-    std::string_view name;
-    calc::BoxId first;
-    int boxes;
-    int minEntries;
-    EntryKind kind;
-};
-
-constexpr NamedOption kNamedOptions[] = {
-    {"--pitch", calc::Text3, 1, 1, EntryKind::Pitch},
-    {"--tolerance", calc::Text4, 1, 1, EntryKind::Length},
-    {"--existing", calc::Text1(0), 2, 2, EntryKind::Verbatim},
-    // The window offers all boxes past the existing pair alike, so the list may fill them all.
-    {"--gears", calc::Text1(2), calc::kText1Count - 2, 0, EntryKind::Positive},
-    {"--settings", calc::Text2(0), calc::kText2Count, 0, EntryKind::Pitch},
-    {"--spindle", calc::Text5(0), calc::kText5Count, 0, EntryKind::Positive},
-};
-
-const NamedOption* findNamedOption(std::string_view name) {
-    for (const NamedOption& option : kNamedOptions)
-        if (option.name == name)
-            return &option;
-    return nullptr;
-}
 
 // The entries of a comma-separated list; a list of blanks only has none, which empties the boxes.
 std::vector<std::string_view> listEntries(std::string_view list) {
@@ -80,22 +46,14 @@ result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit)
 }
 
 result::Expected<Entry> readLength(std::string_view text, lathe::LengthUnit unit) {
-    std::string_view number = text;
-    std::optional<lathe::LengthUnit> given;
-    if (number.ends_with("mm") || number.ends_with("in")) {
-        given = number.ends_with("mm") ? lathe::LengthUnit::Millimetre : lathe::LengthUnit::Inch;
-        number.remove_suffix(2);
-    }
-    const std::optional<double> value = form::wholeNumber(number);
-    if (!value || *value < 0)
+    const std::optional<lathe::WrittenLength> length =
+        lathe::readWrittenLength(text, form::wholeNumber);
+    if (!length || length->value < 0)
         return result::Unexpected("takes a length of 0 or more, optionally with mm or in, not " +
                                   form::quotedValue(text));
-    if (!given || *given == unit)
-        return Entry{std::string(number), std::nullopt};
-    const double converted = unit == lathe::LengthUnit::Millimetre
-                                 ? *value * lathe::kMillimetresPerInch
-                                 : *value / lathe::kMillimetresPerInch;
-    return Entry{chart::shortestText(converted), std::nullopt};
+    if (!length->unit || *length->unit == unit)
+        return Entry{std::string(length->number), std::nullopt};
+    return Entry{chart::shortestText(length->in(unit)), std::nullopt};
 }
 
 result::Expected<Entry> readEntry(EntryKind kind, std::string_view text, lathe::LengthUnit unit) {
@@ -116,41 +74,36 @@ result::Expected<Entry> readEntry(EntryKind kind, std::string_view text, lathe::
 
 } // namespace
 
-bool isNamedOption(std::string_view option) {
-    return findNamedOption(option) != nullptr;
-}
-
-result::Expected<void> applyNamedOption(const NamedOptionBoxes& boxes, std::string_view option,
-                                        std::string_view value) {
-    const NamedOption& named = *findNamedOption(option);
+result::Expected<void> fillBoxRun(const NamedOptionBoxes& boxes, const BoxRun& run,
+                                  std::string_view value) {
     // Valid as a whole means valid in every piece cut at an ASCII comma or blank.
     if (!calc::utf8ToUtf16(value))
         return result::Unexpected("not valid UTF-8");
     const std::vector<std::string_view> entries =
-        named.boxes == 1 ? std::vector{form::trimmed(value)} : listEntries(value);
+        run.boxes == 1 ? std::vector{form::trimmed(value)} : listEntries(value);
     const auto count = static_cast<int>(entries.size());
-    if (count < named.minEntries || count > named.boxes) {
-        const std::string wanted = named.minEntries == named.boxes
-                                       ? "exactly " + std::to_string(named.boxes)
-                                       : "at most " + std::to_string(named.boxes);
+    if (count < run.minEntries || count > run.boxes) {
+        const std::string wanted = run.minEntries == run.boxes
+                                       ? "exactly " + std::to_string(run.boxes)
+                                       : "at most " + std::to_string(run.boxes);
         return result::Unexpected("takes " + wanted + " comma-separated entries, got " +
                                   std::to_string(count));
     }
     std::vector<Entry> read;
     for (const std::string_view entry : entries) {
         // A list's empty entry empties its box, which ends the list the calculation reads.
-        const bool emptyListEntry = named.boxes > 1 && entry.empty();
+        const bool emptyListEntry = run.boxes > 1 && entry.empty();
         result::Expected<Entry> one =
-            emptyListEntry ? Entry{} : readEntry(named.kind, entry, boxes.unit);
+            emptyListEntry ? Entry{} : readEntry(run.kind, entry, boxes.unit);
         if (!one)
             return result::Unexpected(std::move(one).error());
         read.push_back(std::move(*one));
     }
-    const bool settings = named.first.kind == calc::BoxKind::Text2;
+    const bool settings = run.first.kind == calc::BoxKind::Text2;
     if (settings)
         boxes.givenSettings.clear();
-    for (int i = 0; i < named.boxes; ++i) {
-        const calc::BoxId box{named.first.kind, named.first.index + i};
+    for (int i = 0; i < run.boxes; ++i) {
+        const calc::BoxId box{run.first.kind, run.first.index + i};
         const auto slot = static_cast<std::size_t>(i);
         std::u16string text = i < count ? *calc::utf8ToUtf16(read[slot].text) : std::u16string();
         if (settings && i < count && read[slot].converted)

@@ -49,24 +49,33 @@ std::string optionsHelp(std::span<const Option<Target>> options, std::size_t col
     return text;
 }
 
-// What is left of a subcommand's arguments once its own options have been applied.
+// What is left of a command's arguments once its own options have been applied.
 struct OtherArguments {
-    bool showHelp = false;
+    // The option without `apply` that ended the reading, as given ("--help", "-h", "--version");
+    // empty when none did.
+    std::string_view endedBy;
     std::vector<std::string_view> boxArgs; // for the normal run's reader, in order
 };
+
+// How a command refuses a value given to an option that takes none. Each keeps its own wording,
+// so that no command line reads differently: the subcommands say "option --all: takes no value"
+// and show their help for --help=X; the runner says "option --fixed takes no value", and for
+// --help=X too.
+enum class FlagValue { SubcommandWording, RunnerWording };
 
 // Decides for an argument that is none of the table's options, by its option name ("--pitch",
 // "metric-coarse"): true when the subcommand took it, false to leave it for the box options.
 using OtherArgument = std::function<result::Expected<bool>(std::string_view option)>;
 
-// Reads a subcommand's `args`: each of `options` is applied to `target` with its value (after "="
+// Reads a command's `args`: each of `options` is applied to `target` with its value (after "="
 // or the next argument), in order; any other argument goes to `takeOther`, then, if not taken, to
-// the box options with the value of a box option that takes one. --help ends the reading. Fails
-// with one line naming the option at fault.
+// the box options with the value of a box option that takes one. An option without `apply`
+// (--help) ends the reading. Fails with one line naming the option at fault.
 template <class Target>
 result::Expected<OtherArguments> readOptions(std::span<const std::string_view> args,
                                              std::span<const Option<Target>> options,
-                                             Target& target, const OtherArgument& takeOther) {
+                                             Target& target, const OtherArgument& takeOther,
+                                             FlagValue flagValue = FlagValue::SubcommandWording) {
     OtherArguments others;
     for (std::size_t i = 0; i < args.size(); ++i) {
         // Not a structured binding: clang before 16 cannot capture one.
@@ -86,8 +95,10 @@ result::Expected<OtherArguments> readOptions(std::span<const std::string_view> a
                 others.boxArgs.push_back(args[++i]);
             continue;
         }
+        if (option->argument.empty() && value && flagValue == FlagValue::RunnerWording)
+            return result::Unexpected("option " + std::string(name) + " takes no value");
         if (!option->apply) {
-            others.showHelp = true;
+            others.endedBy = name;
             return others;
         }
         if (option->argument.empty() && value)

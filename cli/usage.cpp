@@ -1,9 +1,16 @@
 #include "cli/usage.h"
 
-namespace cli {
+#include "cli/runner_options.h"
 
-std::string_view usageText() {
-    return R"(Usage: changegear-cli [--lathe FILE] [--form FILE]... [--set NAME=TEXT]...
+namespace cli {
+namespace {
+
+// Where the options' help starts, past their names.
+constexpr std::size_t kHelpColumn = 23;
+
+// The text around the options' lines, which come from the table that reads the options.
+constexpr std::string_view kBeforeBoxOptions =
+    R"(Usage: changegear-cli [--lathe FILE] [--form FILE]... [--set NAME=TEXT]...
                       [OPTION]...
        changegear-cli chart [SERIES]... [OPTION]...   (a thread chart: see
                                                        changegear-cli chart --help)
@@ -16,24 +23,8 @@ ends), to standard output, or the trains it lists as JSON or CSV. Every box
 starts with the window's design values; the options below change them.
 
 Boxes:
-  --lathe FILE         read a lathe file (see below; "-" for standard input):
-                       its boxes, its length unit and its geometry; once only
-  --form FILE          read NAME=TEXT lines from FILE ("-" for standard input,
-                       which can be given once); may be given more than once
-  --set NAME=TEXT      set the box NAME to TEXT exactly as typed
-  --pitch PITCH        the pitch to cut (Text3)
-  --tolerance LENGTH   the tolerance on the pitch (Text4), 0 or more
-  --existing S,L       the gears the lathe carries now: spindle side S and
-                       lead-screw side L (Text1(0), Text1(1)); S may be empty
-  --gears LIST         the change gears on hand (Text1(2) to Text1(25), up to
-                       24 numbers; the calculation reads the first 22)
-  --settings LIST      the pitches of the lathe's settings (Text2(0) to
-                       Text2(8), up to 9 PITCHes)
-  --spindle LIST       candidate spindle-side gears (Text5(0) to Text5(2), up
-                       to 3 numbers)
-  --fixed              keep the existing lead-screw-side gear (Check1 = 1)
-  --free               let a change gear drive the lead screw (Check1 = 0)
-
+)";
+constexpr std::string_view kBeforeOutputOptions = R"(
 A LIST is comma-separated; it fills its boxes in order and empties the ones it
 does not reach, so an empty LIST empties them all, and an empty entry leaves
 its box empty (which ends the list the calculation reads). The named options
@@ -52,16 +43,8 @@ named options, --fixed and --free apply in command-line order, so a later one
 overrides an earlier one and all of them override the files.
 
 Output:
-  --format FORMAT      text (the default): the report as the report box holds
-                       it; json or csv: the listed trains and the outcome, see
-                       below; the last --format given counts
-  --only-fitting       JSON and CSV list only the trains that fit on the lathe;
-                       needs a --lathe file with geometry and --format json or
-                       csv (the text report is the report box's, which lists
-                       every train)
-  -h, --help           show this text and exit
-  --version            show the version and exit
-
+)";
+constexpr std::string_view kAfterOptions = R"(
 Form files: UTF-8 text, one NAME=TEXT per line. NAME is a control name exactly
 as in the window: Text1(0) to Text1(25), Text2(0) to Text2(8), Text3, Text4,
 Text5(0) to Text5(2), or Check1 with TEXT 0 or 1. TEXT is everything after the
@@ -178,6 +161,16 @@ Examples:
   changegear-cli --lathe examples/gearbox.lathe --pitch 16tpi --tolerance 0.001 \
       --only-fitting --format csv
 )";
+
+} // namespace
+
+std::string usageText() {
+    std::string text(kBeforeBoxOptions);
+    text += optionsHelp(boxOptions(), kHelpColumn);
+    text += kBeforeOutputOptions;
+    text += optionsHelp(outputOptions(), kHelpColumn);
+    text += kAfterOptions;
+    return text;
 }
 
 } // namespace cli

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace cli {
 
 // The text of --help: every option, the form file format, the JSON and CSV output and the exit
 // statuses.
-std::string_view usageText();
+std::string usageText();
 
 } // namespace cli

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/chart_command.h"
 #include "cli/command_line.h"
 
 namespace {
@@ -102,6 +103,20 @@ TEST(CommandLine, VersionEndsTheReadingLikeHelp) {
     EXPECT_FALSE(version.showHelp);
     EXPECT_FALSE(parse({"--help", "--version"}).showVersion);
     EXPECT_EQ(rejection({"--version=1"}), "option --version takes no value");
+}
+
+// The runner and the subcommands read through one option reader, each keeping its own wording.
+TEST(CommandLine, EachCommandRefusesAValueOnAFlagInItsOwnWords) {
+    EXPECT_EQ(rejection({"--help=1"}), "option --help takes no value");
+    EXPECT_EQ(rejection({"--only-fitting=1"}), "option --only-fitting takes no value");
+    std::istringstream input;
+    const auto chart = [&input](std::vector<std::string_view> args) {
+        return cli::parseChartCommand(args, input);
+    };
+    EXPECT_EQ(chart({"me", "--all=1"}).error(), "option --all: takes no value");
+    EXPECT_EQ(chart({"me", "--fixed=1"}).error(), "option --fixed takes no value");
+    const result::Expected<cli::ChartCommand> help = chart({"--help=1", "--bogus"});
+    EXPECT_TRUE(help && help->showHelp);
 }
 
 TEST(CommandLine, FormatDefaultsToTextAndTheLastOneCounts) {
