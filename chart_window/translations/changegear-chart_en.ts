@@ -4,32 +4,32 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <location filename="../chart_export.cpp" line="26"/>
+        <location filename="../chart_export.cpp" line="28"/>
         <source>PDF 文書 (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="27"/>
+        <location filename="../chart_export.cpp" line="29"/>
         <source>SVG 画像 (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="28"/>
+        <location filename="../chart_export.cpp" line="30"/>
         <source>CSV 表 (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="29"/>
+        <location filename="../chart_export.cpp" line="31"/>
         <source>JSON データ (*.json)</source>
         <translation>JSON data (*.json)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="62"/>
+        <location filename="../chart_export.cpp" line="64"/>
         <source>表のエクスポート</source>
         <translation>Export Chart</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="74"/>
+        <location filename="../chart_export.cpp" line="76"/>
         <source>表を書き出せませんでした。
 %1</source>
         <translation>The chart could not be written.
@@ -59,88 +59,134 @@
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="108"/>
+        <location filename="../chart_main_window.cpp" line="109"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="111"/>
+        <location filename="../chart_main_window.cpp" line="112"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="123"/>
+        <location filename="../chart_main_window.cpp" line="124"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="124"/>
+        <location filename="../chart_main_window.cpp" line="125"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="128"/>
+        <location filename="../chart_main_window.cpp" line="129"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="129"/>
+        <location filename="../chart_main_window.cpp" line="130"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="131"/>
-        <location filename="../chart_main_window.cpp" line="277"/>
+        <location filename="../chart_main_window.cpp" line="132"/>
+        <location filename="../chart_main_window.cpp" line="346"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="132"/>
+        <location filename="../chart_main_window.cpp" line="133"/>
+        <location filename="../chart_main_window.cpp" line="242"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="137"/>
+        <location filename="../chart_main_window.cpp" line="138"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="141"/>
+        <location filename="../chart_main_window.cpp" line="142"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="141"/>
+        <location filename="../chart_main_window.cpp" line="142"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="147"/>
+        <location filename="../chart_main_window.cpp" line="148"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="148"/>
+        <location filename="../chart_main_window.cpp" line="149"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="149"/>
+        <location filename="../chart_main_window.cpp" line="150"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="158"/>
+        <location filename="../chart_main_window.cpp" line="159"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="161"/>
+        <location filename="../chart_main_window.cpp" line="162"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="199"/>
+        <source>%1 は保存済みです。</source>
+        <translation>%1 is already saved.</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="216"/>
+        <source>%1 は、開いたあとで別のプログラムが書き換えました。</source>
+        <translation>Another program has changed %1 since it was opened here.</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="220"/>
+        <source>この画面の内容で上書きすると、その変更は失われます。</source>
+        <translation>Overwriting it with this window&apos;s lathe loses that change.</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="221"/>
+        <source>この画面の内容で上書き(&amp;O)</source>
+        <translation>&amp;Overwrite with this window&apos;s lathe</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="222"/>
+        <source>ファイルの内容を読み込む(&amp;R)</source>
+        <translation>&amp;Read the file again</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="237"/>
+        <source>%1 は読み取り専用です。別の名前で保存しますか?</source>
+        <translation>%1 is read-only. Save it under another name?</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="252"/>
+        <source>%1 を読み込みました。</source>
+        <translation>Read %1 again.</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="258"/>
+        <source>%1 が別のプログラムで書き換えられたので、読み直しました。</source>
+        <translation>Another program changed %1, so it was read again.</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="259"/>
+        <source>%1 が別のプログラムで書き換えられました。この画面の変更は残っています。保存するときにどちらを取るか尋ねます。</source>
+        <translation>Another program changed %1. The changes in this window are kept; saving will ask which to keep.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="238"/>
+        <location filename="../chart_main_window.cpp" line="307"/>
         <source>%n 行(買う歯車の組は中止)</source>
         <translation>
             <numerusform>%n row (pairs to buy stopped)</numerusform>
@@ -148,12 +194,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="191"/>
+        <location filename="../chart_main_window.cpp" line="210"/>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="229"/>
+        <location filename="../chart_main_window.cpp" line="298"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -161,7 +207,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="230"/>
+        <location filename="../chart_main_window.cpp" line="299"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -169,37 +215,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="250"/>
+        <location filename="../chart_main_window.cpp" line="319"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="253"/>
+        <location filename="../chart_main_window.cpp" line="322"/>
         <source>読めない値: %1(表は最後に読めた旋盤のまま)</source>
         <translation>A value does not read: %1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="274"/>
+        <location filename="../chart_main_window.cpp" line="343"/>
         <source>%1 の変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="278"/>
+        <location filename="../chart_main_window.cpp" line="347"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="279"/>
+        <location filename="../chart_main_window.cpp" line="223"/>
+        <location filename="../chart_main_window.cpp" line="243"/>
+        <location filename="../chart_main_window.cpp" line="348"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="297"/>
+        <location filename="../chart_main_window.cpp" line="366"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="305"/>
+        <location filename="../chart_main_window.cpp" line="374"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
@@ -207,12 +255,12 @@
 <context>
     <name>ChartPrinter</name>
     <message>
-        <location filename="../chart_printer.cpp" line="56"/>
+        <location filename="../chart_printer.cpp" line="68"/>
         <source>表の印刷</source>
         <translation>Print Chart</translation>
     </message>
     <message>
-        <location filename="../chart_printer.cpp" line="66"/>
+        <location filename="../chart_printer.cpp" line="78"/>
         <source>印刷できませんでした。
 %1</source>
         <translation>The chart could not be printed.
@@ -288,6 +336,89 @@
         <location filename="../chart_table_view.cpp" line="18"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <location filename="../file_messages.cpp" line="21"/>
+        <source>ファイルがありません</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="24"/>
+        <source>権限がありません</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="26"/>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="29"/>
+        <source>ディスクに空きがありません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="31"/>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="33"/>
+        <source>途中の名前がフォルダではありません</source>
+        <translation>a name on the way is not a folder</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="35"/>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="37"/>
+        <source>シンボリックリンクが多すぎます</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="39"/>
+        <source>入出力エラーです</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="52"/>
+        <source>%1 は名前付きパイプで、ファイルではありません。</source>
+        <translation>%1 is a named pipe, not a file.</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="54"/>
+        <source>%1 はデバイスで、ファイルではありません。</source>
+        <translation>%1 is a device, not a file.</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="56"/>
+        <source>%1 はソケットで、ファイルではありません。</source>
+        <translation>%1 is a socket, not a file.</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="58"/>
+        <source>%1 はフォルダで、ファイルではありません。</source>
+        <translation>%1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="60"/>
+        <source>%1 は 16 MB を超えます。旋盤ファイルではありません。</source>
+        <translation>%1 is larger than 16 MB: it is no lathe file.</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="64"/>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../file_messages.cpp" line="68"/>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -410,17 +541,12 @@
 <context>
     <name>OpenLathe</name>
     <message>
-        <location filename="../open_lathe.cpp" line="13"/>
+        <location filename="../open_lathe.cpp" line="43"/>
         <source>設計値</source>
         <translation>Design values</translation>
     </message>
     <message>
-        <location filename="../open_lathe.cpp" line="24"/>
-        <source>%1 を開けません: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../open_lathe.cpp" line="35"/>
+        <location filename="../open_lathe.cpp" line="74"/>
         <source>保存しません: %1</source>
         <translation>Not saved: %1</translation>
     </message>

@@ -17,6 +17,8 @@
 #include "chart_window/chart_main_window.h"
 #include "chart_window/field_edit.h"
 #include "chart_window/open_lathe.h"
+#include "chart_window/window_language.h"
+#include "output/language.h"
 #include "tests/support/drop_root.h"
 
 namespace {
@@ -35,6 +37,10 @@ constexpr char kTheirs[] = "# Our lathe, as the other program left it.\n"
                            "lead_screw=3mm\n"
                            "gears=20, 30, 40, 60\n"
                            "spindle_gears=20\n";
+
+bool japanese() {
+    return output::languageFromEnvironment() == output::Language::Japanese;
+}
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
@@ -119,7 +125,9 @@ private slots:
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
         writeOver(path, kTheirs);
         // The window notices while the edit is unsaved, and keeps the edit.
-        QTRY_VERIFY(status(window).contains(QStringLiteral("書き換えられました")));
+        QTRY_VERIFY(status(window).contains(
+            japanese() ? QStringLiteral("この画面の変更は残っています")
+                       : QStringLiteral("changes in this window are kept")));
         QCOMPARE(lathe(window).lathe().name, std::string("Mine"));
 
         bool asked = false;
@@ -150,7 +158,8 @@ private slots:
         writeOver(path, kTheirs);
         QTRY_COMPARE(window.findChild<FieldEdit*>(QStringLiteral("name"))->text(),
                      QStringLiteral("Theirs"));
-        QVERIFY(status(window).contains(QStringLiteral("読み直しました")));
+        QVERIFY(status(window).contains(japanese() ? QStringLiteral("読み直しました")
+                                                   : QStringLiteral("read again")));
         QVERIFY(!lathe(window).isModified());
         closeQuietly(window);
     }
@@ -194,8 +203,11 @@ private slots:
             box->button(QMessageBox::Cancel)->click();
         });
         QVERIFY(!window.saveTo(path));
-        QVERIFY(question.contains(QStringLiteral("読み取り専用")));
-        QCOMPARE(reason, QStringLiteral("%1 に書き込めません: 権限がありません").arg(path));
+        QVERIFY(question.contains(japanese() ? QStringLiteral("読み取り専用")
+                                             : QStringLiteral("read-only")));
+        QCOMPARE(reason, (japanese() ? QStringLiteral("%1 に書き込めません: 権限がありません")
+                                     : QStringLiteral("Cannot write %1: permission denied"))
+                             .arg(path));
         QCOMPARE(contentOf(path), QByteArray(kLathe));
         QVERIFY(lathe(window).isModified());
         closeQuietly(window);
@@ -214,7 +226,9 @@ private slots:
         });
         QVERIFY(!window.openFile(path));
         QCOMPARE(shown,
-                 QStringLiteral("%1 は名前付きパイプで、ファイルではありません。").arg(path));
+                 (japanese() ? QStringLiteral("%1 は名前付きパイプで、ファイルではありません。")
+                             : QStringLiteral("%1 is a named pipe, not a file."))
+                     .arg(path));
         QVERIFY(lathe(window).path().isEmpty());
         closeQuietly(window);
     }
@@ -224,6 +238,7 @@ int main(int argc, char* argv[]) {
     // Root may write any file, so the read-only file would be replaced: run as a user who is not.
     test::dropRootPrivileges();
     QApplication application(argc, argv);
+    installChartWindowTranslation();
     SaveConflictTest test;
     return QTest::qExec(&test, argc, argv);
 }

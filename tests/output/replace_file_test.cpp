@@ -40,9 +40,7 @@ int saveError(const fs::path& path) {
 int saveErrorAsUser(const fs::path& path) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-             ::setresuid(kNobody, kNobody, kNobody) != 0))
+        if (::geteuid() == 0 && !::test::becomeNobody())
             ::_exit(kCannotDrop);
         ::_exit(saveError(path));
     }

@@ -7,12 +7,18 @@
 
 namespace test {
 
-// The user and group a test takes on when it must not be root.
+// The user and group a test takes on when it must not be root, for whom every file is writable.
 inline constexpr uid_t kNobody = 65534;
 
-// When the process runs as root, for whom every file is writable, turns it for good into the
-// user nobody with a home folder of its own (removed at exit), so that a file's mode counts as
-// it does for a machinist. Aborts when that fails, rather than test as root.
+// Makes the process the user nobody for good; false when the system refuses.
+inline bool becomeNobody() {
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+           ::setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+// When the process runs as root, makes it nobody with a home folder of its own (removed at
+// exit), so that a file's mode counts as it does for a machinist. Aborts when that fails, rather
+// than test as root.
 inline void dropRootPrivileges() {
     if (::geteuid() != 0)
         return;
@@ -27,8 +33,7 @@ inline void dropRootPrivileges() {
     });
     ::setenv("HOME", pattern, 1);
     ::unsetenv("XDG_RUNTIME_DIR");
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-        ::setresuid(kNobody, kNobody, kNobody) != 0)
+    if (!becomeNobody())
         std::abort();
 }
 

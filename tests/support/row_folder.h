@@ -11,12 +11,13 @@
 #include <sys/types.h>
 #include <system_error>
 
+#include "tests/support/drop_root.h"
+
 namespace output::test {
 
 namespace fs = std::filesystem;
 
-// The user that a test drops to when it runs as root, to check what a user may not do.
-constexpr uid_t kNobody = 65534;
+using ::test::kNobody;
 
 // A folder of its own for a row, which the unprivileged user a row may run as can reach. The
 // targets go into its `work` folder, what the runner says to standard error beside it.
