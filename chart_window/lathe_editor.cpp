@@ -12,9 +12,9 @@
 namespace {
 
 using lathe::LatheField;
+using lathe::LengthUnit;
 
-// What the spindle-side gears' key holds when they come from the change gears.
-const QString kFromChangeGears = QStringLiteral("change_gears");
+const QString kFromChangeGears = QString::fromUtf8(lathe::kFromChangeGears);
 
 } // namespace
 
@@ -26,8 +26,8 @@ LatheEditor::LatheEditor(OpenLathe& lathe, QWidget* parent)
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     addField(LatheField::Name, tr("名前(&N)"), QStringLiteral("name"), QString());
     m_unit->setObjectName(QStringLiteral("unit"));
-    m_unit->addItem(QStringLiteral("mm"));
-    m_unit->addItem(QStringLiteral("in"));
+    for (const LengthUnit unit : {LengthUnit::Millimetre, LengthUnit::Inch})
+        m_unit->addItem(QString::fromUtf8(lathe::unitName(unit)));
     auto* unitLabel = new QLabel(tr("単位(&U)"), this);
     unitLabel->setBuddy(m_unit);
     m_form->addRow(unitLabel, m_unit);
@@ -97,7 +97,9 @@ void LatheEditor::showDocument() {
     };
     for (const auto& [field, edit] : m_fields)
         edit->setText(text(field));
-    m_unit->setCurrentIndex(text(LatheField::Unit) == QStringLiteral("in") ? 1 : 0);
+    const LengthUnit unit = lathe::parseLengthUnit(document.fieldText(LatheField::Unit))
+                                .value_or(LengthUnit::Millimetre);
+    m_unit->setCurrentIndex(unit == LengthUnit::Inch ? 1 : 0);
     const bool fromChangeGears = text(LatheField::SpindleGears) == kFromChangeGears;
     m_spindleFromChangeGears->setChecked(fromChangeGears);
     FieldEdit* spindle = m_fields.at(LatheField::SpindleGears);

@@ -4,6 +4,7 @@
 
 #include "cli/output_format.h"
 #include "form/quoted.h"
+#include "lathe/length_unit.h"
 
 namespace cli {
 namespace {
@@ -15,11 +16,10 @@ Expected<void> applyPitches(ChartOptions& options, std::string_view value) {
 }
 
 Expected<void> applyUnit(ChartOptions& options, std::string_view value) {
-    if (value != "mm" && value != "in")
-        return result::Unexpected("takes mm or in, not " + form::quotedValue(value));
+    if (Expected<void> stored = store(options.command.request.unit, lathe::parseLengthUnit(value));
+        !stored)
+        return stored;
     options.unitGiven = true;
-    options.command.request.unit =
-        value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
     return {};
 }
 

@@ -24,13 +24,8 @@ template <class Target> struct Option {
     result::Expected<void> (*apply)(Target& target, std::string_view value);
 };
 
-// Stores the value `parsed` in `target`, or fails with its reason: the end of most options' apply.
-template <class T> result::Expected<void> store(T& target, result::Expected<T> parsed) {
-    if (!parsed)
-        return result::Unexpected(std::move(parsed).error());
-    target = std::move(*parsed);
-    return {};
-}
+// The end of most options' apply.
+using result::store;
 
 // Whether `option` ("-h", "--unit") is one of `names` ("-h, --help").
 bool isNamed(std::string_view names, std::string_view option);

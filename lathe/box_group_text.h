@@ -11,14 +11,13 @@
 namespace lathe {
 
 // The field's value as its key would give it, from the texts of its boxes in box order (an empty
-// text for a box the file does not name): the texts that are not empty, joined by ", ", with
-// equal change gears counted ("24x2") as gears= counts them.
+// text for a box the file does not name), by its key's writer in kLatheKeys.
 std::string groupText(LatheField field, const std::vector<std::string>& boxTexts);
 
 // The texts of the field's boxes, in box order, that give `value` as the field's key would on a
-// lathe of `unit`, counts expanded one gear a box; nothing when the key does not read it or the
-// boxes cannot hold it exactly: too many gears, a setting in another unit or in TPI,
-// change_gears for the spindle-side gears.
+// lathe of `unit`, by its key's writer; nothing when the key does not read it or the boxes cannot
+// hold it exactly: too many gears, a setting in another unit or in TPI, change_gears for the
+// spindle-side gears.
 std::optional<std::vector<std::string>> groupBoxTexts(LatheField field, std::string_view value,
                                                       LengthUnit unit);
 

@@ -1,47 +1,25 @@
 #include "lathe/field_lines.h"
 
 #include <array>
-#include <utility>
 
 namespace lathe {
 namespace {
 
-constexpr BoxGroup kExistingPair{calc::Text1(0), 2};
-constexpr BoxGroup kChangeGears{calc::Text1(2), calc::kText1Count - 2};
-constexpr BoxGroup kSettings{calc::Text2(0), calc::kText2Count};
-constexpr BoxGroup kSpindleGears{calc::Text5(0), calc::kText5Count};
-
 // In the order of LatheField.
-constexpr std::array<std::pair<LatheField, FieldLines>, kLatheFieldCount> kFieldLines = {{
-    {LatheField::Name, {"name", std::nullopt}},
-    {LatheField::Unit, {"unit", std::nullopt}},
-    {LatheField::ExistingPair, {"gearbox_pair", kExistingPair}},
-    {LatheField::Gears, {"gears", kChangeGears}},
-    {LatheField::LeadScrew, {"lead_screw", std::nullopt}},
-    {LatheField::Gearbox, {"gearbox", kSettings}},
-    {LatheField::SpindleGears, {"spindle_gears", kSpindleGears}},
-    {LatheField::FixedGear, {"Check1", std::nullopt}},
-    {LatheField::Module, {"module", std::nullopt}},
-    {LatheField::DiametralPitch, {"diametral_pitch", std::nullopt}},
-    {LatheField::StudDistance, {"stud_distance", std::nullopt}},
-    {LatheField::BanjoSlot, {"banjo_slot", std::nullopt}},
-    {LatheField::StudClearance, {"stud_clearance", std::nullopt}},
-    {LatheField::LeadScrewClearance, {"lead_screw_clearance", std::nullopt}},
-    {LatheField::Backlash, {"backlash", std::nullopt}},
-}};
-
-static_assert([] {
-    for (std::size_t i = 0; i < kFieldLines.size(); ++i) {
-        if (static_cast<std::size_t>(kFieldLines[i].first) != i)
-            return false;
+constexpr std::array<FieldLines, kLatheFieldCount> kFieldLines = [] {
+    std::array<FieldLines, kLatheFieldCount> lines{};
+    for (const LatheKey& key : kLatheKeys) {
+        if (key.field)
+            lines[static_cast<std::size_t>(*key.field)] = {
+                key.name, key.boxes ? std::optional(boxGroup(*key.fills[0])) : std::nullopt};
     }
-    return true;
-}());
+    return lines;
+}();
 
 } // namespace
 
 const FieldLines& fieldLines(LatheField field) {
-    return kFieldLines[static_cast<std::size_t>(field)].second;
+    return kFieldLines[static_cast<std::size_t>(field)];
 }
 
 std::optional<std::string_view> lineName(std::string_view line) {
@@ -70,9 +48,9 @@ bool givesField(LatheField field, std::string_view line) {
 }
 
 std::optional<LatheField> fieldOfLine(std::string_view line) {
-    for (const auto& [field, lines] : kFieldLines) {
-        if (givesField(field, line))
-            return field;
+    for (int f = 0; f < kLatheFieldCount; ++f) {
+        if (givesField(static_cast<LatheField>(f), line))
+            return static_cast<LatheField>(f);
     }
     return std::nullopt;
 }

@@ -3,22 +3,14 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/box_id.h"
+#include "lathe/box_groups.h"
 #include "lathe/lathe_document.h"
 
 namespace lathe {
 
-// How many fields LatheField has.
-inline constexpr int kLatheFieldCount = static_cast<int>(LatheField::Backlash) + 1;
-
-// Boxes of one control array that a field may be given as, one value a box.
-struct BoxGroup {
-    calc::BoxId first;
-    int count = 0;
-};
-
 // The lines that give a field: NAME=TEXT with NAME its key (or Check1, which is a box line and
-// the fixed gear's only form), or box lines of its group.
+// the fixed gear's only form), or box lines of its group. Taken from the field's row of
+// kLatheKeys.
 struct FieldLines {
     std::string_view name;
     std::optional<BoxGroup> group;

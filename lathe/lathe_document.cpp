@@ -152,8 +152,7 @@ void LatheDocument::writeLines(LatheField field,
 }
 
 LengthUnit LatheDocument::unit() const {
-    return fieldText(LatheField::Unit) == unitName(LengthUnit::Inch) ? LengthUnit::Inch
-                                                                     : LengthUnit::Millimetre;
+    return parseLengthUnit(fieldText(LatheField::Unit)).value_or(LengthUnit::Millimetre);
 }
 
 std::string LatheDocument::content() const {

@@ -7,28 +7,10 @@
 #include <vector>
 
 #include "lathe/lathe_file.h"
+#include "lathe/lathe_keys.h"
 #include "result/expected.h"
 
 namespace lathe {
-
-// What a machinist edits in a lathe file, one value each.
-enum class LatheField {
-    Name,               // name=
-    Unit,               // unit=: "mm" or "in"
-    ExistingPair,       // gearbox_pair=S,L, or the boxes Text1(0) and Text1(1)
-    Gears,              // gears=TEETH[xCOUNT], ..., or the boxes Text1(2) to Text1(25)
-    LeadScrew,          // lead_screw=PITCH
-    Gearbox,            // gearbox=PITCH, ..., or the boxes Text2(0) to Text2(8)
-    SpindleGears,       // spindle_gears=TEETH, ... or change_gears, or Text5(0) to Text5(2)
-    FixedGear,          // Check1: "1" when the lead-screw-side gear is the lathe's own
-    Module,             // module=
-    DiametralPitch,     // diametral_pitch=
-    StudDistance,       // stud_distance=
-    BanjoSlot,          // banjo_slot=
-    StudClearance,      // stud_clearance=
-    LeadScrewClearance, // lead_screw_clearance=
-    Backlash,           // backlash=
-};
 
 // A value of the document that does not read: the field it is in (none when the fault is not
 // one field's, as with a line the editor does not show), and the lathe reader's own reason.

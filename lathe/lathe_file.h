@@ -51,22 +51,8 @@ struct Lathe {
 };
 
 // Reads a lathe file's UTF-8 `content`. Lines as in a form file: NAME=TEXT box lines, blank
-// lines and "#" comments; besides them these lowercase keys, each at most once:
-//   version=1                      the format version (optional)
-//   name=TEXT                      the lathe's name, as typed
-//   unit=mm|in                     the length unit of its pitches and of every length below
-//   lead_screw=PITCH               a lathe without a gearbox: one setting, the existing pair 1:1
-//   gearbox=PITCH, ...             the settings as the gearbox's plate gives them
-//   gearbox_pair=S,L               the existing pair with which the plate holds
-//   gears=TEETH[xCOUNT], ...       the change gears on hand
-//   spindle_gears=TEETH, ...|change_gears   the spindle-side gears
-//   module=NUMBER                  the change gears' module, in millimetres, or
-//   diametral_pitch=NUMBER         their diametral pitch, in teeth per inch of diameter
-//   stud_distance=LENGTH|LOW..HIGH from the stud to the lead screw (D)
-//   banjo_slot=LOW..HIGH           the slot's reach from the lead screw (optional)
-//   stud_clearance=LENGTH          clearance radius around the stud (optional, 0)
-//   lead_screw_clearance=LENGTH    clearance radius around the lead screw (optional, 0)
-//   backlash=LENGTH                allowance added to each centre distance (optional, 0)
+// lines and "#" comments; besides them the lowercase keys of kLatheKeys (lathe/lathe_keys.h),
+// each at most once, with the value each row's reader takes.
 // A PITCH is a number in the file's unit, or with mm, in or tpi after it. A module or diametral
 // pitch and a stud distance make the geometry; the other geometry keys need them.
 // A file with box lines only is a form file: the boxes it does not name keep the design values.

@@ -113,4 +113,12 @@ private:
     std::optional<E> m_error;
 };
 
+// Stores the value `parsed` in `target`, or fails with its reason: the end of many a reading.
+template <class T, class U, class E> Expected<void, E> store(T& target, Expected<U, E> parsed) {
+    if (!parsed)
+        return Unexpected(std::move(parsed).error());
+    target = std::move(*parsed);
+    return {};
+}
+
 } // namespace result
