@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chart/as_it_stands.h"
+#include "chart/exact_lead.h"
 #include "chart/exact_train.h"
 #include "chart/gears_on_hand.h"
 #include "chart/gears_to_buy.h"
