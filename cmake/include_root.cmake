@@ -7,13 +7,15 @@
 # With INTERNAL the root holds links to every header of the folder but those, which only what
 # links the interface library INTERNAL_TARGET can include: the library's own sources and tests,
 # never a library on top of it, so that what those headers bring in (a third-party header) stays
-# out of every other library's sources.
+# out of every other library's sources. TARGET's property CHANGEGEAR_EXPORTED_HEADERS then lists
+# the headers it exports.
 function(changegear_include_root target prefix)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "INTERNAL_TARGET" "HEADERS;INTERNAL")
     if(arg_INTERNAL)
         file(GLOB arg_HEADERS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
             ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
         list(REMOVE_ITEM arg_HEADERS ${arg_INTERNAL})
+        set_property(TARGET ${target} PROPERTY CHANGEGEAR_EXPORTED_HEADERS ${arg_HEADERS})
         set(internal_root ${CMAKE_CURRENT_BINARY_DIR}/${arg_INTERNAL_TARGET}_include_root)
         changegear_link(${CMAKE_CURRENT_SOURCE_DIR} ${internal_root}/${prefix})
         add_library(${arg_INTERNAL_TARGET} INTERFACE)
