@@ -4,13 +4,13 @@
 #include <cmath>
 #include <compare>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "chart/as_it_stands.h"
+#include "chart/exact_lead.h"
 #include "chart/exact_train.h"
 #include "chart/gears_on_hand.h"
-#include "chart/gears_to_buy.h"
+#include "chart/new_gears.h"
 #include "chart/ranking.h"
 #include "chart/row_notes.h"
 #include "chart/row_run.h"
@@ -52,25 +52,6 @@ std::string keyText(const std::optional<mpq_class>& exactLead) {
     return exactLead ? exactLead->get_str() : std::string();
 }
 
-// What the run showed about new gears: the usable ones among its examples, and how far its
-// examples decided.
-UnfitRun unfitRun(const ChartRow& row, const UsableTrain& usable) {
-    UnfitRun run{row.pitchText, row.toleranceText, {}, calc::kFirstTrialTeeth - 1};
-    if (row.outcome == calc::RunOutcome::TriedUpTo200)
-        run.decidedUpTo = calc::kLastTrialTeeth;
-    for (const ChartTrain& train : row.trains) {
-        const int teeth = train.numbers.trialTeeth;
-        if (teeth == 0)
-            continue;
-        if (row.outcome == calc::RunOutcome::FiveExamples)
-            run.decidedUpTo = teeth;
-        if ((run.usableExampleTeeth.empty() || run.usableExampleTeeth.back() != teeth) &&
-            usable(train.numbers))
-            run.usableExampleTeeth.push_back(teeth);
-    }
-    return run;
-}
-
 // Tells each train whether it fits on the lathe, and drops those that do not when asked to.
 void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry, bool onlyFitting) {
     for (ChartTrain& train : trains)
@@ -79,151 +60,13 @@ void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry,
         std::erase_if(trains, misfits);
 }
 
-// Every new gear, or pair of them, that gives the row's run a usable train on one of `forms` at
-// least, ascending and once each.
-template <typename Found>
-std::vector<Found> foundOnAny(const std::vector<RowForm>& forms, const UnfitRun& run,
-                              const auto& findOnForm) {
-    std::vector<Found> found;
-    for (const RowForm& form : forms)
-        std::ranges::copy(findOnForm(form.form, run), std::back_inserter(found));
-    std::ranges::sort(found);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
-}
-
-// Most rows first; among equals the smaller gear, which is cheaper and fits more easily.
-template <typename Suggestion> void rankByRows(std::vector<Suggestion>& suggestions) {
-    std::stable_sort(suggestions.begin(), suggestions.end(),
-                     [](const auto& a, const auto& b) { return a.rows.size() > b.rows.size(); });
-}
-
-// The first `shown` of the ranked `suggestions` and those `keep` asks for.
-template <typename Suggestion>
-std::vector<Suggestion> cut(std::vector<Suggestion> suggestions, std::size_t shown,
-                            const auto& keep) {
-    std::vector<Suggestion> kept;
-    for (std::size_t i = 0; i < suggestions.size(); ++i)
-        if (i < shown || keep(suggestions[i]))
-            kept.push_back(std::move(suggestions[i]));
-    return kept;
-}
-
-// The gears a row's note asks to get for its shown train, ascending (row_notes.h).
-std::vector<double> gearsTheNoteAsksFor(const ChartRow& row) {
-    if (!row.best || row.status == RowStatus::Stocked)
-        return {};
-    const ChartTrain& shown = row.trains[*row.best];
-    std::vector<double> gears = shown.missingGears;
-    if (shown.numbers.trialTeeth != 0)
-        gears.push_back(shown.numbers.trialTeeth);
-    std::ranges::sort(gears);
-    return gears;
-}
-
-struct NewGears {
-    std::vector<GearSuggestion> single;
-    std::vector<PairSuggestion> pairs;
-    // For each row, the first gear of the ranking before the cut that cuts it alone, if any.
-    std::vector<std::optional<int>> oneGearFor;
-};
-
-// The new gears ranked, or nothing when `search` was stopped.
-std::optional<NewGears> rankGears(const ChartRequest& request, const NewGearSearch& search,
-                                  const GearsOnHand& onHand, const std::vector<RowForm>& forms,
-                                  const std::vector<ChartRow>& rows) {
-    auto fitsTheLathe = [&](const calc::ListedTrain& train) {
-        return !request.geometry ||
-               lathe::checkFit(*request.geometry, lathe::trainGears(train)).fits();
-    };
-    const UsableTrain usable = [&](const calc::ListedTrain& train) {
-        return missingGears(train, onHand).empty() && fitsTheLathe(train);
-    };
-    const UsablePairTrain usablePair = [&](const calc::ListedTrain& train, const GearPair& pair) {
-        return missingGears(train, onHand.withGear(pair.first)).empty() && fitsTheLathe(train);
-    };
-    TrialPasses passes;
-    std::map<int, GearSuggestion> byTeeth;
-    std::map<GearPair, PairSuggestion> byPair;
-    std::map<std::pair<std::string, std::string>,
-             std::pair<std::vector<int>, std::vector<GearPair>>>
-        foundByRun;
-    std::set<double> askedAlone;
-    std::set<std::pair<double, double>> askedAsPair;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (search.progress &&
-            !search.progress(static_cast<double>(i) / static_cast<double>(rows.size())))
-            return std::nullopt;
-        const ChartRow& row = rows[i];
-        if (row.status == RowStatus::Stocked || row.status == RowStatus::NoChange ||
-            row.status == RowStatus::NoSpindleGear)
-            continue;
-        const std::vector<double> asked = gearsTheNoteAsksFor(row);
-        if (asked.size() == 1)
-            askedAlone.insert(asked[0]);
-        if (asked.size() == 2)
-            askedAsPair.insert({asked[0], asked[1]});
-        const std::pair key{row.pitchText, row.toleranceText};
-        auto found = foundByRun.find(key);
-        if (found == foundByRun.end()) {
-            UnfitRun run = unfitRun(row, usable);
-            if (forms.size() > 1)
-                run.decidedUpTo =
-                    calc::kFirstTrialTeeth - 1; // each run's examples stand for its own gears only
-            std::vector<int> teeth =
-                foundOnAny<int>(forms, run, [&](const auto& form, const auto& r) {
-                    return teethThatFit(form, r, usable, passes);
-                });
-            std::vector<GearPair> pairs;
-            if (teeth.empty() && search.pairs)
-                pairs = foundOnAny<GearPair>(forms, run, [&](const auto& form, const auto& r) {
-                    return pairsThatFit(form, r, usablePair, passes);
-                });
-            found = foundByRun.emplace(key, std::pair{std::move(teeth), std::move(pairs)}).first;
-        }
-        for (const int teeth : found->second.first) {
-            GearSuggestion& suggestion = byTeeth[teeth];
-            suggestion.teeth = teeth;
-            suggestion.held = onHand.count(teeth);
-            suggestion.rows.push_back(i);
-        }
-        for (const GearPair& pair : found->second.second) {
-            PairSuggestion& suggestion = byPair[pair];
-            suggestion.first = {pair.first, onHand.count(pair.first), {}};
-            suggestion.second = {
-                pair.second, onHand.count(pair.second) + (pair.first == pair.second ? 1 : 0), {}};
-            suggestion.rows.push_back(i);
-        }
-    }
-    NewGears gears;
-    for (auto& [teeth, suggestion] : byTeeth)
-        gears.single.push_back(std::move(suggestion));
-    for (auto& [pair, suggestion] : byPair)
-        gears.pairs.push_back(std::move(suggestion));
-    rankByRows(gears.single);
-    rankByRows(gears.pairs);
-    gears.oneGearFor.resize(rows.size());
-    for (const GearSuggestion& suggestion : gears.single)
-        for (const std::size_t row : suggestion.rows)
-            if (!gears.oneGearFor[row])
-                gears.oneGearFor[row] = suggestion.teeth;
-    // A gear a row's note asks for stays on the list, however few rows it adds.
-    gears.single = cut(std::move(gears.single), 5, [&](const GearSuggestion& suggestion) {
-        return askedAlone.contains(suggestion.teeth);
-    });
-    gears.pairs = cut(std::move(gears.pairs), 3, [&](const PairSuggestion& suggestion) {
-        return askedAsPair.contains({suggestion.first.teeth, suggestion.second.teeth});
-    });
-    return gears;
-}
-
 // The gears a row's notes ask for are among the gears to buy, or a note says why not: the
 // train does not fit (said already), one new gear cuts the row instead, or it needs more than two.
 // Without the search for pairs, whether a pair is to buy is not known.
 void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGear,
                        const NewGearSearch& search) {
     ChartRow& row = chart.rows[index];
-    const std::vector<double> asked = gearsTheNoteAsksFor(row);
+    const std::vector<double> asked = gearsTheNotesAskFor(row);
     if (asked.empty() || misfits(row.trains[*row.best]) || toBuyFor(chart, index, asked) ||
         (asked.size() == 2 && !search.pairs))
         return;

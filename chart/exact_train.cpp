@@ -2,6 +2,7 @@
 
 #include "calc/gear_lists.h"
 #include "calc/state_form.h"
+#include "chart/exact_lead.h"
 #include "chart/exact_number.h"
 #include "chart/target.h"
 

@@ -74,10 +74,16 @@ std::vector<double> missingGears(const calc::ListedTrain& train, const GearsOnHa
     return missing;
 }
 
-std::array<bool, 4> newGearPlaces(const calc::ListedTrain& train, const GearsOnHand& onHand) {
-    std::vector<double> toGet = missingGears(train, onHand);
+std::vector<double> gearsToGet(const calc::ListedTrain& train, std::span<const double> missing) {
+    std::vector<double> toGet(missing.begin(), missing.end());
     if (train.trialTeeth != 0)
         toGet.push_back(train.trialTeeth);
+    std::ranges::sort(toGet);
+    return toGet;
+}
+
+std::array<bool, 4> newGearPlaces(const calc::ListedTrain& train, const GearsOnHand& onHand) {
+    std::vector<double> toGet = gearsToGet(train, missingGears(train, onHand));
     const std::array<PlacedGear, 4> gears = placedGears(train, onHand.spindleIsChangeGear());
     std::array<bool, 4> isNew{};
     // Backwards, so that the gears to get take the last places of their tooth count.

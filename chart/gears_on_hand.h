@@ -45,6 +45,11 @@ std::vector<double> neededGears(const calc::ListedTrain& train, bool spindleIsCh
 // new-gear example's trial gear is one more on hand. Empty when the train can be mounted.
 std::vector<double> missingGears(const calc::ListedTrain& train, const GearsOnHand& onHand);
 
+// The tooth counts to get for `train`, ascending, one entry per gear: those the lathe is short of
+// (`missing`, as missingGears gives them) and a new-gear example's trial gear. What a row's notes
+// ask for, which a gear to buy must give.
+std::vector<double> gearsToGet(const calc::ListedTrain& train, std::span<const double> missing);
+
 // The places of a train's gears, in the order the train drives them.
 enum class GearPlace { Spindle, Driven, Driver, LeadScrew };
 

@@ -49,15 +49,11 @@ std::string misfitNames(const lathe::Fit& fit) {
 
 std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
                                const GearsOnHand& onHand) {
-    std::vector<double> toGet(missing.begin(), missing.end());
+    std::vector<double> toGet = gearsToGet(train, missing);
     const double trial = train.trialTeeth;
-    if (trial != 0)
-        toGet.push_back(trial);
-    // The new gear first, then the rest in ascending order. (Not std::ranges: clang 14 cannot
-    // compile the subranges these return with libstdc++ 12.)
-    const auto others =
-        std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
-    std::stable_sort(others, toGet.end());
+    // The new gear first, then the rest in their ascending order. (Not std::ranges: clang 14
+    // cannot compile the subrange it returns with libstdc++ 12.)
+    std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
     std::vector<RowNote> notes;
     for (auto run = toGet.begin(); run != toGet.end();) {
         const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
@@ -95,6 +91,13 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
         notes.push_back({"does not fit on the lathe (" + misfitNames(*shown.fit) + ")",
                          {"掛からない", "does not fit"}});
     return notes;
+}
+
+std::vector<double> gearsTheNotesAskFor(const ChartRow& row) {
+    if (!row.best)
+        return {};
+    const ChartTrain& shown = row.trains[*row.best];
+    return gearsToGet(shown.numbers, shown.missingGears);
 }
 
 RowNote notToBuyNote(std::optional<int> oneGearInstead) {

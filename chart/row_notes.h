@@ -20,6 +20,10 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand);
 // ("needs a second 127"); `missing` is missingGears(train, onHand).
 std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
                                const GearsOnHand& onHand);
+// The gears a row's notes ask to get for its shown train (gearsToGet), ascending; none when it
+// shows no train.
+std::vector<double> gearsTheNotesAskFor(const ChartRow& row);
+
 // Why the gears a row's notes ask for are not among the gears to buy, when that is not that the
 // train does not fit: one new gear of `oneGearInstead` teeth cuts the row, or (none) the train
 // needs more new gears than the pairs hold.

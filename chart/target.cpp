@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "chart/exact_number.h"
 #include "form/quoted.h"
 
 namespace chart {
@@ -35,11 +34,6 @@ double numberValue(std::string_view number) {
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value;
-}
-
-// kMillimetresPerInch as the exact fraction it is.
-mpq_class millimetresPerInch() {
-    return mpq_class(127, 5);
 }
 
 } // namespace
@@ -111,28 +105,6 @@ std::optional<lathe::PitchUnit> givenPitchUnit(PitchKind kind) {
         break;
     }
     return std::nullopt;
-}
-
-std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, int starts) {
-    if (isPiBased(target.kind))
-        return std::nullopt;
-    const std::optional<mpq_class> v = exactDecimal(target.number);
-    if (!v || *v == 0)
-        return std::nullopt;
-    const bool mm = unit == LengthUnit::Millimetre;
-    mpq_class lead;
-    switch (target.kind) {
-    case PitchKind::Millimetre:
-        lead = mm ? *v : mpq_class(*v / millimetresPerInch());
-        break;
-    case PitchKind::Inch:
-        lead = mm ? mpq_class(*v * millimetresPerInch()) : *v;
-        break;
-    default: // threads per inch
-        lead = mm ? mpq_class(millimetresPerInch() / *v) : mpq_class(1 / *v);
-        break;
-    }
-    return mpq_class(lead * starts);
 }
 
 std::string shortestText(double value) {

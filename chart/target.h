@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <gmpxx.h>
-
 #include "lathe/given_pitch.h"
 #include "lathe/length_unit.h"
 #include "result/expected.h"
@@ -44,10 +42,6 @@ double targetLead(const Target& target, LengthUnit unit, int starts);
 // The unit of a pitch of `kind` as a lathe file writes it (mm, in or TPI); none for the π-based
 // worm leads, which a lathe file does not take.
 std::optional<lathe::PitchUnit> givenPitchUnit(PitchKind kind);
-
-// The same lead as an exact rational, taking the number as the decimal fraction it is; nothing
-// for the π-based kinds, whose lead no rational equals.
-std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, int starts);
 
 bool isPiBased(PitchKind kind);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/exact_lead.h"
 #include "chart/request.h"
 #include "chart/target.h"
 
