@@ -17,9 +17,7 @@ Expected<void> applyPitches(ChartOptions& options, std::string_view value) {
 Expected<void> applyUnit(ChartOptions& options, std::string_view value) {
     if (value != "mm" && value != "in")
         return result::Unexpected("takes mm or in, not " + form::quoted(value));
-    options.unitGiven = true;
-    options.command.request.unit =
-        value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
+    options.unit = value == "mm" ? chart::LengthUnit::Millimetre : chart::LengthUnit::Inch;
     return {};
 }
 

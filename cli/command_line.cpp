@@ -98,8 +98,8 @@ result::Expected<void> makePlan(std::span<const std::string_view> args, Plan& pl
     return {};
 }
 
-result::Expected<void> applySetting(CommandLine& commandLine, const Setting& setting) {
-    calc::FormState& state = commandLine.state;
+result::Expected<void> applySetting(lathe::Lathe& lathe, const Setting& setting) {
+    calc::FormState& state = lathe.boxes;
     if (setting.option == "--fixed" || setting.option == "--free") {
         state.check1 = setting.option == "--fixed";
         return {};
@@ -109,12 +109,12 @@ result::Expected<void> applySetting(CommandLine& commandLine, const Setting& set
         const std::optional<calc::BoxId> box =
             calc::parseControlName(setting.value.substr(0, setting.value.find('=')));
         if (box && box->kind == calc::BoxKind::Text2)
-            std::erase_if(commandLine.givenSettings, [&](const lathe::GivenSetting& given) {
+            std::erase_if(lathe.givenSettings, [&](const lathe::GivenSetting& given) {
                 return given.box == box->index;
             });
         return form::applyAssignment(state, setting.value);
     }
-    return applyNamedOption({state, commandLine.unit, commandLine.givenSettings}, setting.option,
+    return applyNamedOption({state, lathe.unit, lathe.givenSettings}, setting.option,
                             setting.value);
 }
 
@@ -144,7 +144,7 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
     if (plan.showHelp || plan.showVersion)
         return commandLine;
     if (unit)
-        commandLine.unit = *unit;
+        commandLine.lathe.unit = *unit;
     if (plan.latheFile) {
         result::Expected<lathe::Lathe> lathe = readLatheFile(*plan.latheFile, standardInput);
         if (!lathe)
@@ -155,30 +155,22 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
                                       form::fileName(*plan.latheFile) + " is in " +
                                       std::string(lathe::unitName(lathe->unit)) + ", not " +
                                       std::string(lathe::unitName(*unit)));
-        commandLine.state = std::move(lathe->boxes);
-        commandLine.latheName = std::move(lathe->name);
-        commandLine.unit = lathe->unit;
-        commandLine.fitCheck.geometry = lathe->geometry;
-        commandLine.givenSettings = std::move(lathe->givenSettings);
-        commandLine.gearCounts = std::move(lathe->gearCounts);
-        commandLine.spindleIsChangeGear = lathe->spindleFromChangeGears;
-        commandLine.leadScrewOnly = lathe->leadScrewOnly;
-        commandLine.latheLacksPitch = lathe->lacksPitch;
-        commandLine.latheLacksTolerance = lathe->lacksTolerance;
+        commandLine.lathe = std::move(*lathe);
     }
-    if (plan.onlyFitting && !commandLine.fitCheck.geometry)
+    if (plan.onlyFitting && !commandLine.lathe.geometry)
         return result::Unexpected("option --only-fitting: needs a --lathe file with the geometry");
-    commandLine.fitCheck.onlyFitting = plan.onlyFitting;
+    commandLine.onlyFitting = plan.onlyFitting;
     // A form file may type over any settings box; its texts are then all that is known of them.
     if (!plan.formFiles.empty())
-        commandLine.givenSettings.clear();
+        commandLine.lathe.givenSettings.clear();
     for (std::string_view path : plan.formFiles) {
-        if (result::Expected<void> applied = applyFormFile(commandLine.state, path, standardInput);
+        if (result::Expected<void> applied =
+                applyFormFile(commandLine.lathe.boxes, path, standardInput);
             !applied)
             return result::Unexpected(std::move(applied).error());
     }
     for (const Setting& setting : plan.settings) {
-        if (result::Expected<void> applied = applySetting(commandLine, setting); !applied)
+        if (result::Expected<void> applied = applySetting(commandLine.lathe, setting); !applied)
             return result::Unexpected("option " + std::string(setting.option) + ": " +
                                       applied.error());
     }
@@ -186,8 +178,9 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
 }
 
 std::string missingRunInput(const CommandLine& commandLine) {
-    const bool pitch = commandLine.latheLacksPitch && commandLine.state.text3.empty();
-    const bool tolerance = commandLine.latheLacksTolerance && commandLine.state.text4.empty();
+    const lathe::Lathe& lathe = commandLine.lathe;
+    const bool pitch = lathe.lacksPitch && lathe.boxes.text3.empty();
+    const bool tolerance = lathe.lacksTolerance && lathe.boxes.text4.empty();
     if (!pitch && !tolerance)
         return {};
     const std::string options = pitch && tolerance ? "--pitch and --tolerance"
