@@ -5,9 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "calc/form_state.h"
 #include "lathe/lathe_file.h"
 #include "output/format.h"
 #include "output/run_record.h"
