@@ -1,7 +1,9 @@
 // Thread charts on the benchmark lathe, in process: every row a normal run, then the trial passes
 // for the gears to buy and, for the rows no single new gear cuts, for the pairs. The whole-process
 // figures come from /usr/bin/time on changegear-cli.
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,9 @@ namespace {
 void chartSeries(benchmark::State& bench, std::string_view seriesName,
                  const chart::NewGearSearch& search = {}) {
     chart::ChartRequest request;
-    request.form = fullForm();
+    lathe::Lathe benchLathe;
+    benchLathe.boxes = fullForm();
+    request.lathe = std::make_shared<const lathe::Lathe>(std::move(benchLathe));
     for (const chart::Series& series : chart::builtInSeries())
         if (seriesName == "all" || series.name == seriesName)
             chart::addSeries(request, series);

@@ -102,7 +102,7 @@ void ChartAllTrainsRunner(benchmark::State& bench) {
 // The baseline the runner is held against.
 void AllFitPlainWalk(benchmark::State& bench) {
     std::istringstream noInput;
-    const calc::FormState state = cli::parseCommandLine(kAllFitArgs, noInput)->state;
+    const calc::FormState state = cli::parseCommandLine(kAllFitArgs, noInput)->lathe.boxes;
     if (plainWalkReport(state) != runnerOutput()) {
         bench.SkipWithError("the walk and the runner write different reports");
         return;

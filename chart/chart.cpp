@@ -73,6 +73,115 @@ void noteGearsNotToBuy(Chart& chart, std::size_t index, std::optional<int> oneGe
     row.notes.push_back(notToBuyNote(oneGear));
 }
 
+// The chart without rows: what every row is made with.
+Chart chartHeading(const ChartRequest& request) {
+    Chart chart;
+    chart.unit = request.lathe->unit;
+    chart.tolerance = request.tolerance;
+    chart.over = engagementLength(request);
+    chart.starts = request.starts;
+    chart.checksFit = request.lathe->geometry.has_value();
+    return chart;
+}
+
+// A row before its run, with its tolerance as a length and its exact lead, if any.
+struct PlannedRow {
+    ChartRow row;
+    double tolerance = 0;
+    std::optional<mpq_class> exactLead;
+};
+
+// The row of `item` with its lead and the pitch and tolerance texts of its run. Fails with one
+// line naming the item when its lead or tolerance is out of range.
+result::Expected<PlannedRow> plannedRow(const ChartItem& item, const ChartRequest& request) {
+    const LengthUnit unit = request.lathe->unit;
+    PlannedRow planned;
+    ChartRow& row = planned.row;
+    row.series = item.series;
+    row.designation = item.designation;
+    row.target = item.target;
+    row.lead = targetLead(item.target, unit, request.starts);
+    planned.tolerance = request.tolerance.relative ? row.lead * (request.tolerance.value / 100)
+                                                   : request.tolerance.value;
+    if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(planned.tolerance))
+        return result::Unexpected(form::quotedValue(item.designation) +
+                                  ": its lead is out of range");
+    row.pitchText = shortestText(row.lead);
+    row.toleranceText = toleranceText(request.tolerance, row.lead);
+    planned.exactLead = exactTargetLead(item.target, unit, request.starts);
+    return planned;
+}
+
+// Rows that share a run share its trains: each train's fit is worked out once, and the last
+// row of a run takes its trains over instead of copying them.
+struct SharedRun {
+    RowRun run;
+    int rowsLeft = 0;
+};
+
+// What every row's run is made on.
+struct RunInputs {
+    const ChartRequest& request;
+    const GearsOnHand& onHand;
+    const std::vector<RowForm>& forms;
+};
+
+// The run of `planned`: an earlier row's of the same key, or a new one whose trains know the
+// gears they lack and whether they fit, its messages added to `messages` once each.
+SharedRun& sharedRun(std::map<RunKey, SharedRun>& runs, const PlannedRow& planned,
+                     const RunInputs& inputs, std::vector<std::string>& messages) {
+    const ChartRow& row = planned.row;
+    const RunKey key{row.pitchText, row.toleranceText, keyText(planned.exactLead)};
+    if (const auto run = runs.find(key); run != runs.end())
+        return run->second;
+    SharedRun& shared =
+        runs.emplace(key, SharedRun{runRowOnForms(inputs.forms, row.pitchText, row.toleranceText,
+                                                  row.lead, planned.exactLead)})
+            .first->second;
+    for (ChartTrain& train : shared.run.trains)
+        train.missingGears = missingGears(train.numbers, inputs.onHand);
+    if (const std::optional<lathe::Geometry>& geometry = inputs.request.lathe->geometry)
+        checkFits(shared.run.trains, *geometry, inputs.request.onlyFitting);
+    for (const std::string& message : shared.run.messages)
+        if (std::find(messages.begin(), messages.end(), message) == messages.end())
+            messages.push_back(message);
+    return shared;
+}
+
+// The trains of a row's run: the run's last row takes them over.
+std::vector<ChartTrain> takeTrains(SharedRun& shared) {
+    if (--shared.rowsLeft == 0)
+        return std::move(shared.run.trains);
+    return shared.run.trains;
+}
+
+// Chooses what `row` shows: the setting that cuts it within `tolerance` as the lathe stands (when
+// `asItStands` is given), else its best train; then its status and notes.
+void chooseShown(ChartRow& row, double tolerance,
+                 const std::optional<SettingsAsTheyStand>& asItStands, const GearsOnHand& onHand) {
+    if (asItStands)
+        row.settingAsItStands = asItStands->settingFor(row.lead, tolerance);
+    if (!row.settingAsItStands)
+        row.best = bestTrain(row.trains, row.lead);
+    row.status = statusOf(row);
+    row.notes = rowNotes(row, onHand);
+}
+
+// Adds the ranked new gears and pairs of them to buy, and the notes of the rows whose gears are
+// not among them. Fails when `search` was stopped.
+result::Expected<void> addGearsToBuy(Chart& chart, const ChartRequest& request,
+                                     const NewGearSearch& search, const GearsOnHand& onHand,
+                                     const std::vector<RowForm>& forms) {
+    std::optional<NewGears> newGears = rankGears(request, search, onHand, forms, chart.rows);
+    if (!newGears)
+        return result::Unexpected(std::string(kSearchStopped));
+    chart.gearsToBuy = std::move(newGears->single);
+    chart.gearPairsToBuy = std::move(newGears->pairs);
+    for (std::size_t i = 0; i < chart.rows.size(); ++i)
+        noteGearsNotToBuy(chart, i, newGears->oneGearFor[i], search);
+    return {};
+}
+
 } // namespace
 
 bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& gears) {
@@ -90,81 +199,32 @@ bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& 
 }
 
 result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSearch& search) {
-    Chart chart;
-    chart.unit = request.unit;
-    chart.tolerance = request.tolerance;
-    chart.over = engagementLength(request);
-    chart.starts = request.starts;
-    chart.checksFit = request.geometry.has_value();
-    const GearsOnHand onHand(request.form, request.gearCounts, request.spindleIsChangeGear);
-    const SettingsAsTheyStand asItStands(request.form);
+    const lathe::Lathe& lathe = *request.lathe;
+    Chart chart = chartHeading(request);
+    const GearsOnHand onHand(lathe);
     const std::vector<RowForm> forms = rowForms(request, onHand);
-    // Rows that share a run share its trains: each train's fit is worked out once, and the last
-    // row of a run takes its trains over instead of copying them.
-    struct SharedRun {
-        RowRun run;
-        int rowsLeft = 0;
-    };
     std::map<RunKey, SharedRun> runs;
     std::vector<std::pair<SharedRun*, double>> rowRuns; // each row's run and tolerance
     for (const ChartItem& item : request.items) {
-        ChartRow row;
-        row.series = item.series;
-        row.designation = item.designation;
-        row.target = item.target;
-        row.lead = targetLead(item.target, request.unit, request.starts);
-        const double tolerance = request.tolerance.relative
-                                     ? row.lead * (request.tolerance.value / 100)
-                                     : request.tolerance.value;
-        if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(tolerance))
-            return result::Unexpected(form::quotedValue(item.designation) +
-                                      ": its lead is out of range");
-        row.pitchText = shortestText(row.lead);
-        row.toleranceText = toleranceText(request.tolerance, row.lead);
-        const std::optional<mpq_class> exactLead =
-            exactTargetLead(item.target, request.unit, request.starts);
-        const RunKey key{row.pitchText, row.toleranceText, keyText(exactLead)};
-        auto run = runs.find(key);
-        if (run == runs.end()) {
-            run = runs.emplace(key, SharedRun{runRowOnForms(forms, row.pitchText, row.toleranceText,
-                                                            row.lead, exactLead)})
-                      .first;
-            RowRun& made = run->second.run;
-            for (ChartTrain& train : made.trains)
-                train.missingGears = missingGears(train.numbers, onHand);
-            if (request.geometry)
-                checkFits(made.trains, *request.geometry, request.onlyFitting);
-            for (const std::string& message : made.messages)
-                if (std::find(chart.messages.begin(), chart.messages.end(), message) ==
-                    chart.messages.end())
-                    chart.messages.push_back(message);
-        }
-        ++run->second.rowsLeft;
-        rowRuns.emplace_back(&run->second, tolerance);
-        chart.rows.push_back(std::move(row));
+        result::Expected<PlannedRow> planned = plannedRow(item, request);
+        if (!planned)
+            return result::Unexpected(std::move(planned).error());
+        SharedRun& run = sharedRun(runs, *planned, {request, onHand, forms}, chart.messages);
+        ++run.rowsLeft;
+        rowRuns.emplace_back(&run, planned->tolerance);
+        chart.rows.push_back(std::move(planned->row));
     }
+    // lead_screw=: nothing but change gears turns the lead screw, so no row is cut as it stands.
+    const std::optional<SettingsAsTheyStand> asItStands =
+        lathe.leadScrewOnly ? std::nullopt : std::optional(SettingsAsTheyStand(lathe.boxes));
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         ChartRow& row = chart.rows[i];
-        SharedRun& shared = *rowRuns[i].first;
-        row.outcome = shared.run.outcome;
-        if (--shared.rowsLeft == 0)
-            row.trains = std::move(shared.run.trains);
-        else
-            row.trains = shared.run.trains;
-        if (!request.leadScrewOnly)
-            row.settingAsItStands = asItStands.settingFor(row.lead, rowRuns[i].second);
-        if (!row.settingAsItStands)
-            row.best = bestTrain(row.trains, row.lead);
-        row.status = statusOf(row);
-        row.notes = rowNotes(row, onHand);
+        row.outcome = rowRuns[i].first->run.outcome;
+        row.trains = takeTrains(*rowRuns[i].first);
+        chooseShown(row, rowRuns[i].second, asItStands, onHand);
     }
-    std::optional<NewGears> newGears = rankGears(request, search, onHand, forms, chart.rows);
-    if (!newGears)
-        return result::Unexpected(std::string(kSearchStopped));
-    chart.gearsToBuy = std::move(newGears->single);
-    chart.gearPairsToBuy = std::move(newGears->pairs);
-    for (std::size_t i = 0; i < chart.rows.size(); ++i)
-        noteGearsNotToBuy(chart, i, newGears->oneGearFor[i], search);
+    if (result::Expected<void> added = addGearsToBuy(chart, request, search, onHand, forms); !added)
+        return result::Unexpected(std::move(added).error());
     if (search.progress)
         search.progress(1);
     return chart;

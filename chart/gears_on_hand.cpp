@@ -21,6 +21,9 @@ GearsOnHand::GearsOnHand(const calc::FormState& form, std::span<const lathe::Gea
             found->second = given.count;
 }
 
+GearsOnHand::GearsOnHand(const lathe::Lathe& lathe)
+    : GearsOnHand(lathe.boxes, lathe.gearCounts, lathe.spindleFromChangeGears) {}
+
 int GearsOnHand::count(double teeth) const {
     const auto found = m_counts.find(teeth);
     return found == m_counts.end() ? 0 : found->second;

@@ -21,6 +21,8 @@ public:
     // With `spindleIsChangeGear` a train's spindle-side gear comes from these gears too.
     GearsOnHand(const calc::FormState& form, std::span<const lathe::GearCount> counts,
                 bool spindleIsChangeGear);
+    // The lathe's: its boxes, its gears= counts and whether its spindle gear is a change gear.
+    explicit GearsOnHand(const lathe::Lathe& lathe);
 
     // How many gears of `teeth` teeth are on hand.
     int count(double teeth) const;

@@ -222,7 +222,7 @@ std::vector<Suggestion> cut(std::vector<Suggestion> suggestions, std::size_t sho
 std::optional<NewGears> rankGears(const ChartRequest& request, const NewGearSearch& search,
                                   const GearsOnHand& onHand, const std::vector<RowForm>& forms,
                                   const std::vector<ChartRow>& rows) {
-    const Usability usable = usability(request.geometry, onHand);
+    const Usability usable = usability(request.lathe->geometry, onHand);
     GearsForRuns runs(forms, usable, search.pairs);
     std::optional<Tally> tally = tallyRows(rows, search, runs, onHand);
     if (!tally)

@@ -47,16 +47,6 @@ result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
     return length->in(unit);
 }
 
-void setLathe(ChartRequest& request, const lathe::Lathe& lathe) {
-    request.form = lathe.boxes;
-    request.unit = lathe.unit;
-    request.givenSettings = lathe.givenSettings;
-    request.gearCounts = lathe.gearCounts;
-    request.spindleIsChangeGear = lathe.spindleFromChangeGears;
-    request.leadScrewOnly = lathe.leadScrewOnly;
-    request.geometry = lathe.geometry;
-}
-
 void addSeries(ChartRequest& request, const Series& series) {
     for (const SeriesThread& thread : series.threads)
         request.items.push_back({std::string(series.name), std::string(thread.designation),
@@ -76,7 +66,7 @@ result::Expected<void> addPitchList(ChartRequest& request, std::string_view list
 double engagementLength(const ChartRequest& request) {
     if (request.over)
         return *request.over;
-    return request.unit == LengthUnit::Millimetre ? 25 : 1;
+    return request.lathe->unit == LengthUnit::Millimetre ? 25 : 1;
 }
 
 } // namespace chart

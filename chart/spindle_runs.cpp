@@ -26,18 +26,19 @@ int outcomeRank(calc::RunOutcome outcome) {
 } // namespace
 
 std::vector<RowForm> rowForms(const ChartRequest& request, const GearsOnHand& onHand) {
+    const lathe::Lathe& lathe = *request.lathe;
     std::vector<RowForm> forms;
     auto add = [&](const calc::FormState& form) {
-        forms.push_back({form, ExactTrains(form, request.givenSettings, request.unit)});
+        forms.push_back({form, ExactTrains(form, lathe.givenSettings, lathe.unit)});
     };
     const std::vector<double>& teeth = onHand.distinctTeeth();
     if (!onHand.spindleIsChangeGear() || teeth.empty()) {
-        add(request.form);
+        add(lathe.boxes);
         return forms;
     }
     for (std::size_t first = 0; first < teeth.size();
          first += static_cast<std::size_t>(calc::kText5Count)) {
-        calc::FormState form = request.form;
+        calc::FormState form = lathe.boxes;
         for (std::size_t i = 0; i < form.text5.size(); ++i) {
             const std::string text =
                 first + i < teeth.size() ? shortestText(teeth[first + i]) : std::string();

@@ -275,11 +275,11 @@ void ChartMainWindow::closeEvent(QCloseEvent* event) {
 void ChartMainWindow::refresh() {
     m_threads->setFitKnown(m_lathe->lathe().geometry.has_value());
     result::Expected<chart::ChartRequest, std::vector<ChoiceError>> request =
-        chartRequest(m_lathe->lathe(), m_threads->choice());
+        chartRequest(std::make_shared<const lathe::Lathe>(m_lathe->lathe()), m_threads->choice());
     m_threads->showErrors(request ? std::vector<ChoiceError>() : request.error());
     if (!request)
         return; // the chart of the last good choice stays
-    m_requestedLathe = std::make_shared<const LatheContext>(latheContext(m_lathe->lathe()));
+    m_requestedLathe = request->lathe;
     m_computer->compute(*request);
 }
 

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 
 #include "chart/chart.h"
-#include "chart_window/lathe_context.h"
+#include "lathe/lathe_file.h"
 
 class ChartComputer;
 class ChartTableModel;
@@ -77,6 +77,6 @@ private:
     QPushButton* m_cancel = nullptr;
     QAction* m_cancelAction = nullptr; // Esc, on at once rather than after a button's press
     // The lathe of the request being made, and of the chart shown.
-    std::shared_ptr<const LatheContext> m_requestedLathe;
-    std::shared_ptr<const LatheContext> m_shownLathe;
+    std::shared_ptr<const lathe::Lathe> m_requestedLathe;
+    std::shared_ptr<const lathe::Lathe> m_shownLathe;
 };

@@ -1,13 +1,14 @@
 #include "chart_window/thread_choice.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/series.h"
 
 result::Expected<chart::ChartRequest, std::vector<ChoiceError>>
-chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice) {
+chartRequest(std::shared_ptr<const lathe::Lathe> lathe, const ThreadChoice& choice) {
     chart::ChartRequest request;
-    chart::setLathe(request, lathe);
+    request.lathe = std::move(lathe);
     std::vector<ChoiceError> errors;
     for (const chart::Series& series : chart::builtInSeries())
         if (std::ranges::find(choice.series, series.name) != choice.series.end())
@@ -20,7 +21,7 @@ chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice) {
     else
         errors.push_back({ChoiceField::Tolerance, tolerance.error()});
     if (choice.over.find_first_not_of(" \t") != std::string::npos) {
-        if (result::Expected<double> over = chart::parseLength(choice.over, request.unit))
+        if (result::Expected<double> over = chart::parseLength(choice.over, request.lathe->unit))
             request.over = *over;
         else
             errors.push_back({ChoiceField::Over, over.error()});
@@ -28,6 +29,6 @@ chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice) {
     if (!errors.empty())
         return result::Unexpected(std::move(errors));
     request.starts = choice.starts;
-    request.onlyFitting = choice.onlyFitting && request.geometry.has_value();
+    request.onlyFitting = choice.onlyFitting && request.lathe->geometry.has_value();
     return request;
 }

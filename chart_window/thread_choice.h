@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,4 +28,4 @@ struct ChoiceError {
 // The chart request for `lathe` and `choice`: the series in the chart's order, then the own
 // pitches. Fails with every field that does not read.
 result::Expected<chart::ChartRequest, std::vector<ChoiceError>>
-chartRequest(const lathe::Lathe& lathe, const ThreadChoice& choice);
+chartRequest(std::shared_ptr<const lathe::Lathe> lathe, const ThreadChoice& choice);

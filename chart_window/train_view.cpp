@@ -73,9 +73,9 @@ TrainView::TrainView(QWidget* parent)
 }
 
 void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
-                        std::shared_ptr<const LatheContext> context, std::size_t row) {
+                        std::shared_ptr<const lathe::Lathe> lathe, std::size_t row) {
     m_chart = std::move(chart);
-    m_context = std::move(context);
+    m_lathe = std::move(lathe);
     m_row = row;
     const chart::ChartRow& shown = m_chart->rows[row];
     const QSignalBlocker quiet(m_trains);
@@ -109,7 +109,7 @@ void TrainView::clear() {
 
 void TrainView::showTrain(std::size_t index) {
     const chart::ChartTrain& train = m_chart->rows[m_row].trains[index];
-    if (!m_context->geometry) {
+    if (!m_lathe->geometry) {
         m_picture->setSvg({});
         m_words->setText(
             tr("歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの"
@@ -117,13 +117,7 @@ void TrainView::showTrain(std::size_t index) {
                 .arg(gearsText(train)));
         return;
     }
-    const draw::TrainOnLathe picture{m_context->name,
-                                     m_context->unit,
-                                     *m_context->geometry,
-                                     static_cast<int>(index) + 1,
-                                     &train,
-                                     0,
-                                     &m_context->onHand};
+    const draw::TrainOnLathe picture{m_lathe.get(), static_cast<int>(index) + 1, &train, 0};
     // In the language of the runner's drawings, which the window's own texts follow too.
     m_picture->setSvg(
         draw::trainDrawing(picture, output::Format::Svg, output::languageFromEnvironment()));

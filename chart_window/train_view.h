@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "chart/chart.h"
-#include "chart_window/lathe_context.h"
+#include "lathe/lathe_file.h"
 
 class QLabel;
 class QListWidget;
@@ -20,9 +20,9 @@ class TrainView : public QWidget {
 public:
     explicit TrainView(QWidget* parent = nullptr);
 
-    // Shows row `row` of `chart`, made for the lathe `context`, with its shown train.
+    // Shows row `row` of `chart`, made for `lathe`, with its shown train.
     void showRow(std::shared_ptr<const chart::Chart> chart,
-                 std::shared_ptr<const LatheContext> context, std::size_t row);
+                 std::shared_ptr<const lathe::Lathe> lathe, std::size_t row);
     void clear();
 
 private:
@@ -30,7 +30,8 @@ private:
     QString fitWords(const chart::ChartTrain& train) const;
 
     std::shared_ptr<const chart::Chart> m_chart;
-    std::shared_ptr<const LatheContext> m_context;
+    // The lathe the chart was made for, which may be older than the one being edited.
+    std::shared_ptr<const lathe::Lathe> m_lathe;
     std::size_t m_row = 0;
     TrainPicture* m_picture;
     QLabel* m_words;

@@ -1,5 +1,6 @@
 #include "cli/chart_command.h"
 
+#include <memory>
 #include <utility>
 
 #include "chart/chart.h"
@@ -93,20 +94,14 @@ result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_vie
         return std::move(options.command);
     }
     result::Expected<CommandLine> boxes =
-        parseCommandLine(others->boxArgs, standardInput,
-                         options.unitGiven ? std::optional(request.unit) : std::nullopt);
+        parseCommandLine(others->boxArgs, standardInput, options.unit);
     if (!boxes)
         return result::Unexpected(std::move(boxes).error());
-    request.form = std::move(boxes->state);
-    request.givenSettings = std::move(boxes->givenSettings);
-    request.gearCounts = std::move(boxes->gearCounts);
-    request.spindleIsChangeGear = boxes->spindleIsChangeGear;
-    request.leadScrewOnly = boxes->leadScrewOnly;
-    request.geometry = boxes->fitCheck.geometry;
-    request.onlyFitting = boxes->fitCheck.onlyFitting;
-    request.unit = boxes->unit; // the lathe file's, or --unit's
+    request.lathe = std::make_shared<const lathe::Lathe>(std::move(boxes->lathe));
+    request.onlyFitting = boxes->onlyFitting;
     if (options.over) {
-        const result::Expected<double> over = chart::parseLength(*options.over, request.unit);
+        const result::Expected<double> over =
+            chart::parseLength(*options.over, request.lathe->unit);
         if (!over)
             return result::Unexpected("option --over: " + over.error());
         request.over = *over;

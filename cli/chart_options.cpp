@@ -16,10 +16,8 @@ Expected<void> applyPitches(ChartOptions& options, std::string_view value) {
 }
 
 Expected<void> applyUnit(ChartOptions& options, std::string_view value) {
-    if (Expected<void> stored = store(options.command.request.unit, lathe::parseLengthUnit(value));
-        !stored)
+    if (Expected<void> stored = store(options.unit, lathe::parseLengthUnit(value)); !stored)
         return stored;
-    options.unitGiven = true;
     return {};
 }
 

@@ -12,8 +12,8 @@ namespace cli {
 // The chart's own options as read, before the box options fill the form.
 struct ChartOptions {
     ChartCommand command;
-    std::optional<std::string_view> over; // read once the unit is known
-    bool unitGiven = false;
+    std::optional<std::string_view> over;  // read once the unit is known
+    std::optional<chart::LengthUnit> unit; // --unit, which the lathe's must match
 };
 
 // The chart's own options, in the order its --help lists them.

@@ -54,7 +54,7 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
     if (!planned->endedBy.empty())
         return commandLine;
     if (unit)
-        commandLine.unit = *unit;
+        commandLine.lathe.unit = *unit;
     if (plan.latheFile) {
         result::Expected<lathe::Lathe> lathe = readLatheFile(*plan.latheFile, standardInput);
         if (!lathe)
@@ -65,25 +65,17 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
                                       form::fileName(*plan.latheFile) + " is in " +
                                       std::string(lathe::unitName(lathe->unit)) + ", not " +
                                       std::string(lathe::unitName(*unit)));
-        commandLine.state = std::move(lathe->boxes);
-        commandLine.latheName = std::move(lathe->name);
-        commandLine.unit = lathe->unit;
-        commandLine.fitCheck.geometry = lathe->geometry;
-        commandLine.givenSettings = std::move(lathe->givenSettings);
-        commandLine.gearCounts = std::move(lathe->gearCounts);
-        commandLine.spindleIsChangeGear = lathe->spindleFromChangeGears;
-        commandLine.leadScrewOnly = lathe->leadScrewOnly;
-        commandLine.latheLacksPitch = lathe->lacksPitch;
-        commandLine.latheLacksTolerance = lathe->lacksTolerance;
+        commandLine.lathe = std::move(*lathe);
     }
-    if (plan.onlyFitting && !commandLine.fitCheck.geometry)
+    if (plan.onlyFitting && !commandLine.lathe.geometry)
         return result::Unexpected("option --only-fitting: needs a --lathe file with the geometry");
-    commandLine.fitCheck.onlyFitting = plan.onlyFitting;
+    commandLine.onlyFitting = plan.onlyFitting;
     // A form file may type over any settings box; its texts are then all that is known of them.
     if (!plan.formFiles.empty())
-        commandLine.givenSettings.clear();
+        commandLine.lathe.givenSettings.clear();
     for (std::string_view path : plan.formFiles) {
-        if (result::Expected<void> applied = applyFormFile(commandLine.state, path, standardInput);
+        if (result::Expected<void> applied =
+                applyFormFile(commandLine.lathe.boxes, path, standardInput);
             !applied)
             return result::Unexpected(std::move(applied).error());
     }
@@ -94,8 +86,9 @@ result::Expected<CommandLine> parseCommandLine(std::span<const std::string_view>
 }
 
 std::string missingRunInput(const CommandLine& commandLine) {
-    const bool pitch = commandLine.latheLacksPitch && commandLine.state.text3.empty();
-    const bool tolerance = commandLine.latheLacksTolerance && commandLine.state.text4.empty();
+    const lathe::Lathe& lathe = commandLine.lathe;
+    const bool pitch = lathe.lacksPitch && lathe.boxes.text3.empty();
+    const bool tolerance = lathe.lacksTolerance && lathe.boxes.text4.empty();
     if (!pitch && !tolerance)
         return {};
     const std::string options = pitch && tolerance ? "--pitch and --tolerance"

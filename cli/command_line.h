@@ -5,9 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "calc/form_state.h"
 #include "lathe/lathe_file.h"
 #include "output/format.h"
 #include "output/run_record.h"
@@ -17,19 +15,18 @@ namespace cli {
 
 // What the runner was asked to do.
 struct CommandLine {
-    calc::FormState state; // the design values with every option applied
-    std::string latheName; // of the --lathe file, UTF-8
-    lathe::LengthUnit unit = lathe::LengthUnit::Millimetre; // of the --lathe file
-    output::FitCheck fitCheck; // the --lathe file's geometry, when it has one, and --only-fitting
-    std::vector<lathe::GivenSetting> givenSettings; // settings given in another unit or TPI
-    std::vector<lathe::GearCount> gearCounts;       // the --lathe file's gears=, counted
-    bool spindleIsChangeGear = false;               // its spindle_gears=change_gears
-    bool leadScrewOnly = false;                     // its lead_screw=, no gearbox
-    bool latheLacksPitch = false;                   // the --lathe file leaves Text3 to the options
-    bool latheLacksTolerance = false;               // and Text4
-    output::Format format = output::Format::Text;   // Text, Json or Csv
+    // The --lathe file's lathe, or the design values, with every option applied to its boxes and
+    // settings; its unit is a chart's --unit when given.
+    lathe::Lathe lathe;
+    bool onlyFitting = false; // --only-fitting, which needs the lathe's geometry
+    output::Format format = output::Format::Text; // Text, Json or Csv
     bool showHelp = false;
     bool showVersion = false;
+
+    // How the run's trains are checked against the lathe.
+    output::FitCheck fitCheck() const {
+        return {lathe.geometry ? &*lathe.geometry : nullptr, onlyFitting};
+    }
 };
 
 // An argument as an option and its value: "--name=value" splits at the first "="; any other

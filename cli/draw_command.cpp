@@ -6,7 +6,6 @@
 
 #include "calc/report_sink.h"
 #include "calc/run_record.h"
-#include "chart/gears_on_hand.h"
 #include "cli/command_start.h"
 #include "cli/document_output.h"
 #include "cli/draw_options.h"
@@ -37,7 +36,7 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
         return result::Unexpected("option --version: give it without draw");
     if (const std::string missing = missingRunInput(*boxes); !missing.empty())
         return result::Unexpected(missing);
-    if (!boxes->fitCheck.geometry)
+    if (!boxes->lathe.geometry)
         return result::Unexpected("needs a --lathe file with the geometry");
     command.boxes = std::move(*boxes);
     return command;
@@ -52,14 +51,14 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
     const CommandLine& boxes = command->boxes;
     calc::DroppedReport report;
     // Every train is recorded, so that the drawing numbers it as the run lists it.
-    output::FitCheck everyTrain = boxes.fitCheck;
+    output::FitCheck everyTrain = boxes.fitCheck();
     everyTrain.onlyFitting = false;
     std::vector<output::RecordedTrain> trains;
     output::RecordingListener listener(trains, everyTrain);
-    const calc::RunRecord run = calc::recordRun(boxes.state, report, &listener);
+    const calc::RunRecord run = calc::recordRun(boxes.lathe.boxes, report, &listener);
     std::vector<std::size_t> chosen; // the places of the trains --train counts
     for (std::size_t i = 0; i < trains.size(); ++i)
-        if (!boxes.fitCheck.onlyFitting || trains[i].fit->fits())
+        if (!boxes.onlyFitting || trains[i].fit->fits())
             chosen.push_back(i);
     for (const std::string& message : run.messages)
         err << message << '\n';
@@ -71,14 +70,8 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
         return kExitBadInput;
     }
     const std::size_t place = chosen[static_cast<std::size_t>(command->train - 1)];
-    const chart::GearsOnHand onHand(boxes.state, boxes.gearCounts, boxes.spindleIsChangeGear);
-    const draw::TrainOnLathe picture{boxes.latheName,
-                                     boxes.unit,
-                                     *boxes.fitCheck.geometry,
-                                     static_cast<int>(place) + 1,
-                                     &trains[place],
-                                     boxes.fitCheck.onlyFitting ? command->train : 0,
-                                     &onHand};
+    const draw::TrainOnLathe picture{&boxes.lathe, static_cast<int>(place) + 1, &trains[place],
+                                     boxes.onlyFitting ? command->train : 0};
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format,
                                         output::languageFromEnvironment()),

@@ -32,7 +32,7 @@ constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"dra
 result::Expected<CommandLine> forNormalRun(result::Expected<CommandLine> commandLine) {
     if (!commandLine || commandLine->showHelp || commandLine->showVersion)
         return commandLine;
-    if (commandLine->fitCheck.onlyFitting && commandLine->format == output::Format::Text)
+    if (commandLine->onlyFitting && commandLine->format == output::Format::Text)
         return result::Unexpected("option --only-fitting: the text report is the window's, which "
                                   "lists every train; give --format json or csv");
     if (std::string missing = missingRunInput(*commandLine); !missing.empty())
@@ -51,8 +51,8 @@ int runCalculation(std::span<const std::string_view> args, std::istream& in, std
         out << "changegear-cli " << kVersion << '\n';
         return kExitCompleted;
     }
-    return runHeadless(std::move(commandLine->state), commandLine->format, out, err,
-                       commandLine->fitCheck);
+    return runHeadless(std::move(commandLine->lathe.boxes), commandLine->format, out, err,
+                       commandLine->fitCheck());
 }
 
 } // namespace

@@ -67,20 +67,22 @@ Expected<void> setBox(CommandLine& commandLine, std::string_view assignment) {
     const std::optional<calc::BoxId> box =
         calc::parseControlName(assignment.substr(0, assignment.find('=')));
     if (box && box->kind == calc::BoxKind::Text2)
-        std::erase_if(commandLine.givenSettings,
+        std::erase_if(commandLine.lathe.givenSettings,
                       [&](const lathe::GivenSetting& given) { return given.box == box->index; });
-    return form::applyAssignment(commandLine.state, assignment);
+    return form::applyAssignment(commandLine.lathe.boxes, assignment);
 }
 
 // Fills the boxes of `run` from a named option's value, in the unit of the lathe file.
 template <const BoxRun& run>
 Expected<void> fillRun(CommandLine& commandLine, std::string_view value) {
-    return fillBoxRun({commandLine.state, commandLine.unit, commandLine.givenSettings}, run, value);
+    return fillBoxRun(
+        {commandLine.lathe.boxes, commandLine.lathe.unit, commandLine.lathe.givenSettings}, run,
+        value);
 }
 
 // --fixed or --free: whether the existing lead-screw-side gear stays.
 template <bool fixed> Expected<void> setCheck1(CommandLine& commandLine, std::string_view) {
-    commandLine.state.check1 = fixed;
+    commandLine.lathe.boxes.check1 = fixed;
     return {};
 }
 

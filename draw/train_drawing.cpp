@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "chart/formats.h"
+#include "chart/gears_on_hand.h"
 #include "chart/row_notes.h"
 #include "lathe/geometry.h"
 #include "output/shortest_number.h"
@@ -255,7 +257,7 @@ std::string misfitText(const lathe::Geometry& geometry, const lathe::Fit& fit,
 // inch threads are named by their TPI.
 std::string pitchText(const TrainOnLathe& picture) {
     const calc::ListedTrain& n = picture.train->numbers;
-    if (picture.unit != lathe::LengthUnit::Inch || !(n.unroundedPitch > 0))
+    if (picture.lathe->unit != lathe::LengthUnit::Inch || !(n.unroundedPitch > 0))
         return shortest(n.pitch);
     return chart::significant(n.unroundedPitch, 6) + " in (" +
            chart::significant(1 / n.unroundedPitch, 6) + " TPI)";
@@ -292,16 +294,18 @@ std::string fitsText(const lathe::Fit& fit, const std::string& unit, int decimal
            " from the lead screw.";
 }
 
-// The lathe, the train, the gears it needs beyond those on hand and whether it fits; returns
-// where the heading ends.
-double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::string& unit,
-                   int decimals, Language language) {
+// The lathe, the train, the gears it needs beyond `onHand` and whether it fits; returns where the
+// heading ends.
+double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const chart::GearsOnHand& onHand,
+                   const std::string& unit, int decimals, Language language) {
+    const lathe::Lathe& lathe = *picture.lathe;
     const output::RecordedTrain& train = *picture.train;
     const lathe::Fit& fit = *train.fit;
     const calc::ListedTrain& n = train.numbers;
     canvas.setTextColour(kInk);
     double top = kMargin;
-    canvas.text(kMargin, top, picture.latheName.empty() ? kLathe.in(language) : picture.latheName,
+    canvas.text(kMargin, top,
+                lathe.name.empty() ? kLathe.in(language) : std::string_view(lathe.name),
                 kTitleFont);
     top += canvas.lineHeight(kTitleFont) + 4;
     canvas.text(kMargin, top,
@@ -313,8 +317,8 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
                     std::string(kPitch.in(language)) + pitchText(picture),
                 kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
-    const std::vector<double> missing = chart::missingGears(n, *picture.onHand);
-    if (const std::vector<chart::RowNote> notes = chart::gearNotes(n, missing, *picture.onHand);
+    const std::vector<double> missing = chart::missingGears(n, onHand);
+    if (const std::vector<chart::RowNote> notes = chart::gearNotes(n, missing, onHand);
         !notes.empty()) {
         canvas.setTextColour(kNewInk);
         top += canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, gearsToGet(notes, language),
@@ -326,7 +330,7 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
     if (fit.fits()) {
         verdict = fitsText(fit, unit, decimals, language);
     } else {
-        verdict = misfitText(picture.geometry, fit, train, decimals, language);
+        verdict = misfitText(*lathe.geometry, fit, train, decimals, language);
         canvas.setTextColour(kRed);
     }
     return top + canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, verdict, kTextFont);
@@ -367,101 +371,131 @@ constexpr Words kStud{"スタッド", "stud"};
 constexpr Words kIntermediateStud{"中間軸", "intermediate stud"};
 constexpr Words kLeadScrew{"親ねじ", "lead screw"};
 
-} // namespace
+// What the figure shows, in lathe lengths: the train's gears on their shafts, the lead screw at
+// the origin, the stud straight above, the intermediate stud to the right; and what fails.
+struct Scene {
+    const lathe::Geometry& geometry;
+    const lathe::Fit& fit;
+    Gear spindle;
+    Gear driven;
+    Gear driver;
+    Gear leadScrew;
+    double angle; // the banjo's, in radians
+    Point leadScrewAxis;
+    Point studAxis;
+    Point intermediateAxis;
+    bool studClash;
+    bool leadScrewClash;
+    bool cannotReach;
 
-std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Language language) {
-    const lathe::Geometry& geometry = picture.geometry;
-    const output::RecordedTrain& train = *picture.train;
-    const lathe::Fit& fit = *train.fit;
-    const std::string unit(lathe::unitName(picture.unit));
-    const int decimals = picture.unit == lathe::LengthUnit::Inch ? 3 : 2;
-    const double m = geometry.module;
-    const std::array<bool, 4> isNew = chart::newGearPlaces(train.numbers, *picture.onHand);
+    double tipRadius(const Gear& gear) const {
+        return lathe::tipRadius(geometry.module, gear.teeth);
+    }
+    bool anyNew() const { return spindle.isNew || driven.isNew || driver.isNew || leadScrew.isNew; }
+};
+
+// The scene of the picture's train on its lathe, its gears beyond `onHand` marked new.
+Scene sceneOf(const TrainOnLathe& picture, const chart::GearsOnHand& onHand) {
+    const calc::ListedTrain& n = picture.train->numbers;
+    const lathe::Fit& fit = *picture.train->fit;
+    const std::array<bool, 4> isNew = chart::newGearPlaces(n, onHand);
     const auto newAt = [&isNew](chart::GearPlace place) {
         return isNew[static_cast<std::size_t>(place)];
     };
-    const Gear spindle{"S", train.numbers.spindle, kSpindleColour,
-                       newAt(chart::GearPlace::Spindle)};
-    const Gear driven{"G[m]", train.numbers.drivenGear, kDrivenColour,
-                      newAt(chart::GearPlace::Driven)};
-    const Gear driver{"G[k]", train.numbers.driverGear, kDriverColour,
-                      newAt(chart::GearPlace::Driver)};
-    const Gear leadScrew{"G[q]", train.numbers.leadScrewGear, kLeadScrewColour,
-                         newAt(chart::GearPlace::LeadScrew)};
-    const auto tipRadius = [m](const Gear& gear) { return lathe::tipRadius(m, gear.teeth); };
-
-    // The lead screw at the origin, the stud straight above, the intermediate stud to the right.
     const double angle = fit.banjoAngle * std::numbers::pi / 180;
     const Point leadScrewAxis{0, 0};
-    const Point studAxis{0, fit.studDistance};
-    const Point intermediateAxis = along(leadScrewAxis, angle, fit.c2);
+    return {
+        .geometry = *picture.lathe->geometry,
+        .fit = fit,
+        .spindle = {"S", n.spindle, kSpindleColour, newAt(chart::GearPlace::Spindle)},
+        .driven = {"G[m]", n.drivenGear, kDrivenColour, newAt(chart::GearPlace::Driven)},
+        .driver = {"G[k]", n.driverGear, kDriverColour, newAt(chart::GearPlace::Driver)},
+        .leadScrew = {"G[q]", n.leadScrewGear, kLeadScrewColour,
+                      newAt(chart::GearPlace::LeadScrew)},
+        .angle = angle,
+        .leadScrewAxis = leadScrewAxis,
+        .studAxis = {0, fit.studDistance},
+        .intermediateAxis = along(leadScrewAxis, angle, fit.c2),
+        .studClash = fails(fit, lathe::Misfit::StudClash),
+        .leadScrewClash = fails(fit, lathe::Misfit::LeadScrewClash),
+        .cannotReach = fails(fit, lathe::Misfit::TooShort) || fails(fit, lathe::Misfit::TooLong),
+    };
+}
 
-    Canvas canvas(format, kPageWidth, kPageHeight);
-    const double figureTop = drawHeading(canvas, picture, unit, decimals, language) + kFigureGap;
-
+// The box around the scene's gears, clearances and slot; nothing when it has no finite size.
+std::optional<Bounds> sceneBounds(const Scene& scene) {
+    const lathe::Geometry& geometry = scene.geometry;
     Bounds bounds;
-    bounds.add(studAxis, std::max(tipRadius(spindle), geometry.studClearance));
-    bounds.add(intermediateAxis, std::max(tipRadius(driven), tipRadius(driver)));
-    bounds.add(leadScrewAxis, std::max(tipRadius(leadScrew), geometry.leadScrewClearance));
+    bounds.add(scene.studAxis, std::max(scene.tipRadius(scene.spindle), geometry.studClearance));
+    bounds.add(scene.intermediateAxis,
+               std::max(scene.tipRadius(scene.driven), scene.tipRadius(scene.driver)));
+    bounds.add(scene.leadScrewAxis,
+               std::max(scene.tipRadius(scene.leadScrew), geometry.leadScrewClearance));
     if (geometry.slot)
-        bounds.add(along(leadScrewAxis, angle, geometry.slot->high), 0);
+        bounds.add(along(scene.leadScrewAxis, scene.angle, geometry.slot->high), 0);
     if (!std::isfinite(bounds.right - bounds.left) || !std::isfinite(bounds.top - bounds.bottom) ||
-        bounds.right <= bounds.left || bounds.top <= bounds.bottom) {
-        canvas.text(kMargin, figureTop, kTooLarge.in(language), kTextFont);
-        return canvas.finish();
-    }
-    Figure figure(canvas, bounds, figureTop);
+        bounds.right <= bounds.left || bounds.top <= bounds.bottom)
+        return std::nullopt;
+    return bounds;
+}
 
-    const bool studClash = fails(fit, lathe::Misfit::StudClash);
-    const bool leadScrewClash = fails(fit, lathe::Misfit::LeadScrewClash);
-    const bool cannotReach =
-        fails(fit, lathe::Misfit::TooShort) || fails(fit, lathe::Misfit::TooLong);
-
+// The banjo's slot and the shaded clearances about the stud and the lead screw.
+void drawSlotAndClearances(Figure& figure, const Scene& scene) {
+    const lathe::Geometry& geometry = scene.geometry;
     if (geometry.slot)
-        figure.slot(along(leadScrewAxis, angle, geometry.slot->low),
-                    along(leadScrewAxis, angle, geometry.slot->high),
-                    fails(fit, lathe::Misfit::Slot) ? kRed : kGrey);
+        figure.slot(along(scene.leadScrewAxis, scene.angle, geometry.slot->low),
+                    along(scene.leadScrewAxis, scene.angle, geometry.slot->high),
+                    fails(scene.fit, lathe::Misfit::Slot) ? kRed : kGrey);
+    figure.disc(scene.studAxis, geometry.studClearance * figure.scale(),
+                scene.studClash ? kPaleRed : kPale, scene.studClash ? kRed : kGrey);
+    figure.disc(scene.leadScrewAxis, geometry.leadScrewClearance * figure.scale(),
+                scene.leadScrewClash ? kPaleRed : kPale, scene.leadScrewClash ? kRed : kGrey);
+}
 
-    // Clearances: shaded discs about the stud and the lead screw.
-    figure.disc(studAxis, geometry.studClearance * figure.scale(), studClash ? kPaleRed : kPale,
-                studClash ? kRed : kGrey);
-    figure.disc(leadScrewAxis, geometry.leadScrewClearance * figure.scale(),
-                leadScrewClash ? kPaleRed : kPale, leadScrewClash ? kRed : kGrey);
-
-    // Pitch and tip circles, a new gear's pitch circle on a ring; the tip circle that clashes in
-    // red.
+// Pitch and tip circles, a new gear's pitch circle on a ring; the tip circle that clashes in red.
+void drawGears(Figure& figure, const Scene& scene) {
     const auto drawGear = [&](const Gear& gear, Point axis, bool clashes) {
+        const double m = scene.geometry.module;
         if (gear.isNew)
             figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {kNewRing, kNewRingWidth});
         figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {gear.colour, 1.4});
         figure.circle(
-            axis, tipRadius(gear),
+            axis, scene.tipRadius(gear),
             {.colour = clashes ? kRed : gear.colour, .width = clashes ? 1.4 : 0.8, .dashed = true});
     };
-    drawGear(spindle, studAxis, false);
-    drawGear(driven, intermediateAxis, leadScrewClash);
-    drawGear(driver, intermediateAxis, studClash);
-    drawGear(leadScrew, leadScrewAxis, false);
+    drawGear(scene.spindle, scene.studAxis, false);
+    drawGear(scene.driven, scene.intermediateAxis, scene.leadScrewClash);
+    drawGear(scene.driver, scene.intermediateAxis, scene.studClash);
+    drawGear(scene.leadScrew, scene.leadScrewAxis, false);
+}
 
-    // Centre distances.
-    figure.line(studAxis, leadScrewAxis, {.colour = kGrey, .width = 0.8, .dashed = true});
-    figure.line(studAxis, intermediateAxis,
-                {.colour = cannotReach ? kRed : kInk, .width = 1, .dashed = cannotReach});
-    figure.line(intermediateAxis, leadScrewAxis, {kInk, 1});
-    for (const Point axis : {studAxis, intermediateAxis, leadScrewAxis}) {
+// The centre distances and the shafts; the arm that cannot reach dashed in red.
+void drawCentreLines(Figure& figure, const Scene& scene) {
+    figure.line(scene.studAxis, scene.leadScrewAxis,
+                {.colour = kGrey, .width = 0.8, .dashed = true});
+    figure.line(
+        scene.studAxis, scene.intermediateAxis,
+        {.colour = scene.cannotReach ? kRed : kInk, .width = 1, .dashed = scene.cannotReach});
+    figure.line(scene.intermediateAxis, scene.leadScrewAxis, {kInk, 1});
+    for (const Point axis : {scene.studAxis, scene.intermediateAxis, scene.leadScrewAxis}) {
         figure.disc(axis, kShaftRadius, kInk, kInk);
     }
+}
 
-    // The banjo's angle, from the line to the stud round to the intermediate stud.
-    const double arcRadius = std::min(kFarthestArc, 0.4 * fit.c2 * figure.scale());
+// The banjo's angle, from the line to the stud round to the intermediate stud.
+void drawBanjoAngle(Figure& figure, const Scene& scene) {
+    const double angle = scene.angle;
+    const double arcRadius = std::min(kFarthestArc, 0.4 * scene.fit.c2 * figure.scale());
     const double up = -std::numbers::pi / 2;
-    figure.arc(leadScrewAxis, arcRadius, up, up + angle, kInk);
-    const Point arcMiddle = figure.page(along(leadScrewAxis, angle / 2, 0));
+    figure.arc(scene.leadScrewAxis, arcRadius, up, up + angle, kInk);
+    const Point arcMiddle = figure.page(along(scene.leadScrewAxis, angle / 2, 0));
     figure.label({arcMiddle.x + (arcRadius + kLabelGap) * std::sin(angle / 2),
                   arcMiddle.y - (arcRadius + kLabelGap) * std::cos(angle / 2)},
-                 "\u03B8 " + fixed(fit.banjoAngle, 1) + "\u00B0", kInk, Align::Left);
+                 "\u03B8 " + fixed(scene.fit.banjoAngle, 1) + "\u00B0", kInk, Align::Left);
+}
 
-    // Lengths at the middle of their lines, set off to the side.
+// Lengths at the middle of their lines, set off to the side.
+void labelLengths(Figure& figure, const Scene& scene, int decimals, Language language) {
     const auto lengthLabel = [&](Point from, Point to, const std::string& text, Colour colour,
                                  Align align) {
         const Point a = figure.page(from);
@@ -469,19 +503,22 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Lan
         const double offset = align == Align::Left ? 6 : -6;
         figure.label({(a.x + b.x) / 2 + offset, (a.y + b.y) / 2}, text, colour, align);
     };
-    lengthLabel(studAxis, leadScrewAxis, "D " + fixed(fit.studDistance, decimals), kGrey,
-                Align::Right);
-    lengthLabel(studAxis, intermediateAxis,
+    const lathe::Fit& fit = scene.fit;
+    lengthLabel(scene.studAxis, scene.leadScrewAxis, "D " + fixed(fit.studDistance, decimals),
+                kGrey, Align::Right);
+    lengthLabel(scene.studAxis, scene.intermediateAxis,
                 "c1 " + fixed(fit.c1, decimals) +
-                    std::string(cannotReach ? kCannotReach.in(language) : ""),
-                cannotReach ? kRed : kInk, Align::Left);
-    lengthLabel(intermediateAxis, leadScrewAxis, "c2 " + fixed(fit.c2, decimals), kInk,
+                    std::string(scene.cannotReach ? kCannotReach.in(language) : ""),
+                scene.cannotReach ? kRed : kInk, Align::Left);
+    lengthLabel(scene.intermediateAxis, scene.leadScrewAxis, "c2 " + fixed(fit.c2, decimals), kInk,
                 Align::Left);
+}
 
-    // Gear names beside their circles: S and G[q] to the left, G[m] and G[k] to the right.
+// Gear names beside their circles: S and G[q] to the left, G[m] and G[k] to the right.
+void labelGears(Figure& figure, const Scene& scene, Language language) {
     const auto gearLabel = [&](const Gear& gear, Point axis, double towards, bool clashes) {
         const Point c = figure.page(axis);
-        const double reach = tipRadius(gear) * figure.scale() + kLabelGap;
+        const double reach = scene.tipRadius(gear) * figure.scale() + kLabelGap;
         const Point at{c.x + reach * std::sin(towards), c.y - reach * std::cos(towards)};
         figure.label(at,
                      std::string(gear.name) + " " + shortest(gear.teeth) +
@@ -490,22 +527,50 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Lan
                      std::sin(towards) < 0 ? Align::Right : Align::Left);
     };
     const double quarter = std::numbers::pi / 4;
-    gearLabel(spindle, studAxis, -quarter, false);
-    gearLabel(driven, intermediateAxis, quarter, leadScrewClash);
-    gearLabel(driver, intermediateAxis, 3 * quarter, studClash);
-    gearLabel(leadScrew, leadScrewAxis, -3 * quarter, false);
+    gearLabel(scene.spindle, scene.studAxis, -quarter, false);
+    gearLabel(scene.driven, scene.intermediateAxis, quarter, scene.leadScrewClash);
+    gearLabel(scene.driver, scene.intermediateAxis, 3 * quarter, scene.studClash);
+    gearLabel(scene.leadScrew, scene.leadScrewAxis, -3 * quarter, false);
+}
 
-    // The shafts' names below them, clear of their clearance circles.
+// The shafts' names below them, clear of their clearance circles.
+void labelShafts(Figure& figure, const Scene& scene, Language language) {
     const auto shaftLabel = [&](Point axis, double clearance, std::string_view name) {
         const Point c = figure.page(axis);
         const double below = std::max(clearance * figure.scale(), kShaftRadius) + 8;
         figure.label({c.x, c.y + below}, name, kGrey, Align::Centre, kTextFont);
     };
-    shaftLabel(studAxis, geometry.studClearance, kStud.in(language));
-    shaftLabel(intermediateAxis, 0, kIntermediateStud.in(language));
-    shaftLabel(leadScrewAxis, geometry.leadScrewClearance, kLeadScrew.in(language));
+    shaftLabel(scene.studAxis, scene.geometry.studClearance, kStud.in(language));
+    shaftLabel(scene.intermediateAxis, 0, kIntermediateStud.in(language));
+    shaftLabel(scene.leadScrewAxis, scene.geometry.leadScrewClearance, kLeadScrew.in(language));
+}
 
-    drawLegend(canvas, figure, unit, std::ranges::find(isNew, true) != isNew.end(), language);
+} // namespace
+
+std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Language language) {
+    const lathe::LengthUnit lengthUnit = picture.lathe->unit;
+    const std::string unit(lathe::unitName(lengthUnit));
+    const int decimals = lengthUnit == lathe::LengthUnit::Inch ? 3 : 2;
+    const chart::GearsOnHand onHand(*picture.lathe);
+    const Scene scene = sceneOf(picture, onHand);
+
+    Canvas canvas(format, kPageWidth, kPageHeight);
+    const double figureTop =
+        drawHeading(canvas, picture, onHand, unit, decimals, language) + kFigureGap;
+    const std::optional<Bounds> bounds = sceneBounds(scene);
+    if (!bounds) {
+        canvas.text(kMargin, figureTop, kTooLarge.in(language), kTextFont);
+        return canvas.finish();
+    }
+    Figure figure(canvas, *bounds, figureTop);
+    drawSlotAndClearances(figure, scene);
+    drawGears(figure, scene);
+    drawCentreLines(figure, scene);
+    drawBanjoAngle(figure, scene);
+    labelLengths(figure, scene, decimals, language);
+    labelGears(figure, scene, language);
+    labelShafts(figure, scene, language);
+    drawLegend(canvas, figure, unit, scene.anyNew(), language);
     return canvas.finish();
 }
 

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     calc::forEachInputBox([&](calc::BoxId box) {
-        const std::u16string& text = commandLine->state.text(box);
+        const std::u16string& text = commandLine->lathe.boxes.text(box);
         fuzzCheck(calc::utf8ToUtf16(calc::utf16ToUtf8(text)) == text,
                   "boxes hold well-formed text");
     });

@@ -38,11 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(!commandLine.showHelp, "a form file never asks for help");
 
     calc::forEachInputBox([&](calc::BoxId box) {
-        fuzzCheck(wellFormed(commandLine.state.text(box)), "boxes hold well-formed text");
+        fuzzCheck(wellFormed(commandLine.lathe.boxes.text(box)), "boxes hold well-formed text");
     });
-    const std::u16string text3 = commandLine.state.text3;
-    const std::u16string text4 = commandLine.state.text4;
-    calc::StateForm form(std::move(commandLine.state), [](calc::StateForm&) { return false; });
+    const std::u16string text3 = commandLine.lathe.boxes.text3;
+    const std::u16string text4 = commandLine.lathe.boxes.text4;
+    calc::StateForm form(std::move(commandLine.lathe.boxes),
+                         [](calc::StateForm&) { return false; });
     calc::Command1_Click(form);
     std::u16string header(calc::kHeaderPitch);
     header += text3;

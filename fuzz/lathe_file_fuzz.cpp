@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const cli::CommandLine& commandLine = *read;
-    if (!commandLine.fitCheck.geometry)
+    if (!commandLine.lathe.geometry)
         return 0;
-    const lathe::Geometry& geometry = *commandLine.fitCheck.geometry;
+    const lathe::Geometry& geometry = *commandLine.lathe.geometry;
     fuzzCheck(geometry.module > 0 && std::isfinite(geometry.module), "a finite module above 0");
     const lathe::TrainGears trains[] = {
         {20, 40, 30, 50}, {38, 120, 108, 56}, {127, 12, 200, 12}, {1e300, 1e300, 12, 12}};

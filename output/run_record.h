@@ -22,8 +22,8 @@ struct RecordedTrain {
 
 // How the listed trains are checked against the lathe: not at all without a geometry.
 struct FitCheck {
-    std::optional<lathe::Geometry> geometry;
-    bool onlyFitting = false; // record only the trains that fit
+    const lathe::Geometry* geometry = nullptr; // the lathe's, which outlives the check
+    bool onlyFitting = false;                  // record only the trains that fit
 };
 
 // Records `train` into `recorded`, with its fit as `check` says, reusing what `recorded` holds.

@@ -25,7 +25,7 @@ public:
     void finish(const calc::RunRecord& record);
 
 protected:
-    bool checksFit() const { return m_check.geometry.has_value(); }
+    bool checksFit() const { return m_check.geometry != nullptr; }
 
 private:
     // The document up to its first train.

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,17 @@
 namespace chart {
 namespace {
 
+// `request` on a lathe whose boxes are its own lathe's with `edit` applied.
+ChartRequest withBoxes(ChartRequest request, const std::function<void(calc::FormState&)>& edit) {
+    lathe::Lathe edited = *request.lathe;
+    edit(edited.boxes);
+    request.lathe = std::make_shared<const lathe::Lathe>(std::move(edited));
+    return request;
+}
+
 ChartRequest pitchesRequest(std::string_view pitches, calc::FormState form = {}) {
-    ChartRequest request;
-    request.form = std::move(form);
+    ChartRequest request =
+        withBoxes({}, [&form](calc::FormState& boxes) { boxes = std::move(form); });
     EXPECT_TRUE(addPitchList(request, pitches));
     return request;
 }
@@ -111,15 +121,14 @@ TEST(Chart, GearsToBuyAreWhatANormalRunWithThatGearConfirms) {
     const Chart chart = makeOrFail(request);
     ASSERT_FALSE(chart.gearsToBuy.empty());
     int firstFreeBox = 2;
-    while (!request.form.text1[static_cast<std::size_t>(firstFreeBox)].empty())
+    while (!request.lathe->boxes.text1[static_cast<std::size_t>(firstFreeBox)].empty())
         ++firstFreeBox;
     for (const GearSuggestion& suggestion : chart.gearsToBuy) {
         SCOPED_TRACE(suggestion.teeth);
-        ChartRequest withGear = request;
         const std::string teeth = std::to_string(suggestion.teeth);
-        withGear.form.text1[static_cast<std::size_t>(firstFreeBox)].assign(teeth.begin(),
-                                                                           teeth.end());
-        const Chart after = makeOrFail(withGear);
+        const Chart after = makeOrFail(withBoxes(request, [&](calc::FormState& boxes) {
+            boxes.text1[static_cast<std::size_t>(firstFreeBox)].assign(teeth.begin(), teeth.end());
+        }));
         std::vector<std::size_t> fixed;
         for (std::size_t i = 0; i < chart.rows.size(); ++i)
             if (chart.rows[i].status != RowStatus::Stocked &&
@@ -140,15 +149,16 @@ ChartRequest designValuesRequest() {
 }
 
 // `request` with `teeth` typed into the change-gear boxes after those filled.
-ChartRequest withGears(ChartRequest request, std::initializer_list<int> teeth) {
-    std::size_t box = 2;
-    while (!request.form.text1[box].empty())
-        ++box;
-    for (const int count : teeth) {
-        const std::string text = std::to_string(count);
-        request.form.text1[box++].assign(text.begin(), text.end());
-    }
-    return request;
+ChartRequest withGears(const ChartRequest& request, std::initializer_list<int> teeth) {
+    return withBoxes(request, [&](calc::FormState& boxes) {
+        std::size_t box = 2;
+        while (!boxes.text1[box].empty())
+            ++box;
+        for (const int count : teeth) {
+            const std::string text = std::to_string(count);
+            boxes.text1[box++].assign(text.begin(), text.end());
+        }
+    });
 }
 
 std::vector<bool> stockedRows(const Chart& chart) {
@@ -346,7 +356,7 @@ TEST(Chart, ASecondGearOfACountOnHandIsSuggested) {
     EXPECT_EQ(chart.gearsToBuy[0].teeth, 38);
     EXPECT_EQ(chart.gearsToBuy[0].held, 1);
     EXPECT_EQ(gearToBuyName(chart.gearsToBuy[0]), "a second 38 teeth");
-    request.form.text1[5] = u"38";
+    request = withBoxes(request, [](calc::FormState& boxes) { boxes.text1[5] = u"38"; });
     EXPECT_EQ(makeOrFail(request).rows[0].status, RowStatus::Stocked);
 }
 

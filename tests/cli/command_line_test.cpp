@@ -25,7 +25,7 @@ calc::FormState parseAccepted(std::vector<std::string_view> args,
                               std::string_view standardInput = {}) {
     cli::CommandLine commandLine = parse(std::move(args), standardInput);
     EXPECT_FALSE(commandLine.showHelp);
-    return commandLine.state;
+    return commandLine.lathe.boxes;
 }
 
 // Why `args` are rejected; fails the test if they are not.
