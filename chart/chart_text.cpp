@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart/columns.h"
 #include "chart/formats.h"
-#include "chart/row_notes.h"
-#include "chart/target.h"
 
 namespace chart {
 namespace {
@@ -39,63 +38,23 @@ private:
     std::vector<Cells> m_rows;
 };
 
-// An inch lathe's chart has a column more: the pitch cut in TPI.
-bool showsTpi(const Chart& chart) {
-    return chart.unit == LengthUnit::Inch;
-}
-
-Cells trainCells(const Chart& chart, const ChartRow& row, const ChartTrain& train) {
-    const calc::ListedTrain& n = train.numbers;
-    const int errorDigits = showsTpi(chart) ? 6 : 3;
-    Cells cells{train.spindleText,
-                shortestText(n.drivenGear),
-                shortestText(n.driverGear),
-                n.fixed ? std::string("(") + shortestText(n.leadScrewGear) + ")"
-                        : shortestText(n.leadScrewGear),
-                settingText(chart, train),
-                pitchCutText(chart, train),
-                errorText(chart, train, errorDigits),
-                relativeErrorText(row, train),
-                train.exact ? "0"
-                            : significant(leadError(row, train, chart.over), errorDigits, true)};
-    if (showsTpi(chart))
-        cells.insert(cells.begin() + 6, tpiCutText(chart, row, train));
+Cells lineCells(const std::vector<const ChartColumn*>& columns, const ChartLine& line) {
+    Cells cells;
+    for (const ChartColumn* column : columns)
+        cells.push_back(column->text(line));
     return cells;
 }
 
-// With a geometry, where to set a fitting train's banjo: the intermediate stud's distance from the
-// lead screw and the banjo's angle.
-std::string banjoText(const ChartTrain* train) {
-    if (!train || !train->fit || !train->fit->fits())
-        return "";
-    return significant(train->fit->c2, 4) + " at " + significant(train->fit->banjoAngle, 3) +
-           " deg";
-}
-
-void addRow(TextTable& table, const Chart& chart, const ChartRow& row, bool allTrains) {
+void addRow(TextTable& table, const std::vector<const ChartColumn*>& columns, const Chart& chart,
+            const ChartRow& row, bool allTrains) {
     const ChartTrain* shown = row.best ? &row.trains[*row.best] : nullptr;
-    Cells cells{row.designation, significant(row.lead, 6)};
-    Cells train = shown ? trainCells(chart, row, *shown) : Cells(showsTpi(chart) ? 10 : 9);
-    cells.insert(cells.end(), train.begin(), train.end());
-    if (chart.checksFit)
-        cells.push_back(banjoText(shown));
-    cells.push_back(joinedNotes(row.notes));
-    table.add(std::move(cells));
+    table.add(lineCells(columns, {chart, row, shown, Surface::Text}));
     if (!allTrains)
         return;
-    for (const ChartTrain& other : row.trains) {
-        if (&other == shown)
-            continue;
-        Cells more{"", ""};
-        Cells rest = trainCells(chart, row, other);
-        more.insert(more.end(), rest.begin(), rest.end());
-        if (chart.checksFit)
-            more.push_back(banjoText(&other));
-        more.push_back(other.numbers.trialTeeth
-                           ? std::string("new gear ") + std::to_string(other.numbers.trialTeeth)
-                           : "");
-        table.add(std::move(more));
-    }
+    for (const ChartTrain& other : row.trains)
+        if (&other != shown)
+            table.add(lineCells(
+                columns, {chart, row, &other, Surface::Text, output::Language::English, false}));
 }
 
 std::string lengthText(double length, LengthUnit unit) {
@@ -115,7 +74,7 @@ std::string chartText(const Chart& chart, bool allTrains) {
            "((q) the existing one)\n";
     if (chart.checksFit)
         out += "Banjo: the intermediate stud's distance from the lead screw at the banjo's angle\n";
-    const std::string over = std::string("Over ") + lengthText(chart.over, chart.unit);
+    const std::vector<const ChartColumn*> columns = chartColumnsOn(kOnText, &chart);
     for (std::size_t first = 0; first < chart.rows.size();) {
         std::size_t end = first;
         while (end < chart.rows.size() && chart.rows[end].series == chart.rows[first].series)
@@ -123,23 +82,16 @@ std::string chartText(const Chart& chart, bool allTrains) {
         out += '\n';
         out += seriesTitle(chart.rows[first].series);
         out += '\n';
-        std::vector<bool> right{false, true, true, true, true, true, true, true, true, true, true};
-        Cells headings{"Thread",  "Lead",      "S",     "m",        "k", "q",
-                       "Setting", "Pitch cut", "Error", "Relative", over};
-        if (showsTpi(chart)) {
-            right.insert(right.begin() + 8, true);
-            headings.insert(headings.begin() + 8, "TPI cut");
+        std::vector<bool> right;
+        Cells headings;
+        for (const ChartColumn* column : columns) {
+            right.push_back(column->rightAligned);
+            headings.push_back(column->heading(Surface::Text, output::Language::English, &chart));
         }
-        if (chart.checksFit) {
-            right.push_back(true);
-            headings.push_back("Banjo");
-        }
-        right.push_back(false);
-        headings.push_back("");
         TextTable table(std::move(right));
         table.add(std::move(headings));
         for (std::size_t i = first; i < end; ++i)
-            addRow(table, chart, chart.rows[i], allTrains);
+            addRow(table, columns, chart, chart.rows[i], allTrains);
         table.write(out, "  ");
         first = end;
     }

@@ -1,5 +1,6 @@
 #include "chart_window/chart_table_model.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,25 +9,22 @@
 #include <QColor>
 #include <QFont>
 
-#include "chart/formats.h"
-#include "chart_window/notes_text.h"
 #include "chart_window/series_heading.h"
 
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+std::span<const chart::ChartColumn* const> ChartTableModel::columns() {
+    // Found once: the model is asked for cells often.
+    static const std::vector<const chart::ChartColumn*> columns =
+        chart::chartColumnsOn(chart::kOnWindow);
+    return columns;
 }
 
-// The error's significant digits as the chart's text gives them: an inch lathe's errors are a
-// few ten-thousandths, so they show more.
-int errorDigits(const chart::Chart& chart) {
-    return chart.unit == chart::LengthUnit::Inch ? 6 : 3;
+int ChartTableModel::column(std::string_view key) {
+    const std::span<const chart::ChartColumn* const> all = columns();
+    return static_cast<int>(std::ranges::find(all, &chart::chartColumn(key)) - all.begin());
 }
 
-} // namespace
-
-ChartTableModel::ChartTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+ChartTableModel::ChartTableModel(QObject* parent)
+    : QAbstractTableModel(parent), m_language(output::languageFromEnvironment()) {}
 
 void ChartTableModel::setChart(std::shared_ptr<const chart::Chart> chart) {
     beginResetModel();
@@ -34,6 +32,7 @@ void ChartTableModel::setChart(std::shared_ptr<const chart::Chart> chart) {
     m_lines.clear();
     m_lineOfRow.clear();
     m_highlighted.clear();
+    m_language = output::languageFromEnvironment();
     if (m_chart) {
         const std::vector<chart::ChartRow>& rows = m_chart->rows;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -49,7 +48,8 @@ void ChartTableModel::setChart(std::shared_ptr<const chart::Chart> chart) {
 void ChartTableModel::setHighlighted(const std::vector<std::size_t>& rows) {
     m_highlighted = std::set<std::size_t>(rows.begin(), rows.end());
     if (!m_lines.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole});
 }
 
 std::optional<std::size_t> ChartTableModel::chartRow(int line) const {
@@ -67,7 +67,7 @@ int ChartTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ChartTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(columns().size());
 }
 
 QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
@@ -76,7 +76,7 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
     const Line& line = m_lines[static_cast<std::size_t>(index.row())];
     const chart::ChartRow& row = m_chart->rows[line.row];
     if (line.title) {
-        if (role == Qt::DisplayRole && index.column() == Designation)
+        if (role == Qt::DisplayRole && index.column() == 0)
             return seriesHeading(row.series);
         if (role == Qt::FontRole) {
             QFont bold;
@@ -89,11 +89,12 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return rowText(row, index.column());
     case Qt::ToolTipRole:
-        return index.column() == Notes ? rowText(row, Notes) : QVariant();
+        // The notes may run past their column.
+        return index.column() == columnCount() - 1 ? rowText(row, index.column()) : QVariant();
     case Qt::TextAlignmentRole:
-        return index.column() == Designation || index.column() == Notes
-                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return columns()[static_cast<std::size_t>(index.column())]->rightAligned
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return m_highlighted.contains(line.row) ? QBrush(QColor(0xff, 0xe8, 0x80)) : QVariant();
     default:
@@ -102,88 +103,21 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ChartTableModel::rowText(const chart::ChartRow& row, int column) const {
-    const chart::Chart& chart = *m_chart;
-    if (column == Designation)
-        return QString::fromStdString(row.designation);
-    if (column == Lead)
-        return QString::fromStdString(chart::significant(row.lead, 6));
-    if (column == Notes)
-        return notesText(row);
-    if (!row.best)
+    const chart::ChartColumn& shown = *columns()[static_cast<std::size_t>(column)];
+    const chart::ChartTrain* train = row.best ? &row.trains[*row.best] : nullptr;
+    if (shown.reads == chart::Reads::Train && !train)
         return {};
-    const chart::ChartTrain& train = row.trains[*row.best];
-    const calc::ListedTrain& gears = train.numbers;
-    const auto teeth = [](double count) {
-        return QString::fromStdString(chart::shortestText(count));
-    };
-    switch (column) {
-    case Spindle:
-        return QString::fromStdString(train.spindleText);
-    case Driven:
-        return teeth(gears.drivenGear);
-    case Driver:
-        return teeth(gears.driverGear);
-    case LeadScrewGear:
-        // The lathe's own gear in fixed mode, as the chart's text marks it.
-        return gears.fixed ? QStringLiteral("(%1)").arg(teeth(gears.leadScrewGear))
-                           : teeth(gears.leadScrewGear);
-    case Setting:
-        return QString::fromStdString(chart::settingText(chart, train));
-    case PitchCut:
-        return QString::fromStdString(chart::pitchCutText(chart, train));
-    case TpiCut:
-        return QString::fromStdString(chart::tpiCutText(chart, row, train));
-    case Error:
-        return QString::fromStdString(chart::errorText(chart, train, errorDigits(chart)));
-    case RelativeError:
-        return train.exact ? tr("誤差なし")
-                           : QString::fromStdString(chart::relativeErrorText(row, train));
-    case LeadError:
-        return train.exact
-                   ? QStringLiteral("0")
-                   : QString::fromStdString(chart::significant(
-                         chart::leadError(row, train, chart.over), errorDigits(chart), true));
-    default:
-        return {};
-    }
+    return QString::fromStdString(
+        shown.text({*m_chart, row, train, chart::Surface::Window, m_language}));
 }
 
 QVariant ChartTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString unit = m_chart ? fromUtf8(chart::unitName(m_chart->unit)) : QStringLiteral("mm");
-    switch (section) {
-    case Designation:
-        return tr("呼び");
-    case Lead:
-        return tr("リード (%1)").arg(unit);
-    case Spindle:
-        return QStringLiteral("S");
-    case Driven:
-        return QStringLiteral("m");
-    case Driver:
-        return QStringLiteral("k");
-    case LeadScrewGear:
-        return QStringLiteral("q");
-    case Setting:
-        return tr("設定");
-    case PitchCut:
-        return tr("切れるピッチ");
-    case TpiCut:
-        return tr("切れる TPI");
-    case Error:
-        return tr("誤差");
-    case RelativeError:
-        return tr("相対誤差");
-    case LeadError:
-        return m_chart ? tr("%1 %2 での誤差")
-                             .arg(QString::fromStdString(chart::shortestText(m_chart->over)), unit)
-                       : tr("かみ合い長さでの誤差");
-    case Notes:
-        return tr("備考");
-    default:
+    if (section < 0 || section >= columnCount())
         return {};
-    }
+    return QString::fromStdString(columns()[static_cast<std::size_t>(section)]->heading(
+        chart::Surface::Window, m_language, m_chart.get()));
 }
 
 Qt::ItemFlags ChartTableModel::flags(const QModelIndex& index) const {

@@ -4,33 +4,27 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractTableModel>
 
 #include "chart/chart.h"
+#include "chart/columns.h"
+#include "output/language.h"
 
 // The chart as a table: a title line for each series, then one line per thread with its shown
-// train's figures and its notes, as the chart's text formats write them. It holds no arithmetic.
+// train's figures and its notes, as the chart's text formats write them (chart/columns.h), in the
+// window's language. It holds no arithmetic.
 class ChartTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column {
-        Designation,
-        Lead,
-        Spindle,
-        Driven,
-        Driver,
-        LeadScrewGear,
-        Setting,
-        PitchCut,
-        TpiCut, // an inch lathe's: the view hides it for a metric one, as the chart's text does
-        Error,
-        RelativeError,
-        LeadError,
-        Notes,
-        ColumnCount
-    };
+    // The table's columns, those of chart/columns.cpp that the window shows: the first is the
+    // designation, the last the notes.
+    static std::span<const chart::ChartColumn* const> columns();
+    // The index of the column named `key`.
+    static int column(std::string_view key);
 
     explicit ChartTableModel(QObject* parent = nullptr);
 
@@ -63,4 +57,5 @@ private:
     std::vector<Line> m_lines;
     std::vector<int> m_lineOfRow;
     std::set<std::size_t> m_highlighted;
+    output::Language m_language;
 };

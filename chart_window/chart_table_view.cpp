@@ -30,18 +30,22 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
         clearSpans();
         for (int line = 0; line < m_model.rowCount(); ++line)
             if (!m_model.chartRow(line))
-                setSpan(line, 0, 1, ChartTableModel::ColumnCount);
+                setSpan(line, 0, 1, m_model.columnCount());
+        // A column the chart has not (a mm lathe's TPI) is hidden, as the chart's text leaves it.
         if (m_model.chart())
-            setColumnHidden(ChartTableModel::TpiCut,
-                            m_model.chart()->unit != chart::LengthUnit::Inch);
+            for (int column = 0; column < m_model.columnCount(); ++column)
+                setColumnHidden(
+                    column, !ChartTableModel::columns()[static_cast<std::size_t>(column)]->shown(
+                                *m_model.chart()));
         // Columns fit the figures of the chart's unit (an inch lathe's run longer); the user's
         // widths stay while the unit does.
         if (m_model.chart() && m_model.chart()->unit != m_fittedUnit) {
             m_fittedUnit = m_model.chart()->unit;
             // The designation's column is as wide as a long designation, not as a series' title.
-            setColumnWidth(ChartTableModel::Designation,
+            setColumnWidth(0,
                            fontMetrics().horizontalAdvance(QStringLiteral("1 1/8-12 UNF ")) + 16);
-            for (int column = ChartTableModel::Lead; column < ChartTableModel::Notes; ++column)
+            // The notes' column, the last, takes the rest of the width.
+            for (int column = 1; column < m_model.columnCount() - 1; ++column)
                 setColumnWidth(column, widestText(column));
         }
     });
@@ -88,7 +92,7 @@ void ChartTableView::copySelection() const {
 
 void ChartTableView::keyboardSearch(const QString& search) {
     // The search reads the current column: the designation's, whatever cell was current.
-    if (currentIndex().isValid() && currentIndex().column() != ChartTableModel::Designation)
+    if (currentIndex().isValid() && currentIndex().column() != 0)
         selectionModel()->setCurrentIndex(m_model.index(currentIndex().row(), 0),
                                           QItemSelectionModel::NoUpdate);
     QTableView::keyboardSearch(search);

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "chart/columns.h"
 #include "chart/formats.h"
-#include "chart_window/notes_text.h"
 #include "chart_window/train_picture.h"
 #include "draw/train_drawing.h"
 #include "output/language.h"
@@ -16,16 +16,18 @@ QString number(double value, int digits) {
     return QString::fromStdString(chart::significant(value, digits));
 }
 
-QString gearsText(const chart::ChartTrain& train) {
-    const calc::ListedTrain& gears = train.numbers;
-    const auto teeth = [](double count) {
-        return QString::fromStdString(chart::shortestText(count));
-    };
+// The cell of the window's column `key` for `train` of `row`, as the table gives it.
+QString cell(std::string_view key, const chart::Chart& chart, const chart::ChartRow& row,
+             const chart::ChartTrain* train) {
+    return QString::fromStdString(chart::chartColumn(key).text(
+        {chart, row, train, chart::Surface::Window, output::languageFromEnvironment()}));
+}
+
+QString gearsText(const chart::Chart& chart, const chart::ChartRow& row,
+                  const chart::ChartTrain& train) {
     return QStringLiteral("S %1 · m %2 · k %3 · q %4")
-        .arg(QString::fromStdString(train.spindleText), teeth(gears.drivenGear),
-             teeth(gears.driverGear),
-             gears.fixed ? QStringLiteral("(%1)").arg(teeth(gears.leadScrewGear))
-                         : teeth(gears.leadScrewGear));
+        .arg(cell("spindle", chart, row, &train), cell("driven_gear", chart, row, &train),
+             cell("driver_gear", chart, row, &train), cell("lead_screw_gear", chart, row, &train));
 }
 
 QString misfitWords(lathe::Misfit misfit) {
@@ -83,16 +85,16 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     for (const chart::ChartTrain& train : shown.trains) {
         QString line =
             tr("%1 — 設定 %2、切れるピッチ %3、誤差 %4")
-                .arg(gearsText(train), QString::fromStdString(chart::settingText(*m_chart, train)),
-                     QString::fromStdString(chart::pitchCutText(*m_chart, train)),
-                     QString::fromStdString(chart::errorText(*m_chart, train, 3)));
+                .arg(gearsText(*m_chart, shown, train), cell("setting", *m_chart, shown, &train),
+                     cell("pitch_cut", *m_chart, shown, &train),
+                     cell("error", *m_chart, shown, &train));
         if (chart::misfits(train))
             line += tr("(掛からない)");
         m_trains->addItem(line);
     }
     if (!shown.best) {
         m_picture->setSvg({});
-        m_words->setText(notesText(shown));
+        m_words->setText(cell("notes", *m_chart, shown, nullptr));
         return;
     }
     m_trains->setCurrentRow(static_cast<int>(*shown.best));
@@ -114,7 +116,7 @@ void TrainView::showTrain(std::size_t index) {
         m_words->setText(
             tr("歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの"
                "距離)がないので、図は描けません。")
-                .arg(gearsText(train)));
+                .arg(gearsText(*m_chart, m_chart->rows[m_row], train)));
         return;
     }
     const draw::TrainOnLathe picture{m_lathe.get(), static_cast<int>(index) + 1, &train, 0};
@@ -130,8 +132,8 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
     // The numbers to the digits of the chart's banjo column.
     QString words = tr("歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は "
                        "%5°(親ねじからスタッドへの線から)。")
-                        .arg(gearsText(train), number(fit.c2, 4), unit, number(fit.c1, 4),
-                             number(fit.banjoAngle, 3));
+                        .arg(gearsText(*m_chart, m_chart->rows[m_row], train), number(fit.c2, 4),
+                             unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
     if (!fit.fits()) {
         QStringList reasons;
         for (const lathe::Misfit misfit : fit.misfits)

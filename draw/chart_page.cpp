@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/columns.h"
 #include "chart/formats.h"
 #include "chart/series.h"
 #include "chart/target.h"
@@ -37,44 +38,6 @@ const Font kGearFont{11, true, true};
 const Font kListFont{8.5};
 const Font kNoteFont{8.5, true};
 const Font kLowerNoteFont{7.5, true}; // notes on a row's lower line
-
-// A column: its heading and the x its cells align on. The English headings are those of the text
-// chart; the letters S, m, k and q name the gears in both.
-struct Column {
-    Words heading;
-    double x;
-    Align align;
-};
-
-constexpr Words kSettingHeading{"設定", "Setting"};
-constexpr Words kPitchCutHeading{"実ピッチ", "Pitch cut"};
-constexpr Words kErrorHeading{"誤差", "Error"};
-constexpr Words kRelativeHeading{"相対誤差", "Relative"};
-constexpr Words kNoteHeading{"備考", "Notes"};
-
-constexpr Column kDesignation{{"呼び", "Thread"}, kMargin, Align::Left};
-constexpr Column kLead{{"ピッチ", "Lead"}, 148, Align::Right};
-constexpr Column kSpindle{{"主軸 S", "S"}, 180, Align::Right};
-constexpr Column kDriven{{"被動 m", "m"}, 214, Align::Right};
-constexpr Column kDriver{{"駆動 k", "k"}, 248, Align::Right};
-constexpr Column kLeadScrew{{"親ねじ q", "q"}, 284, Align::Right};
-constexpr Column kSetting{kSettingHeading, 318, Align::Right};
-constexpr Column kPitchCut{kPitchCutHeading, 366, Align::Right};
-constexpr Column kError{kErrorHeading, 414, Align::Right};
-constexpr Column kRelative{kRelativeHeading, 462, Align::Right};
-constexpr Column kNote{kNoteHeading, 470, Align::Left};
-// The columns from the setting on, where the figures are: an inch lathe's are longer (six
-// significant digits) and add the pitch cut in TPI.
-struct FigureColumns {
-    Column setting, pitchCut;
-    std::optional<Column> tpiCut;
-    Column error, relative, note;
-};
-constexpr FigureColumns kMetricFigures{kSetting, kPitchCut, std::nullopt, kError, kRelative, kNote};
-constexpr FigureColumns kInchFigures{
-    {kSettingHeading, 330, Align::Right},          {kPitchCutHeading, 378, Align::Right},
-    Column{{"TPI", "TPI cut"}, 412, Align::Right}, {kErrorHeading, 474, Align::Right},
-    {kRelativeHeading, 514, Align::Right},         {kNoteHeading, 520, Align::Left}};
 
 std::string unitText(chart::LengthUnit unit) {
     return std::string(chart::unitName(unit));
@@ -118,7 +81,6 @@ std::string banjoLine(const lathe::Fit& fit, const std::string& unit, Language l
     return "バンジョー: 中間軸を親ねじから " + distance + "、スタッドから " + angle;
 }
 
-constexpr Words kExact{"誤差なし", "exact"};
 constexpr Words kGearsToBuyHeading{"追加すると切れるねじが増える歯車（新規1枚、上位5つ）",
                                    "New gears that cut more threads (one new gear, top 5)"};
 constexpr Words kNoGearsToBuy{
@@ -153,7 +115,9 @@ class ChartPainter {
 public:
     ChartPainter(Canvas& canvas, const chart::Chart& chart, Language language, bool paged)
         : m_canvas(canvas), m_chart(chart), m_language(language), m_paged(paged),
-          m_figures(chart.unit == chart::LengthUnit::Inch ? kInchFigures : kMetricFigures) {}
+          m_inch(chart.unit == chart::LengthUnit::Inch),
+          m_columns(chart::chartColumnsOn(chart::kOnPage, &chart)),
+          m_notesX(x(chart::chartColumn("notes"))) {}
 
     // Draws everything; returns the height used on the last page.
     double paint(std::string_view title) {
@@ -199,18 +163,26 @@ private:
         m_y += 6;
     }
 
+    // Where the cells of `column` align: an inch lathe's figures are longer (six significant
+    // digits).
+    double x(const chart::ChartColumn& column) const {
+        return m_inch ? column.page.inchX : column.page.x;
+    }
+
     void paintColumnHeadings() {
-        std::vector<Column> columns{
-            kDesignation, kLead,      kSpindle,          kDriven,
-            kDriver,      kLeadScrew, m_figures.setting, m_figures.pitchCut};
-        if (m_figures.tpiCut)
-            columns.push_back(*m_figures.tpiCut);
-        columns.insert(columns.end(), {m_figures.error, m_figures.relative, m_figures.note});
-        for (const Column& column : columns)
-            m_canvas.text(column.x, m_y, column.heading.in(m_language), kColumnFont, column.align);
+        for (const chart::ChartColumn* column : m_columns)
+            m_canvas.text(x(*column), m_y,
+                          column->heading(chart::Surface::Page, m_language, &m_chart), kColumnFont,
+                          column->rightAligned ? Align::Right : Align::Left);
         m_y += 11;
         m_canvas.line({kMargin, m_y}, {kA4Width - kMargin, m_y}, {kInk, 0.6});
         m_y += 1;
+    }
+
+    // The row's line, with its shown train, as the page's columns read it.
+    chart::ChartLine line(const chart::ChartRow& row) const {
+        return {m_chart, row, row.best ? &row.trains[*row.best] : nullptr, chart::Surface::Page,
+                m_language};
     }
 
     // The train a row shows when it fits on the lathe, whose banjo setting the row gives.
@@ -232,12 +204,9 @@ private:
 
     RowLayout layoutRow(const chart::ChartRow& row) {
         RowLayout layout;
-        const std::string_view separator = m_language == Language::Japanese ? " " : ", ";
-        for (const chart::RowNote& note : row.notes)
-            layout.notes.append(layout.notes.empty() ? "" : separator)
-                .append(note.printed.in(m_language));
+        layout.notes = chart::chartColumn("notes").text(line(row));
         layout.notesBelow =
-            m_canvas.textWidth(layout.notes, kNoteFont) > kA4Width - kMargin - m_figures.note.x;
+            m_canvas.textWidth(layout.notes, kNoteFont) > kA4Width - kMargin - m_notesX;
         if (fittingTrain(row) || layout.notesBelow)
             layout.height += kBanjoLineHeight;
         return layout;
@@ -247,32 +216,23 @@ private:
         if (shaded)
             m_canvas.fillRectangle(kMargin, m_y, kA4Width - 2 * kMargin, layout.height, grey(0.95));
         const double top = m_y + 1;
-        m_canvas.text(kDesignation.x + 2, top + 1, row.designation, kDesignationFont);
-        m_canvas.text(kLead.x, top + 1.5, chart::significant(row.lead, 6), kNumberFont,
-                      Align::Right);
-        if (row.best) {
-            const chart::ChartTrain& train = row.trains[*row.best];
-            const calc::ListedTrain& n = train.numbers;
-            m_canvas.text(kSpindle.x, top, train.spindleText, kGearFont, Align::Right);
-            m_canvas.text(kDriven.x, top, chart::shortestText(n.drivenGear), kGearFont,
-                          Align::Right);
-            m_canvas.text(kDriver.x, top, chart::shortestText(n.driverGear), kGearFont,
-                          Align::Right);
-            const std::string q = chart::shortestText(n.leadScrewGear);
-            m_canvas.text(kLeadScrew.x, top, n.fixed ? "(" + q + ")" : q, kGearFont, Align::Right);
-            m_canvas.text(m_figures.setting.x, top + 1.5, chart::settingText(m_chart, train),
-                          kNumberFont, Align::Right);
-            m_canvas.text(m_figures.pitchCut.x, top + 1.5, chart::pitchCutText(m_chart, train),
-                          kNumberFont, Align::Right);
-            if (m_figures.tpiCut)
-                m_canvas.text(m_figures.tpiCut->x, top + 1.5,
-                              chart::tpiCutText(m_chart, row, train), kNumberFont, Align::Right);
-            m_canvas.text(m_figures.error.x, top + 1.5, chart::errorText(m_chart, train, 2),
-                          kNumberFont, Align::Right);
-            m_canvas.text(m_figures.relative.x, top + 1.5,
-                          train.exact ? std::string(kExact.in(m_language))
-                                      : chart::relativeErrorText(row, train),
-                          kNumberFont, Align::Right);
+        const chart::ChartLine shown = line(row);
+        for (const chart::ChartColumn* column : m_columns) {
+            if (column->page.look == chart::PagePlace::Notes ||
+                (column->reads == chart::Reads::Train && !shown.train))
+                continue;
+            const Align align = column->rightAligned ? Align::Right : Align::Left;
+            const std::string cell = column->text(shown);
+            switch (column->page.look) {
+            case chart::PagePlace::Name:
+                m_canvas.text(x(*column) + 2, top + 1, cell, kDesignationFont, align);
+                break;
+            case chart::PagePlace::Gear:
+                m_canvas.text(x(*column), top, cell, kGearFont, align);
+                break;
+            default:
+                m_canvas.text(x(*column), top + 1.5, cell, kNumberFont, align);
+            }
         }
         const double lowerLine = top + kRowHeight - 1.5;
         double lowerLineEnd = kMargin; // where the banjo setting ends
@@ -281,7 +241,7 @@ private:
         if (layout.notesBelow)
             paintNotesBelow(layout.notes, lowerLine, lowerLineEnd);
         else
-            paintNotes(layout.notes, m_figures.note.x, top + 1.5, kNoteFont, Align::Left);
+            paintNotes(layout.notes, m_notesX, top + 1.5, kNoteFont, Align::Left);
         m_y += layout.height;
     }
 
@@ -289,7 +249,7 @@ private:
     // chart; returns where the text ends.
     double paintBanjo(const lathe::Fit& fit, double top) {
         m_canvas.setTextColour(kBanjoColour);
-        const double left = kLead.x + 12;
+        const double left = x(chart::chartColumn("lead")) + 12;
         const double width = m_canvas.text(
             left, top, banjoLine(fit, unitText(m_chart.unit), m_language), kSmallFont);
         m_canvas.setTextColour(kInk);
@@ -365,7 +325,9 @@ private:
     const chart::Chart& m_chart;
     Language m_language;
     bool m_paged;
-    const FigureColumns& m_figures;
+    bool m_inch;
+    std::vector<const chart::ChartColumn*> m_columns; // those printed, in their order
+    double m_notesX;
     double m_y = kMargin;
 };
 

@@ -274,61 +274,6 @@
         <source>自分のピッチ</source>
         <translation>Your pitches</translation>
     </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="139"/>
-        <source>誤差なし</source>
-        <translation>exact</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="157"/>
-        <source>呼び</source>
-        <translation>Thread</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="159"/>
-        <source>リード (%1)</source>
-        <translation>Lead (%1)</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="169"/>
-        <source>設定</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="171"/>
-        <source>切れるピッチ</source>
-        <translation>Pitch cut</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="173"/>
-        <source>切れる TPI</source>
-        <translation>TPI cut</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="175"/>
-        <source>誤差</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="177"/>
-        <source>相対誤差</source>
-        <translation>Relative error</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="179"/>
-        <source>%1 %2 での誤差</source>
-        <translation>Error over %1 %2</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="181"/>
-        <source>かみ合い長さでの誤差</source>
-        <translation>Error over the engagement</translation>
-    </message>
-    <message>
-        <location filename="../chart_table_model.cpp" line="183"/>
-        <source>備考</source>
-        <translation>Notes</translation>
-    </message>
 </context>
 <context>
     <name>ChartTableView</name>

@@ -24,6 +24,7 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/gears_to_buy_list.h"
 #include "chart_window/train_picture.h"
+#include "output/language.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ private:
             QCOMPARE(designation, runner[u"designation"].toString());
             QCOMPARE(QString::fromStdString(chart::joinedNotes(row.notes)),
                      runner[u"notes"].toString());
-            QCOMPARE(model.index(model.line(i), ChartTableModel::Designation).data().toString(),
+            QCOMPARE(model.index(model.line(i), ChartTableModel::column("designation"))
+                         .data()
+                         .toString(),
                      designation);
             const QJsonValue train = runner[u"train"];
             QCOMPARE(row.best.has_value(), train.isObject());
@@ -147,7 +150,8 @@ private slots:
         // An inch lathe's table shows the pitch cut in TPI too, as the runner's text does.
         const auto& model = *m_window->findChild<ChartTableModel*>();
         const bool inch = model.chart()->unit == chart::LengthUnit::Inch;
-        QCOMPARE(m_window->findChild<ChartTableView*>()->isColumnHidden(ChartTableModel::TpiCut),
+        QCOMPARE(m_window->findChild<ChartTableView*>()->isColumnHidden(
+                     ChartTableModel::column("tpi_cut")),
                  !inch);
         if (inch) {
             const auto& rows = model.chart()->rows;
@@ -155,7 +159,7 @@ private slots:
                 std::ranges::find(rows, std::string("1/2-13 UNC"), &chart::ChartRow::designation);
             QVERIFY(row != rows.end());
             const int line = model.line(static_cast<std::size_t>(row - rows.begin()));
-            QCOMPARE(model.index(line, ChartTableModel::TpiCut).data().toString(),
+            QCOMPARE(model.index(line, ChartTableModel::column("tpi_cut")).data().toString(),
                      QStringLiteral("13"));
         }
     }
@@ -200,9 +204,14 @@ private slots:
         typeInto(QStringLiteral("over"), QStringLiteral("2in"));
         QVERIFY(field(QStringLiteral("over"))->error().isEmpty());
         QCOMPARE(model->chart()->over, 50.8); // in the lathe's unit
-        QCOMPARE(model->headerData(ChartTableModel::LeadError, Qt::Horizontal, Qt::DisplayRole)
-                     .toString(),
-                 ChartTableModel::tr("%1 %2 での誤差").arg(QStringLiteral("50.8"), "mm"));
+        // In the window's language, which follows the locale's.
+        QCOMPARE(
+            model
+                ->headerData(ChartTableModel::column("lead_error"), Qt::Horizontal, Qt::DisplayRole)
+                .toString(),
+            output::languageFromEnvironment() == output::Language::Japanese
+                ? QStringLiteral("50.8 mm での誤差")
+                : QStringLiteral("Error over 50.8 mm"));
         const std::shared_ptr<const chart::Chart> shown = model->chart();
         typeInto(QStringLiteral("over"), QStringLiteral("0"));
         QVERIFY(!field(QStringLiteral("over"))->error().isEmpty());
