@@ -26,7 +26,8 @@ int errorDigits(const chart::Chart& chart) {
 
 } // namespace
 
-ChartTableModel::ChartTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+ChartTableModel::ChartTableModel(output::Language language, QObject* parent)
+    : QAbstractTableModel(parent), m_language(language) {}
 
 void ChartTableModel::setChart(std::shared_ptr<const chart::Chart> chart) {
     beginResetModel();
@@ -77,7 +78,7 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
     const chart::ChartRow& row = m_chart->rows[line.row];
     if (line.title) {
         if (role == Qt::DisplayRole && index.column() == Designation)
-            return seriesHeading(row.series);
+            return seriesHeading(row.series, m_language);
         if (role == Qt::FontRole) {
             QFont bold;
             bold.setBold(true);
@@ -108,7 +109,7 @@ QVariant ChartTableModel::rowText(const chart::ChartRow& row, int column) const 
     if (column == Lead)
         return QString::fromStdString(chart::significant(row.lead, 6));
     if (column == Notes)
-        return notesText(row);
+        return notesText(row, m_language);
     if (!row.best)
         return {};
     const chart::ChartTrain& train = row.trains[*row.best];

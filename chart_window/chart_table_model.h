@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 
 #include "chart/chart.h"
+#include "output/language.h"
 
 // The chart as a table: a title line for each series, then one line per thread with its shown
 // train's figures and its notes, as the chart's text formats write them. It holds no arithmetic.
@@ -32,7 +33,8 @@ public:
         ColumnCount
     };
 
-    explicit ChartTableModel(QObject* parent = nullptr);
+    // The series' headings and the notes in `language`.
+    explicit ChartTableModel(output::Language language, QObject* parent = nullptr);
 
     // Shows `chart` in one step; the highlight goes with the old chart.
     void setChart(std::shared_ptr<const chart::Chart> chart);
@@ -59,6 +61,7 @@ private:
         std::size_t row;
         bool title;
     };
+    output::Language m_language;
     std::shared_ptr<const chart::Chart> m_chart;
     std::vector<Line> m_lines;
     std::vector<int> m_lineOfRow;

@@ -3,10 +3,9 @@
 #include <QStringList>
 
 #include "chart/row_notes.h"
-#include "output/language.h"
 
-QString notesText(const chart::ChartRow& row) {
-    if (output::languageFromEnvironment() == output::Language::English)
+QString notesText(const chart::ChartRow& row, output::Language language) {
+    if (language == output::Language::English)
         return QString::fromStdString(chart::joinedNotes(row.notes));
     QStringList labels;
     for (const chart::RowNote& note : row.notes)

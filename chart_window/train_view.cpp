@@ -7,8 +7,8 @@
 #include "chart/formats.h"
 #include "chart_window/notes_text.h"
 #include "chart_window/train_picture.h"
+#include "draw/fit_text.h"
 #include "draw/train_drawing.h"
-#include "output/language.h"
 
 namespace {
 
@@ -28,26 +28,10 @@ QString gearsText(const chart::ChartTrain& train) {
                          : teeth(gears.leadScrewGear));
 }
 
-QString misfitWords(lathe::Misfit misfit) {
-    switch (misfit) {
-    case lathe::Misfit::TooShort:
-        return TrainView::tr("歯車列がスタッドと親ねじの距離に届かない");
-    case lathe::Misfit::TooLong:
-        return TrainView::tr("かみ合いの一方がもう一方の軸を越える");
-    case lathe::Misfit::Slot:
-        return TrainView::tr("中間軸がバンジョーの溝の外に出る");
-    case lathe::Misfit::StudClash:
-        return TrainView::tr("k の歯先がスタッドに当たる");
-    case lathe::Misfit::LeadScrewClash:
-        return TrainView::tr("m の歯先が親ねじに当たる");
-    }
-    return {};
-}
-
 } // namespace
 
-TrainView::TrainView(QWidget* parent)
-    : QWidget(parent), m_picture(new TrainPicture(this)), m_words(new QLabel(this)),
+TrainView::TrainView(output::Language language, QWidget* parent)
+    : QWidget(parent), m_language(language), m_picture(new TrainPicture(this)), m_words(new QLabel(this)),
       m_trains(new QListWidget(this)) {
     m_words->setObjectName(QStringLiteral("fitWords"));
     m_words->setWordWrap(true);
@@ -92,7 +76,7 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     }
     if (!shown.best) {
         m_picture->setSvg({});
-        m_words->setText(notesText(shown));
+        m_words->setText(notesText(shown, m_language));
         return;
     }
     m_trains->setCurrentRow(static_cast<int>(*shown.best));
@@ -124,9 +108,7 @@ void TrainView::showTrain(std::size_t index) {
                                      &train,
                                      0,
                                      &m_context->onHand};
-    // In the language of the runner's drawings, which the window's own texts follow too.
-    m_picture->setSvg(
-        draw::trainDrawing(picture, output::Format::Svg, output::languageFromEnvironment()));
+    m_picture->setSvg(draw::trainDrawing(picture, output::Format::Svg, m_language));
     m_words->setText(fitWords(train));
 }
 
@@ -138,11 +120,10 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
                        "%5°(親ねじからスタッドへの線から)。")
                         .arg(gearsText(train), number(fit.c2, 4), unit, number(fit.c1, 4),
                              number(fit.banjoAngle, 3));
-    if (!fit.fits()) {
-        QStringList reasons;
-        for (const lathe::Misfit misfit : fit.misfits)
-            reasons << misfitWords(misfit);
-        words += tr("この旋盤には掛かりません: %1。").arg(reasons.join(tr("、")));
-    }
+    // Why it does not fit in the drawing's words, to the drawing's digits.
+    if (!fit.fits())
+        words += QString::fromStdString(
+            draw::misfitText(*m_context->geometry, fit, train.numbers,
+                             m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
     return words;
 }

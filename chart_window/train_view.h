@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "chart_window/lathe_context.h"
+#include "output/language.h"
 
 class QLabel;
 class QListWidget;
@@ -18,7 +19,8 @@ class TrainPicture;
 class TrainView : public QWidget {
     Q_OBJECT
 public:
-    explicit TrainView(QWidget* parent = nullptr);
+    // The drawing and the words in `language`.
+    explicit TrainView(output::Language language, QWidget* parent = nullptr);
 
     // Shows row `row` of `chart`, made for the lathe `context`, with its shown train.
     void showRow(std::shared_ptr<const chart::Chart> chart,
@@ -29,6 +31,7 @@ private:
     void showTrain(std::size_t train);
     QString fitWords(const chart::ChartTrain& train) const;
 
+    output::Language m_language;
     std::shared_ptr<const chart::Chart> m_chart;
     std::shared_ptr<const LatheContext> m_context;
     std::size_t m_row = 0;

@@ -44,7 +44,7 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
 }
 
 int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, output::Language language) {
     const result::Expected<DrawCommand> command = parseDrawCommand(args, in);
     if (std::optional<int> status =
             answerBeforeRunning("changegear-cli draw", command, drawUsageText(), out, err))
@@ -81,7 +81,7 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
                                      &onHand};
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format,
-                                        output::languageFromEnvironment()),
+                                        language),
                          out, err);
 }
 

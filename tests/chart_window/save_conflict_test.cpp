@@ -88,7 +88,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         QVERIFY(window.saveTo(path));
         QCOMPARE(QFileInfo(path).lastModified(), longAgo);
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, nameShown);
         QFETCH(bool, stillModified);
         const QString path = newFile();
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
         writeOver(path, kTheirs);
@@ -145,7 +145,7 @@ private slots:
 
     void withoutEditsAChangeOnDiskIsTakenIn() {
         const QString path = newFile();
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         writeOver(path, kTheirs);
         QTRY_COMPARE(window.findChild<FieldEdit*>(QStringLiteral("name"))->text(),
@@ -157,8 +157,8 @@ private slots:
 
     void theSecondOfTwoWindowsOnOneFileAsks() {
         const QString path = newFile();
-        ChartMainWindow first;
-        ChartMainWindow second;
+        ChartMainWindow first{output::Language::Japanese};
+        ChartMainWindow second{output::Language::Japanese};
         QVERIFY(first.openFile(path));
         QVERIFY(second.openFile(path));
         lathe(second).setFieldText(lathe::LatheField::Name, "Second");
@@ -180,7 +180,7 @@ private slots:
 
     void aReadOnlyFileIsNotReplacedAndSaveAsIsOffered() {
         const QString path = newFile();
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
@@ -204,7 +204,7 @@ private slots:
     void aFifoIsRefusedAtOnce() {
         const QString path = m_files.filePath(QStringLiteral("pipe.lathe"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QString shown;
         QTimer::singleShot(0, [&shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
