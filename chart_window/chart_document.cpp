@@ -5,8 +5,8 @@
 #include "chart/formats.h"
 #include "draw/chart_page.h"
 
-std::string chartDocument(const chart::Chart& chart, std::string_view title,
-                          output::Format format, output::Language language) {
+std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format,
+                          output::Language language) {
     // The runner lists every train only with --all, which the window does not offer.
     constexpr bool kShownTrainsOnly = false;
     std::ostringstream data;

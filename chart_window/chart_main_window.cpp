@@ -52,8 +52,7 @@ QWidget* labelled(const QString& text, QWidget* buddy, QWidget* parent) {
 
 ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
     : QMainWindow(parent), m_language(language), m_lathe(new OpenLathe(this)),
-      m_model(new ChartTableModel(language, this)),
-      m_computer(new ChartComputer(this)) {
+      m_model(new ChartTableModel(language, this)), m_computer(new ChartComputer(this)) {
     setObjectName(QStringLiteral("chartMainWindow"));
     setFont(proportionalFont(13));
     // Made in the order the tab key visits them: the lathe, the threads, the table, the gears to

@@ -14,4 +14,4 @@ struct Chart;
 // copies and page range; printing to a file writes those pages to it. A failure is told in a
 // message box.
 void printChart(QWidget* parent, const chart::Chart& chart, const QString& title,
-                 output::Language language);
+                output::Language language);

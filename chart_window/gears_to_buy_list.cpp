@@ -39,7 +39,8 @@ void GearsToBuyList::setChart(std::shared_ptr<const chart::Chart> chart) {
     const QSignalBlocker quiet(this);
     clear();
     for (const chart::GearSuggestion& gear : m_chart->gearsToBuy)
-        addItem(tr("%1 — %n 行", nullptr, static_cast<int>(gear.rows.size())).arg(gearName(gear, m_language)));
+        addItem(tr("%1 — %n 行", nullptr, static_cast<int>(gear.rows.size()))
+                    .arg(gearName(gear, m_language)));
     for (const chart::PairSuggestion& pair : m_chart->gearPairsToBuy)
         addItem(tr("%1 と %2 — %n 行", nullptr, static_cast<int>(pair.rows.size()))
                     .arg(gearName(pair.first, m_language), gearName(pair.second, m_language)));

@@ -31,8 +31,8 @@ QString gearsText(const chart::ChartTrain& train) {
 } // namespace
 
 TrainView::TrainView(output::Language language, QWidget* parent)
-    : QWidget(parent), m_language(language), m_picture(new TrainPicture(this)), m_words(new QLabel(this)),
-      m_trains(new QListWidget(this)) {
+    : QWidget(parent), m_language(language), m_picture(new TrainPicture(this)),
+      m_words(new QLabel(this)), m_trains(new QListWidget(this)) {
     m_words->setObjectName(QStringLiteral("fitWords"));
     m_words->setWordWrap(true);
     // Wrapped to the view's width, however long the words, in room for four lines.

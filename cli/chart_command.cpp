@@ -45,8 +45,7 @@ result::Expected<void> addSeries(chart::ChartRequest& request, std::string_view 
 // Writes the chart as `format` says: the data formats as they are made, the text whole, PDF and
 // SVG drawn by the drawing module.
 int writeChart(const chart::Chart& made, const ChartCommand& command, output::Language language,
-               std::ostream& out,
-               std::ostream& err) {
+               std::ostream& out, std::ostream& err) {
     const auto writeStreamed = [&](void (*write)(const chart::Chart&, bool, std::ostream&)) {
         const DocumentWriter writer = [&](std::ostream& to) { write(made, command.allTrains, to); };
         return writeDocument("chart", "chart", command.outputPath, writer, out, err);
@@ -129,7 +128,8 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         err << "changegear-cli chart: " << made.error() << '\n';
         return kExitBadInput;
     }
-    if (const int status = writeChart(*made, *command, language, out, err); status != kExitCompleted)
+    if (const int status = writeChart(*made, *command, language, out, err);
+        status != kExitCompleted)
         return status;
     for (const std::string& message : made->messages)
         err << message << '\n';

@@ -80,8 +80,7 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
                                      boxes.fitCheck.onlyFitting ? command->train : 0,
                                      &onHand};
     return writeDocument("draw", "drawing", command->outputPath,
-                         drawWithModule(draw::kTrainDrawing, picture, command->format,
-                                        language),
+                         drawWithModule(draw::kTrainDrawing, picture, command->format, language),
                          out, err);
 }
 

@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // The one place the runner reads the locale: everything below is handed the language.
-    const phrases::Language language =
-        phrases::languageOfEnvironment([](const char* name) -> const char* { return std::getenv(name); });
+    const phrases::Language language = phrases::languageOfEnvironment(
+        [](const char* name) -> const char* { return std::getenv(name); });
     return cli::runMain(args, std::cin, std::cout, std::cerr, language);
 }

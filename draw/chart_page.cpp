@@ -22,7 +22,7 @@ constexpr double kA4Height = 841.89;
 constexpr double kMargin = 34;
 constexpr double kRowHeight = 15;
 constexpr double kBanjoLineHeight = 9; // the line under a fitting train that sets its banjo
-constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
+constexpr double kLongSheet = 1e5;     // an SVG sheet long enough to measure any chart on
 
 constexpr Colour kInk{};                      // black, for all but the notes
 constexpr Colour kNoteColour{0.75, 0.1, 0.1}; // a row's note: no train, a new gear, a misfit
@@ -301,10 +301,12 @@ private:
     void paintGearsToBuy() {
         makeRoom(30 + kRowHeight);
         m_y += 4;
-        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::GearsToBuyHeading), kHeadingFont);
+        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::GearsToBuyHeading),
+                      kHeadingFont);
         m_y += 20;
         if (m_chart.gearsToBuy.empty()) {
-            m_canvas.text(kMargin + 4, m_y, phrases::text(m_language, Phrase::NoGearsToBuy), kSmallFont);
+            m_canvas.text(kMargin + 4, m_y, phrases::text(m_language, Phrase::NoGearsToBuy),
+                          kSmallFont);
             m_y += kRowHeight;
         }
         for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy)
@@ -313,7 +315,8 @@ private:
             return;
         makeRoom(30 + kRowHeight);
         m_y += 4;
-        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::PairsToBuyHeading), kHeadingFont);
+        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::PairsToBuyHeading),
+                      kHeadingFont);
         m_y += 20;
         for (const chart::PairSuggestion& suggestion : m_chart.gearPairsToBuy)
             paintSuggestion(gearName(suggestion.first, m_language) + " + " +

@@ -20,8 +20,7 @@ std::string fixed(double value, int decimals) {
 std::string fitsText(const lathe::Fit& fit, const std::string& unit, int decimals,
                      output::Language language) {
     return phrases::text(language, Phrase::FitsLine,
-                         {fixed(fit.c2, decimals) + " " + unit,
-                          fixed(fit.banjoAngle, 1) + "\u00B0",
+                         {fixed(fit.c2, decimals) + " " + unit, fixed(fit.banjoAngle, 1) + "\u00B0",
                           fixed(fit.studDistance, decimals) + " " + unit});
 }
 

@@ -205,8 +205,7 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const std::strin
                 phrases::text(language, Phrase::TrainSettingPitch,
                               {trainName(picture, language) + ":  S " + shortest(n.spindle) +
                                    " / G[m] " + shortest(n.drivenGear) + "  \u00D7  G[k] " +
-                                   shortest(n.driverGear) + " / G[q] " +
-                                   shortest(n.leadScrewGear) +
+                                   shortest(n.driverGear) + " / G[q] " + shortest(n.leadScrewGear) +
                                    (n.fixed ? phrases::text(language, Phrase::FixedGear) : ""),
                                shortest(n.setting), pitchText(picture)}),
                 kTextFont);
@@ -385,7 +384,8 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Lan
     };
     shaftLabel(studAxis, geometry.studClearance, phrases::text(language, Phrase::Stud));
     shaftLabel(intermediateAxis, 0, phrases::text(language, Phrase::IntermediateStud));
-    shaftLabel(leadScrewAxis, geometry.leadScrewClearance, phrases::text(language, Phrase::LeadScrew));
+    shaftLabel(leadScrewAxis, geometry.leadScrewClearance,
+               phrases::text(language, Phrase::LeadScrew));
 
     drawLegend(canvas, figure, unit, std::ranges::find(isNew, true) != isNew.end(), language);
     return canvas.finish();

@@ -13,8 +13,8 @@ enum class Language { Japanese, English };
 Language languageOfLocale(std::string_view locale);
 
 // The language of the user's locale for messages, from the first non-empty of LC_ALL,
-// LC_MESSAGES and LANG as `variable` gives them (the environment, in a program's main); English when
-// all are unset or empty.
+// LC_MESSAGES and LANG as `variable` gives them (the environment, in a program's main); English
+// when all are unset or empty.
 Language languageOfEnvironment(const char* (*variable)(const char* name));
 
 } // namespace phrases

@@ -13,7 +13,8 @@ namespace phrases {
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // The phrase in `language`, with its arguments put in.
-std::string text(Language language, Phrase phrase, std::initializer_list<std::string_view> args = {});
+std::string text(Language language, Phrase phrase,
+                 std::initializer_list<std::string_view> args = {});
 
 // The phrase's form for `count` things in `language` (English: its plural unless `count` is 1;
 // Japanese has one form), with its arguments put in; the count goes in as an argument too.

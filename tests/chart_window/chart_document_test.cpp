@@ -79,8 +79,8 @@ TEST(ChartDocument, PrintsTheRunnersPagesInTheLocalesLanguage) {
         // The window heads its pages with the lathe's name.
         const std::string pdf = runnerChart(locale, "pdf", "--title '換え歯車表 — 例'");
         ASSERT_TRUE(pdf.starts_with("%PDF"));
-        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf, language)) ==
-                    undated(pdf));
+        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf,
+                                          language)) == undated(pdf));
         EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg, language)) ==
                     unnumbered(runnerChart(locale, "svg")));
     }

@@ -22,12 +22,12 @@ TEST(PhraseBook, OrdinalsInBothLanguages) {
         std::string_view expected;
     };
     const Row rows[] = {
-        {E, 1, 0, "1st"},      {E, 2, 0, "2nd"},      {E, 3, 0, "3rd"},    {E, 4, 0, "4th"},
-        {E, 11, 0, "11th"},    {E, 12, 0, "12th"},    {E, 13, 0, "13th"},  {E, 21, 0, "21st"},
-        {E, 22, 0, "22nd"},    {E, 23, 0, "23rd"},    {E, 101, 0, "101st"}, {E, 111, 0, "111th"},
-        {E, 112, 0, "112th"},  {E, 113, 0, "113th"},  {E, 1, 5, "first"},  {E, 2, 4, "second"},
-        {E, 4, 4, "fourth"},   {E, 5, 4, "5th"},      {E, 5, 5, "fifth"},  {E, 21, 5, "21st"},
-        {J, 2, 0, "2"},        {J, 21, 5, "21"},      {J, 111, 0, "111"},
+        {E, 1, 0, "1st"},     {E, 2, 0, "2nd"},     {E, 3, 0, "3rd"},     {E, 4, 0, "4th"},
+        {E, 11, 0, "11th"},   {E, 12, 0, "12th"},   {E, 13, 0, "13th"},   {E, 21, 0, "21st"},
+        {E, 22, 0, "22nd"},   {E, 23, 0, "23rd"},   {E, 101, 0, "101st"}, {E, 111, 0, "111th"},
+        {E, 112, 0, "112th"}, {E, 113, 0, "113th"}, {E, 1, 5, "first"},   {E, 2, 4, "second"},
+        {E, 4, 4, "fourth"},  {E, 5, 4, "5th"},     {E, 5, 5, "fifth"},   {E, 21, 5, "21st"},
+        {J, 2, 0, "2"},       {J, 21, 5, "21"},     {J, 111, 0, "111"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.position) + (row.language == J ? " ja" : " en") +
@@ -44,9 +44,9 @@ TEST(PhraseBook, PluralsAndCountWordsInBothLanguages) {
         std::string_view countWord; // spelled through 4
     };
     const Row rows[] = {
-        {E, 0, "0 threads", "0"}, {E, 1, "1 thread", "a"},   {E, 2, "2 threads", "two"},
+        {E, 0, "0 threads", "0"},    {E, 1, "1 thread", "a"},  {E, 2, "2 threads", "two"},
         {E, 4, "4 threads", "four"}, {E, 5, "5 threads", "5"}, {E, 21, "21 threads", "21"},
-        {J, 1, "1 件", "1"},       {J, 2, "2 件", "2"},
+        {J, 1, "1 件", "1"},         {J, 2, "2 件", "2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.count) + (row.language == J ? " ja" : " en"));
@@ -85,8 +85,8 @@ TEST(PhraseBook, EveryPhraseHasBothTextsOfTheSameArguments) {
         EXPECT_FALSE(texts.japanese.empty());
         const std::set<char> english = placeholders(texts.english);
         const std::set<char> japanese = placeholders(texts.japanese);
-        EXPECT_TRUE(std::includes(english.begin(), english.end(), japanese.begin(),
-                                  japanese.end()));
+        EXPECT_TRUE(
+            std::includes(english.begin(), english.end(), japanese.begin(), japanese.end()));
         if (!texts.englishPlural.empty()) {
             EXPECT_EQ(placeholders(texts.englishPlural), english);
         }
