@@ -52,7 +52,7 @@ std::string runnerOutput() {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    cli::runMain(kAllFitArgs, in, out, err);
+    cli::runMain(kAllFitArgs, in, out, err, output::Language::English);
     return out.str();
 }
 
@@ -87,7 +87,7 @@ void runnerInFormat(benchmark::State& bench, std::vector<std::string_view> args)
     for (auto _ : bench) {
         std::istringstream in;
         std::ostringstream err;
-        benchmark::DoNotOptimize(cli::runMain(args, in, out, err));
+        benchmark::DoNotOptimize(cli::runMain(args, in, out, err, output::Language::English));
     }
 }
 
@@ -128,7 +128,7 @@ void HugePitchBoxRunner(benchmark::State& bench) {
         std::istringstream in(formFile);
         bench.ResumeTiming();
         std::ostringstream err;
-        benchmark::DoNotOptimize(cli::runMain(args, in, out, err));
+        benchmark::DoNotOptimize(cli::runMain(args, in, out, err, output::Language::English));
     }
     bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(digits));
 }

@@ -5,28 +5,26 @@
 
 #include "chart/formats.h"
 #include "chart/series.h"
+#include "phrases/phrase_book.h"
 
 namespace chart {
 
+using phrases::Language;
+using phrases::Phrase;
+
 std::string gearToBuyName(const GearSuggestion& suggestion) {
-    const std::string teeth = std::to_string(suggestion.teeth) + " teeth";
+    const std::string teeth = std::to_string(suggestion.teeth);
     if (suggestion.held == 0)
-        return teeth;
-    return (suggestion.held == 1 ? std::string("a second ")
-                                 : "gear " + std::to_string(suggestion.held + 1) + " of ") +
-           teeth;
+        return phrases::text(Language::English, Phrase::GearOfTeeth, {teeth});
+    if (suggestion.held == 1)
+        return phrases::text(Language::English, Phrase::SecondGearOfTeeth, {teeth});
+    return phrases::text(Language::English, Phrase::NthGearOfTeeth,
+                         {teeth, std::to_string(suggestion.held + 1)});
 }
 
 std::string gearPairName(const PairSuggestion& suggestion) {
-    return gearToBuyName(suggestion.first) + " and " + gearToBuyName(suggestion.second);
-}
-
-std::string ordinalNumber(int position) {
-    constexpr std::array<const char*, 4> kSuffixes{"th", "st", "nd", "rd"};
-    const int last = position % 10;
-    const bool teens = position % 100 >= 11 && position % 100 <= 13;
-    return std::to_string(position) +
-           (teens || last > 3 ? "th" : kSuffixes[static_cast<std::size_t>(last)]);
+    return phrases::text(Language::English, Phrase::GearPair,
+                         {gearToBuyName(suggestion.first), gearToBuyName(suggestion.second)});
 }
 
 std::vector<std::string> teethTexts(std::span<const double> teeth) {
@@ -36,10 +34,10 @@ std::vector<std::string> teethTexts(std::span<const double> teeth) {
     return texts;
 }
 
-std::string_view seriesTitle(std::string_view seriesName) {
+std::string seriesTitle(std::string_view seriesName) {
     if (const Series* series = findSeries(seriesName))
-        return series->title;
-    return "Your pitches";
+        return std::string(series->title);
+    return phrases::text(Language::English, Phrase::YourPitches);
 }
 
 std::string significant(double value, int digits, bool sign) {

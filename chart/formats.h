@@ -40,14 +40,11 @@ std::string gearToBuyName(const GearSuggestion& suggestion);
 // A suggested pair the same way: "38 teeth and 57 teeth", "57 teeth and a second 57 teeth".
 std::string gearPairName(const PairSuggestion& suggestion);
 
-// `position` (from 1) as a short English ordinal: "1st", "2nd", "3rd", "4th", "11th", "22nd".
-std::string ordinalNumber(int position);
-
 // Tooth counts as the shortest texts of their numbers.
 std::vector<std::string> teethTexts(std::span<const double> teeth);
 
 // The heading of a group of rows: the series' title, or "Your pitches".
-std::string_view seriesTitle(std::string_view seriesName);
+std::string seriesTitle(std::string_view seriesName);
 
 // `value` to `digits` significant digits as a plain decimal ("0.0123", "0.000012"), with an
 // exponent only beyond 1e±9; "+" before a positive value when `sign`.

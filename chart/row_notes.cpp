@@ -1,41 +1,49 @@
 #include "chart/row_notes.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "chart/formats.h"
 #include "chart/target.h"
+#include "phrases/phrase_book.h"
 
 namespace chart {
 namespace {
 
-std::string countWord(int count) {
-    constexpr std::array<const char*, 5> kWords{"", "a", "two", "three", "four"};
-    return count < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(count)]
-                                                   : std::to_string(count);
+using phrases::Language;
+using phrases::Phrase;
+
+using Args = std::initializer_list<std::string_view>;
+
+// A note: its sentence for the text formats, in English, and the printed chart's short label in
+// each language, each of its own arguments.
+RowNote note(Phrase sentence, Args sentenceArgs, Phrase label, Args japaneseArgs,
+             Args englishArgs) {
+    return {phrases::text(Language::English, sentence, sentenceArgs),
+            {phrases::text(Language::Japanese, label, japaneseArgs),
+             phrases::text(Language::English, label, englishArgs)}};
 }
 
-std::string ordinalWord(int position) {
-    constexpr std::array<const char*, 5> kWords{"", "", "second", "third", "fourth"};
-    return position < static_cast<int>(kWords.size()) ? kWords[static_cast<std::size_t>(position)]
-                                                      : std::to_string(position) + "th";
+// A note whose sentence and labels take the same arguments.
+RowNote note(Phrase sentence, Phrase label, Args args = {}) {
+    return note(sentence, args, label, args, args);
 }
 
 // `count` more gears of `teeth` teeth, of which the lathe holds `held` already.
 RowNote gearNote(double teeth, int count, int held) {
     const std::string t = shortestText(teeth);
+    const std::string n = std::to_string(count);
     if (held == 0 && count == 1)
-        return {"needs a new gear of " + t + " teeth", {"新規 " + t + "T 要", "new " + t + "T"}};
+        return note(Phrase::NoteNewGear, Phrase::LabelNewGear, {t});
     if (held == 0)
-        return {"needs " + countWord(count) + " new " + t,
-                {"新規 " + t + "T×" + std::to_string(count) + " 要",
-                 "new " + t + "T×" + std::to_string(count)}};
+        return note(Phrase::NoteNewGears, {t, phrases::countWord(Language::English, count, 4)},
+                    Phrase::LabelNewGears, {t, n}, {t, n});
     if (count == 1)
-        return {"needs a " + ordinalWord(held + 1) + " " + t,
-                {t + "T もう1枚要", ordinalNumber(held + 1) + " " + t + "T"}};
-    return {"needs " + std::to_string(count) + " more " + t,
-            {t + "T もう" + std::to_string(count) + "枚要",
-             std::to_string(count) + " more " + t + "T"}};
+        return note(Phrase::NoteOneMoreGear, {t, phrases::ordinal(Language::English, held + 1, 4)},
+                    Phrase::LabelOneMoreGear, {t, phrases::ordinal(Language::Japanese, held + 1)},
+                    {t, phrases::ordinal(Language::English, held + 1)});
+    return note(Phrase::NoteMoreGears, Phrase::LabelMoreGears, {t, n});
 }
 
 std::string misfitNames(const lathe::Fit& fit) {
@@ -68,17 +76,14 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     switch (row.status) {
     case RowStatus::NoChange: {
         const std::string setting = shortestText(*row.settingAsItStands);
-        notes.push_back({"as it stands, setting " + setting,
-                         {"そのまま 設定 " + setting, "as is, setting " + setting}});
+        notes.push_back(note(Phrase::NoteAsItStands, Phrase::LabelAsItStands, {setting}));
         return notes;
     }
     case RowStatus::Nothing:
-        notes.push_back(
-            {"no train, not even with one new gear of 12 to 200 teeth", {"該当なし", "no train"}});
+        notes.push_back(note(Phrase::NoteNoTrain, Phrase::LabelNoTrain));
         return notes;
     case RowStatus::NoSpindleGear:
-        notes.push_back(
-            {"not run: the existing spindle-side gear Text1(0) is empty", {"計算不可", "not run"}});
+        notes.push_back(note(Phrase::NoteNotRun, Phrase::LabelNotRun));
         return notes;
     case RowStatus::Stocked:
     case RowStatus::ShortOfGears:
@@ -88,8 +93,7 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
     const ChartTrain& shown = row.trains[*row.best];
     notes = gearNotes(shown.numbers, shown.missingGears, onHand);
     if (misfits(shown))
-        notes.push_back({"does not fit on the lathe (" + misfitNames(*shown.fit) + ")",
-                         {"掛からない", "does not fit"}});
+        notes.push_back(note(Phrase::NoteMisfit, Phrase::LabelMisfit, {misfitNames(*shown.fit)}));
     return notes;
 }
 
@@ -102,11 +106,9 @@ std::vector<double> gearsTheNotesAskFor(const ChartRow& row) {
 
 RowNote notToBuyNote(std::optional<int> oneGearInstead) {
     if (!oneGearInstead)
-        return {"not among the gears to buy: more than two new gears",
-                {"3枚以上要", "3+ new gears"}};
-    const std::string teeth = std::to_string(*oneGearInstead);
-    return {"not among the gears to buy: one new gear of " + teeth + " teeth cuts it instead",
-            {teeth + "T可", teeth + "T instead"}};
+        return note(Phrase::NoteTooManyNewGears, Phrase::LabelTooManyNewGears);
+    return note(Phrase::NoteOneGearInstead, Phrase::LabelOneGearInstead,
+                {std::to_string(*oneGearInstead)});
 }
 
 std::string joinedNotes(const std::vector<RowNote>& notes) {

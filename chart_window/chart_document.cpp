@@ -4,10 +4,9 @@
 
 #include "chart/formats.h"
 #include "draw/chart_page.h"
-#include "output/language.h"
 
-std::string chartDocument(const chart::Chart& chart, std::string_view title,
-                          output::Format format) {
+std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format,
+                          output::Language language) {
     // The runner lists every train only with --all, which the window does not offer.
     constexpr bool kShownTrainsOnly = false;
     std::ostringstream data;
@@ -24,6 +23,5 @@ std::string chartDocument(const chart::Chart& chart, std::string_view title,
     case output::Format::Svg:
         break;
     }
-    // In the runner's language, so that the pages are its bytes.
-    return draw::chartPages(chart, title, format, output::languageFromEnvironment());
+    return draw::chartPages(chart, title, format, language);
 }

@@ -56,7 +56,8 @@ const ExportType& typeOf(QString& path, const QString& chosenFilter) {
 
 } // namespace
 
-void exportChart(QWidget* parent, const chart::Chart& chart, const QString& title) {
+void exportChart(QWidget* parent, const chart::Chart& chart, const QString& title,
+                 output::Language language) {
     QStringList filters;
     for (const ExportType& type : kExportTypes)
         filters << translated(type.filter);
@@ -67,7 +68,7 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
     if (path.isEmpty())
         return;
     const ExportType& type = typeOf(path, chosenFilter);
-    const std::string document = chartDocument(chart, title.toStdString(), type.format);
+    const std::string document = chartDocument(chart, title.toStdString(), type.format, language);
     const result::Expected<void, output::WriteFailure> written =
         output::replaceFile(pathBytes(path), document);
     if (!written)

@@ -50,22 +50,22 @@ QWidget* labelled(const QString& text, QWidget* buddy, QWidget* parent) {
 
 } // namespace
 
-ChartMainWindow::ChartMainWindow(QWidget* parent)
-    : QMainWindow(parent), m_lathe(new OpenLathe(this)), m_model(new ChartTableModel(this)),
-      m_computer(new ChartComputer(this)) {
+ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
+    : QMainWindow(parent), m_language(language), m_lathe(new OpenLathe(this)),
+      m_model(new ChartTableModel(language, this)), m_computer(new ChartComputer(this)) {
     setObjectName(QStringLiteral("chartMainWindow"));
     setFont(proportionalFont(13));
     // Made in the order the tab key visits them: the lathe, the threads, the table, the gears to
     // buy, the train.
     QWidget* editors = buildEditors();
     m_table = new ChartTableView(*m_model, this);
-    m_gearsToBuy = new GearsToBuyList(this);
+    m_gearsToBuy = new GearsToBuyList(language, this);
     auto* middle = new QSplitter(Qt::Vertical, this);
     middle->addWidget(labelled(tr("ねじの表(&V)"), m_table, middle));
     middle->addWidget(labelled(tr("買うとよい歯車(&Z)"), m_gearsToBuy, middle));
     middle->setStretchFactor(0, 4);
     middle->setStretchFactor(1, 1);
-    m_train = new TrainView(this);
+    m_train = new TrainView(language, this);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(editors);
     split->addWidget(middle);
@@ -110,7 +110,7 @@ QWidget* ChartMainWindow::buildEditors() {
     layout->addWidget(latheTitle);
     layout->addWidget(new LatheEditor(*m_lathe, editors));
     layout->addWidget(new QLabel(tr("<b>ねじ</b>"), editors));
-    m_threads = new ThreadsPanel(editors);
+    m_threads = new ThreadsPanel(m_language, editors);
     layout->addWidget(m_threads);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(editors);
@@ -137,12 +137,12 @@ void ChartMainWindow::buildMenus() {
     const auto chartTitle = [this] { return QString::fromStdString(m_shownLathe->name); };
     file->addAction(tr("印刷(&P)..."), QKeySequence::Print, this, [this, chartTitle] {
         if (m_model->chart())
-            printChart(this, *m_model->chart(), chartTitle());
+            printChart(this, *m_model->chart(), chartTitle(), m_language);
     });
     file->addAction(tr("エクスポート(&E)..."), QKeySequence(tr("Ctrl+E")), this,
                     [this, chartTitle] {
                         if (m_model->chart())
-                            exportChart(this, *m_model->chart(), chartTitle());
+                            exportChart(this, *m_model->chart(), chartTitle(), m_language);
                     });
     file->addSeparator();
     file->addAction(tr("終了(&X)"), QKeySequence::Quit, this, &QWidget::close);

@@ -23,7 +23,8 @@ class TrainView;
 class ChartMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ChartMainWindow(QWidget* parent = nullptr);
+    // Every text of the window, its chart and its drawings in `language` (main decides it).
+    explicit ChartMainWindow(output::Language language, QWidget* parent = nullptr);
     ~ChartMainWindow() override;
 
     // Opens the lathe file at `path`, telling the user when it cannot be read.
@@ -64,6 +65,7 @@ private:
     void showChangeElsewhere(bool reloaded);
     void open();
 
+    output::Language m_language;
     OpenLathe* m_lathe;
     ChartTableModel* m_model;
     ChartComputer* m_computer;

@@ -58,8 +58,10 @@ result::Expected<void, QString> sendPages(const QPrinter& printer, const std::st
 
 } // namespace
 
-void printChart(QWidget* parent, const chart::Chart& chart, const QString& title) {
-    const std::string pdf = chartDocument(chart, title.toStdString(), output::Format::Pdf);
+void printChart(QWidget* parent, const chart::Chart& chart, const QString& title,
+                output::Language language) {
+    const std::string pdf =
+        chartDocument(chart, title.toStdString(), output::Format::Pdf, language);
     // A printer made without a name is the system's default one.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

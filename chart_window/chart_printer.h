@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/language.h"
+
 class QString;
 class QWidget;
 
@@ -11,4 +13,5 @@ struct Chart;
 // as the A4 pages of `changegear-cli chart --format pdf` headed by `title`, with the dialog's
 // copies and page range; printing to a file writes those pages to it. A failure is told in a
 // message box.
-void printChart(QWidget* parent, const chart::Chart& chart, const QString& title);
+void printChart(QWidget* parent, const chart::Chart& chart, const QString& title,
+                output::Language language);

@@ -23,8 +23,8 @@ int ChartTableModel::column(std::string_view key) {
     return static_cast<int>(std::ranges::find(all, &chart::chartColumn(key)) - all.begin());
 }
 
-ChartTableModel::ChartTableModel(QObject* parent)
-    : QAbstractTableModel(parent), m_language(output::languageFromEnvironment()) {}
+ChartTableModel::ChartTableModel(output::Language language, QObject* parent)
+    : QAbstractTableModel(parent), m_language(language) {}
 
 void ChartTableModel::setChart(std::shared_ptr<const chart::Chart> chart) {
     beginResetModel();
@@ -32,7 +32,6 @@ void ChartTableModel::setChart(std::shared_ptr<const chart::Chart> chart) {
     m_lines.clear();
     m_lineOfRow.clear();
     m_highlighted.clear();
-    m_language = output::languageFromEnvironment();
     if (m_chart) {
         const std::vector<chart::ChartRow>& rows = m_chart->rows;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -77,7 +76,7 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
     const chart::ChartRow& row = m_chart->rows[line.row];
     if (line.title) {
         if (role == Qt::DisplayRole && index.column() == 0)
-            return seriesHeading(row.series);
+            return seriesHeading(row.series, m_language);
         if (role == Qt::FontRole) {
             QFont bold;
             bold.setBold(true);

@@ -26,7 +26,8 @@ public:
     // The index of the column named `key`.
     static int column(std::string_view key);
 
-    explicit ChartTableModel(QObject* parent = nullptr);
+    // The series' headings and the notes in `language`.
+    explicit ChartTableModel(output::Language language, QObject* parent = nullptr);
 
     // Shows `chart` in one step; the highlight goes with the old chart.
     void setChart(std::shared_ptr<const chart::Chart> chart);
@@ -53,9 +54,9 @@ private:
         std::size_t row;
         bool title;
     };
+    output::Language m_language;
     std::shared_ptr<const chart::Chart> m_chart;
     std::vector<Line> m_lines;
     std::vector<int> m_lineOfRow;
     std::set<std::size_t> m_highlighted;
-    output::Language m_language;
 };

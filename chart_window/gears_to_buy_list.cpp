@@ -1,17 +1,27 @@
 #include "chart_window/gears_to_buy_list.h"
 
+#include <string>
 #include <utility>
+
+#include "phrases/phrase_book.h"
 
 namespace {
 
-QString gearName(const chart::GearSuggestion& gear) {
-    return gear.held > 0 ? GearsToBuyList::tr("%1T をもう1枚").arg(gear.teeth)
-                         : GearsToBuyList::tr("%1T").arg(gear.teeth);
+// "55T", "a second 55T", "gear 3 of 55T" (in Japanese "55T をもう1枚" for any gear more).
+QString gearName(const chart::GearSuggestion& gear, output::Language language) {
+    const std::string teeth = std::to_string(gear.teeth);
+    using phrases::Phrase;
+    const Phrase phrase = gear.held == 0   ? Phrase::GearT
+                          : gear.held == 1 ? Phrase::SecondGearT
+                                           : Phrase::NthGearT;
+    return QString::fromStdString(
+        phrases::text(language, phrase, {teeth, std::to_string(gear.held + 1)}));
 }
 
 } // namespace
 
-GearsToBuyList::GearsToBuyList(QWidget* parent) : QListWidget(parent) {
+GearsToBuyList::GearsToBuyList(output::Language language, QWidget* parent)
+    : QListWidget(parent), m_language(language) {
     setObjectName(QStringLiteral("gearsToBuy"));
     setAccessibleName(tr("買うとよい歯車"));
     connect(this, &QListWidget::currentRowChanged, this, [this](int chosen) {
@@ -29,8 +39,9 @@ void GearsToBuyList::setChart(std::shared_ptr<const chart::Chart> chart) {
     const QSignalBlocker quiet(this);
     clear();
     for (const chart::GearSuggestion& gear : m_chart->gearsToBuy)
-        addItem(tr("%1 — %n 行", nullptr, static_cast<int>(gear.rows.size())).arg(gearName(gear)));
+        addItem(tr("%1 — %n 行", nullptr, static_cast<int>(gear.rows.size()))
+                    .arg(gearName(gear, m_language)));
     for (const chart::PairSuggestion& pair : m_chart->gearPairsToBuy)
         addItem(tr("%1 と %2 — %n 行", nullptr, static_cast<int>(pair.rows.size()))
-                    .arg(gearName(pair.first), gearName(pair.second)));
+                    .arg(gearName(pair.first, m_language), gearName(pair.second, m_language)));
 }

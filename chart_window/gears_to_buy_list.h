@@ -7,13 +7,15 @@
 #include <QListWidget>
 
 #include "chart/chart.h"
+#include "output/language.h"
 
 // The new gears and pairs worth buying, best first; choosing one tells which rows it lets the
 // lathe cut.
 class GearsToBuyList : public QListWidget {
     Q_OBJECT
 public:
-    explicit GearsToBuyList(QWidget* parent = nullptr);
+    // The gears named in `language`.
+    explicit GearsToBuyList(output::Language language, QWidget* parent = nullptr);
 
     void setChart(std::shared_ptr<const chart::Chart> chart);
 
@@ -22,5 +24,6 @@ signals:
     void rowsChosen(const std::vector<std::size_t>& rows);
 
 private:
+    output::Language m_language;
     std::shared_ptr<const chart::Chart> m_chart;
 };

@@ -1,16 +1,13 @@
 #include "chart_window/series_heading.h"
 
-#include <QCoreApplication>
-
 #include "chart/series.h"
-#include "output/language.h"
+#include "phrases/phrase_book.h"
 
-QString seriesHeading(std::string_view name) {
+QString seriesHeading(std::string_view name, output::Language language) {
     const chart::Series* series = chart::findSeries(name);
     if (!series)
-        return QCoreApplication::translate("ChartTableModel", "自分のピッチ");
-    const std::string_view heading = output::languageFromEnvironment() == output::Language::Japanese
-                                         ? series->heading
-                                         : series->title;
+        return QString::fromStdString(phrases::text(language, phrases::Phrase::YourPitches));
+    const std::string_view heading =
+        language == output::Language::Japanese ? series->heading : series->title;
     return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
 }

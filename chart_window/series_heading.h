@@ -4,6 +4,8 @@
 
 #include <QString>
 
-// The heading of the series named `name` in the window's language: the printed chart's Japanese
-// heading, or the series' English title; for the user's own pitches, theirs.
-QString seriesHeading(std::string_view name);
+#include "output/language.h"
+
+// The heading of the series named `name` in `language`: the printed chart's Japanese heading, or
+// the series' English title; for the user's own pitches, the printed chart's too.
+QString seriesHeading(std::string_view name, output::Language language);

@@ -24,7 +24,7 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 } // namespace
 
-ThreadsPanel::ThreadsPanel(QWidget* parent)
+ThreadsPanel::ThreadsPanel(output::Language language, QWidget* parent)
     : QWidget(parent), m_series(new QListWidget(this)),
       m_ownPitches(new FieldEdit(QStringLiteral("ownPitches"), this)),
       m_tolerance(new FieldEdit(QStringLiteral("tolerance"), this)),
@@ -33,7 +33,7 @@ ThreadsPanel::ThreadsPanel(QWidget* parent)
     m_series->setObjectName(QStringLiteral("series"));
     m_series->setAccessibleName(tr("ねじの系列"));
     for (const chart::Series& series : chart::builtInSeries()) {
-        auto* item = new QListWidgetItem(seriesHeading(series.name), m_series);
+        auto* item = new QListWidgetItem(seriesHeading(series.name, language), m_series);
         item->setData(
             kSeriesNameRole,
             QString::fromUtf8(series.name.data(), static_cast<qsizetype>(series.name.size())));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "chart_window/thread_choice.h"
+#include "output/language.h"
 
 class FieldEdit;
 class QCheckBox;
@@ -17,7 +18,8 @@ class QSpinBox;
 class ThreadsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit ThreadsPanel(QWidget* parent = nullptr);
+    // The series named in `language`.
+    explicit ThreadsPanel(output::Language language, QWidget* parent = nullptr);
 
     ThreadChoice choice() const;
     // Marks the fields of `errors`, and clears the others' marks.

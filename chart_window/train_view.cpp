@@ -7,8 +7,8 @@
 #include "chart/columns.h"
 #include "chart/formats.h"
 #include "chart_window/train_picture.h"
+#include "draw/fit_text.h"
 #include "draw/train_drawing.h"
-#include "output/language.h"
 
 namespace {
 
@@ -18,39 +18,23 @@ QString number(double value, int digits) {
 
 // The cell of the window's column `key` for `train` of `row`, as the table gives it.
 QString cell(std::string_view key, const chart::Chart& chart, const chart::ChartRow& row,
-             const chart::ChartTrain* train) {
-    return QString::fromStdString(chart::chartColumn(key).text(
-        {chart, row, train, chart::Surface::Window, output::languageFromEnvironment()}));
+             const chart::ChartTrain* train, output::Language language) {
+    return QString::fromStdString(
+        chart::chartColumn(key).text({chart, row, train, chart::Surface::Window, language}));
 }
 
 QString gearsText(const chart::Chart& chart, const chart::ChartRow& row,
-                  const chart::ChartTrain& train) {
+                  const chart::ChartTrain& train, output::Language language) {
+    const auto gear = [&](std::string_view key) { return cell(key, chart, row, &train, language); };
     return QStringLiteral("S %1 · m %2 · k %3 · q %4")
-        .arg(cell("spindle", chart, row, &train), cell("driven_gear", chart, row, &train),
-             cell("driver_gear", chart, row, &train), cell("lead_screw_gear", chart, row, &train));
-}
-
-QString misfitWords(lathe::Misfit misfit) {
-    switch (misfit) {
-    case lathe::Misfit::TooShort:
-        return TrainView::tr("歯車列がスタッドと親ねじの距離に届かない");
-    case lathe::Misfit::TooLong:
-        return TrainView::tr("かみ合いの一方がもう一方の軸を越える");
-    case lathe::Misfit::Slot:
-        return TrainView::tr("中間軸がバンジョーの溝の外に出る");
-    case lathe::Misfit::StudClash:
-        return TrainView::tr("k の歯先がスタッドに当たる");
-    case lathe::Misfit::LeadScrewClash:
-        return TrainView::tr("m の歯先が親ねじに当たる");
-    }
-    return {};
+        .arg(gear("spindle"), gear("driven_gear"), gear("driver_gear"), gear("lead_screw_gear"));
 }
 
 } // namespace
 
-TrainView::TrainView(QWidget* parent)
-    : QWidget(parent), m_picture(new TrainPicture(this)), m_words(new QLabel(this)),
-      m_trains(new QListWidget(this)) {
+TrainView::TrainView(output::Language language, QWidget* parent)
+    : QWidget(parent), m_language(language), m_picture(new TrainPicture(this)),
+      m_words(new QLabel(this)), m_trains(new QListWidget(this)) {
     m_words->setObjectName(QStringLiteral("fitWords"));
     m_words->setWordWrap(true);
     // Wrapped to the view's width, however long the words, in room for four lines.
@@ -94,7 +78,7 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     }
     if (!shown.best) {
         m_picture->setSvg({});
-        m_words->setText(cell("notes", *m_chart, shown, nullptr));
+        m_words->setText(cell("notes", *m_chart, shown, nullptr, m_language));
         return;
     }
     m_trains->setCurrentRow(static_cast<int>(*shown.best));
@@ -116,13 +100,11 @@ void TrainView::showTrain(std::size_t index) {
         m_words->setText(
             tr("歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの"
                "距離)がないので、図は描けません。")
-                .arg(gearsText(*m_chart, m_chart->rows[m_row], train)));
+                .arg(gearsText(*m_chart, m_chart->rows[m_row], train, m_language)));
         return;
     }
     const draw::TrainOnLathe picture{m_lathe.get(), static_cast<int>(index) + 1, &train, 0};
-    // In the language of the runner's drawings, which the window's own texts follow too.
-    m_picture->setSvg(
-        draw::trainDrawing(picture, output::Format::Svg, output::languageFromEnvironment()));
+    m_picture->setSvg(draw::trainDrawing(picture, output::Format::Svg, m_language));
     m_words->setText(fitWords(train));
 }
 
@@ -132,13 +114,12 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
     // The numbers to the digits of the chart's banjo column.
     QString words = tr("歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は "
                        "%5°(親ねじからスタッドへの線から)。")
-                        .arg(gearsText(*m_chart, m_chart->rows[m_row], train), number(fit.c2, 4),
-                             unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
-    if (!fit.fits()) {
-        QStringList reasons;
-        for (const lathe::Misfit misfit : fit.misfits)
-            reasons << misfitWords(misfit);
-        words += tr("この旋盤には掛かりません: %1。").arg(reasons.join(tr("、")));
-    }
+                        .arg(gearsText(*m_chart, m_chart->rows[m_row], train, m_language),
+                             number(fit.c2, 4), unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
+    // Why it does not fit in the drawing's words, to the drawing's digits.
+    if (!fit.fits())
+        words += QString::fromStdString(
+            draw::misfitText(*m_lathe->geometry, fit, train.numbers,
+                             m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
     return words;
 }

@@ -8,6 +8,7 @@
 
 #include "chart/chart.h"
 #include "lathe/lathe_file.h"
+#include "output/language.h"
 
 class QLabel;
 class QListWidget;
@@ -18,7 +19,8 @@ class TrainPicture;
 class TrainView : public QWidget {
     Q_OBJECT
 public:
-    explicit TrainView(QWidget* parent = nullptr);
+    // The drawing and the words in `language`.
+    explicit TrainView(output::Language language, QWidget* parent = nullptr);
 
     // Shows row `row` of `chart`, made for `lathe`, with its shown train.
     void showRow(std::shared_ptr<const chart::Chart> chart,
@@ -29,6 +31,7 @@ private:
     void showTrain(std::size_t train);
     QString fitWords(const chart::ChartTrain& train) const;
 
+    output::Language m_language;
     std::shared_ptr<const chart::Chart> m_chart;
     // The lathe the chart was made for, which may be older than the one being edited.
     std::shared_ptr<const lathe::Lathe> m_lathe;

@@ -1,10 +1,9 @@
 #include "chart_window/window_language.h"
 
-#include "output/language.h"
 #include "ui_common/qt_translation.h"
 
-bool installChartWindowTranslation() {
-    if (output::languageFromEnvironment() == output::Language::Japanese)
+bool installChartWindowTranslation(output::Language language) {
+    if (language == output::Language::Japanese)
         return installQtJapaneseTranslation();
     // Built from translations/ and embedded by qt_add_translations.
     return installTranslation(QStringLiteral("changegear-chart_en"), QStringLiteral(":/i18n"));

@@ -45,8 +45,8 @@ result::Expected<void> addSeries(chart::ChartRequest& request, std::string_view 
 
 // Writes the chart as `format` says: the data formats as they are made, the text whole, PDF and
 // SVG drawn by the drawing module.
-int writeChart(const chart::Chart& made, const ChartCommand& command, std::ostream& out,
-               std::ostream& err) {
+int writeChart(const chart::Chart& made, const ChartCommand& command, output::Language language,
+               std::ostream& out, std::ostream& err) {
     const auto writeStreamed = [&](void (*write)(const chart::Chart&, bool, std::ostream&)) {
         const DocumentWriter writer = [&](std::ostream& to) { write(made, command.allTrains, to); };
         return writeDocument("chart", "chart", command.outputPath, writer, out, err);
@@ -65,7 +65,7 @@ int writeChart(const chart::Chart& made, const ChartCommand& command, std::ostre
     }
     return writeDocument("chart", "chart", command.outputPath,
                          drawWithModule(draw::kChartPages, made, std::string_view(command.title),
-                                        command.format, output::languageFromEnvironment()),
+                                        command.format, language),
                          out, err);
 }
 
@@ -113,7 +113,7 @@ result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_vie
 }
 
 int runChart(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, output::Language language) {
     const result::Expected<ChartCommand> command = parseChartCommand(args, in);
     if (std::optional<int> status =
             answerBeforeRunning("changegear-cli chart", command, chartUsageText(), out, err))
@@ -123,7 +123,8 @@ int runChart(std::span<const std::string_view> args, std::istream& in, std::ostr
         err << "changegear-cli chart: " << made.error() << '\n';
         return kExitBadInput;
     }
-    if (const int status = writeChart(*made, *command, out, err); status != kExitCompleted)
+    if (const int status = writeChart(*made, *command, language, out, err);
+        status != kExitCompleted)
         return status;
     for (const std::string& message : made->messages)
         err << message << '\n';

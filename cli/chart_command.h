@@ -8,6 +8,7 @@
 
 #include "chart/request.h"
 #include "output/format.h"
+#include "output/language.h"
 #include "result/expected.h"
 
 namespace cli {
@@ -29,8 +30,9 @@ struct ChartCommand {
 result::Expected<ChartCommand> parseChartCommand(std::span<const std::string_view> args,
                                                  std::istream& standardInput);
 
-// `changegear-cli chart ARGS...`: writes the chart, returns the exit status.
+// `changegear-cli chart ARGS...`: writes the chart, a printed one in `language`, returns the exit
+// status.
 int runChart(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-             std::ostream& err);
+             std::ostream& err, output::Language language);
 
 } // namespace cli

@@ -43,7 +43,7 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
 }
 
 int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, output::Language language) {
     const result::Expected<DrawCommand> command = parseDrawCommand(args, in);
     if (std::optional<int> status =
             answerBeforeRunning("changegear-cli draw", command, drawUsageText(), out, err))
@@ -73,8 +73,7 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
     const draw::TrainOnLathe picture{&boxes.lathe, static_cast<int>(place) + 1, &trains[place],
                                      boxes.onlyFitting ? command->train : 0};
     return writeDocument("draw", "drawing", command->outputPath,
-                         drawWithModule(draw::kTrainDrawing, picture, command->format,
-                                        output::languageFromEnvironment()),
+                         drawWithModule(draw::kTrainDrawing, picture, command->format, language),
                          out, err);
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "output/format.h"
+#include "output/language.h"
 #include "result/expected.h"
 
 namespace cli {
@@ -28,8 +29,8 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
                                                std::istream& standardInput);
 
 // `changegear-cli draw`: runs the calculation and draws its Nth listed train on the lathe, to
-// scale, as SVG or PDF. Returns the exit status.
+// scale, as SVG or PDF, its words in `language`. Returns the exit status.
 int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-            std::ostream& err);
+            std::ostream& err, output::Language language);
 
 } // namespace cli

@@ -16,7 +16,7 @@ namespace cli {
 namespace {
 
 using Command = int (*)(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                        std::ostream& err);
+                        std::ostream& err, output::Language language);
 
 // A command named by the first argument; it gets the arguments after its name.
 struct Subcommand {
@@ -58,10 +58,10 @@ int runCalculation(std::span<const std::string_view> args, std::istream& in, std
 } // namespace
 
 int runMain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, output::Language language) {
     for (const Subcommand& subcommand : kSubcommands)
         if (!args.empty() && args.front() == subcommand.name)
-            return subcommand.run(args.subspan(1), in, out, err);
+            return subcommand.run(args.subspan(1), in, out, err, language);
     return runCalculation(args, in, out, err);
 }
 

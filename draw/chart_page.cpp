@@ -9,11 +9,13 @@
 #include "chart/formats.h"
 #include "chart/series.h"
 #include "chart/target.h"
+#include "phrases/phrase_book.h"
 
 namespace draw {
 namespace {
 
 using output::Language;
+using phrases::Phrase;
 using Words = output::InLanguages<std::string_view>;
 
 constexpr double kA4Width = 595.28;
@@ -21,8 +23,7 @@ constexpr double kA4Height = 841.89;
 constexpr double kMargin = 34;
 constexpr double kRowHeight = 15;
 constexpr double kBanjoLineHeight = 9; // the line under a fitting train that sets its banjo
-constexpr Words kDefaultTitle{"ねじ切り換え歯車表", "Change gears for thread cutting"};
-constexpr double kLongSheet = 1e5; // an SVG sheet long enough to measure any chart on
+constexpr double kLongSheet = 1e5;     // an SVG sheet long enough to measure any chart on
 
 constexpr Colour kInk{};                      // black, for all but the notes
 constexpr Colour kNoteColour{0.75, 0.1, 0.1}; // a row's note: no train, a new gear, a misfit
@@ -43,12 +44,12 @@ std::string unitText(chart::LengthUnit unit) {
     return std::string(chart::unitName(unit));
 }
 
-std::string_view seriesHeading(std::string_view name, Language language) {
+std::string seriesHeading(std::string_view name, Language language) {
     if (language == Language::English)
         return chart::seriesTitle(name);
     if (const chart::Series* series = chart::findSeries(name))
-        return series->heading;
-    return "指定ピッチ";
+        return std::string(series->heading);
+    return phrases::text(language, Phrase::YourPitches);
 }
 
 // The first lines under the title: the lathe's unit, the tolerance and the length the lead error
@@ -56,57 +57,38 @@ std::string_view seriesHeading(std::string_view name, Language language) {
 std::string settingsLine(const chart::Chart& chart, Language language) {
     const std::string unit = unitText(chart.unit);
     const std::string over = chart::significant(chart.over, 6) + " " + unit;
-    if (language == Language::English)
-        return "Unit " + unit + ", tolerance " + chart.tolerance.text +
-               (chart.tolerance.relative ? " of each lead" : "") + ", lead error over " + over +
-               (chart.starts > 1 ? ", " + std::to_string(chart.starts) + " starts" : "");
-    return "単位 " + unit + "　許容誤差 " + chart.tolerance.text +
-           (chart.tolerance.relative ? "（各ピッチに対して）" : "") + "　送り誤差は " + over +
-           " あたり" + (chart.starts > 1 ? "　条数 " + std::to_string(chart.starts) : "");
+    const std::string tolerance =
+        chart.tolerance.relative
+            ? phrases::text(language, Phrase::ToleranceOfEachLead, {chart.tolerance.text})
+            : chart.tolerance.text;
+    if (chart.starts > 1)
+        return phrases::text(language, Phrase::ChartSettingsStarts,
+                             {unit, tolerance, over, std::to_string(chart.starts)});
+    return phrases::text(language, Phrase::ChartSettings, {unit, tolerance, over});
 }
-
-constexpr Words kGearingLine{
-    "歯車の掛け方: 主軸側 S → 被動 m、m と同軸の駆動 k → 親ねじ側 q"
-    "（括弧付きの q は既存の親ねじ側歯車）。設定は送りの既存ピッチ。",
-    "Gearing: spindle side S drives m; k, on m's shaft, drives lead-screw side q ((q): the "
-    "existing gear). Setting: the feed's own pitch."};
 
 // Where to set the intermediate stud of a fitting train.
 std::string banjoLine(const lathe::Fit& fit, const std::string& unit, Language language) {
     const std::string distance = chart::significant(fit.c2, 4) + " " + unit;
     const std::string angle = chart::significant(fit.banjoAngle, 3) + "°";
-    if (language == Language::English)
-        return "Banjo: intermediate stud " + distance + " from the lead screw, " + angle +
-               " from the stud";
-    return "バンジョー: 中間軸を親ねじから " + distance + "、スタッドから " + angle;
+    return phrases::text(language, Phrase::BanjoLine, {distance, angle});
 }
-
-constexpr Words kGearsToBuyHeading{"追加すると切れるねじが増える歯車（新規1枚、上位5つ）",
-                                   "New gears that cut more threads (one new gear, top 5)"};
-constexpr Words kNoGearsToBuy{
-    "なし（手持ちの歯車で全て切れるか、12〜200歯の1枚では足りない）",
-    "None (the gears on hand cut every thread, or no one gear of 12 to 200 teeth helps)"};
-constexpr Words kPairsToBuyHeading{
-    "1枚では切れないねじを切る新規歯車の組（上位3組）",
-    "Pairs of new gears for threads one new gear cannot cut (top 3)"};
 
 // A new gear, and which of its tooth count it is when the lathe has one already: "28T（2枚目）",
 // "28T (2nd)".
 std::string gearName(const chart::GearSuggestion& suggestion, Language language) {
-    const std::string name = std::to_string(suggestion.teeth) + "T";
+    const std::string teeth = std::to_string(suggestion.teeth);
     if (suggestion.held == 0)
-        return name;
-    const int place = suggestion.held + 1;
-    if (language == Language::Japanese)
-        return name + "（" + std::to_string(place) + "枚目）";
-    return name + " (" + chart::ordinalNumber(place) + ")";
+        return phrases::text(language, Phrase::GearT, {teeth});
+    return phrases::text(language, Phrase::GearTPlace,
+                         {teeth, phrases::ordinal(language, suggestion.held + 1)});
 }
 
 // How many rows a suggestion adds, before their names.
 std::string rowCount(std::size_t count, Language language) {
-    if (language == Language::Japanese)
-        return std::to_string(count) + " 件: ";
-    return std::to_string(count) + (count == 1 ? " thread: " : " threads: ");
+    return phrases::counted(language, Phrase::ThreadCount, static_cast<long long>(count),
+                            {std::to_string(count)}) +
+           ": ";
 }
 
 // Lays the chart out top to bottom; `paged` starts a new A4 page when a page is full, otherwise
@@ -136,13 +118,14 @@ public:
 
 private:
     void paintTitle(std::string_view title) {
-        const std::string heading(title.empty() ? kDefaultTitle.in(m_language) : title);
+        const std::string heading(title.empty() ? phrases::text(m_language, Phrase::ChartTitle)
+                                                : std::string(title));
         m_canvas.setTitle(heading);
         m_canvas.text(kMargin, m_y, heading, kTitleFont);
         m_y += m_canvas.lineHeight(kTitleFont) + 4;
         m_canvas.text(kMargin, m_y, settingsLine(m_chart, m_language), kSmallFont);
         m_y += m_canvas.lineHeight(kSmallFont) + 1;
-        m_canvas.text(kMargin, m_y, kGearingLine.in(m_language), kSmallFont);
+        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::GearingLine), kSmallFont);
         m_y += m_canvas.lineHeight(kSmallFont) + 8;
     }
 
@@ -277,10 +260,12 @@ private:
     void paintGearsToBuy() {
         makeRoom(30 + kRowHeight);
         m_y += 4;
-        m_canvas.text(kMargin, m_y, kGearsToBuyHeading.in(m_language), kHeadingFont);
+        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::GearsToBuyHeading),
+                      kHeadingFont);
         m_y += 20;
         if (m_chart.gearsToBuy.empty()) {
-            m_canvas.text(kMargin + 4, m_y, kNoGearsToBuy.in(m_language), kSmallFont);
+            m_canvas.text(kMargin + 4, m_y, phrases::text(m_language, Phrase::NoGearsToBuy),
+                          kSmallFont);
             m_y += kRowHeight;
         }
         for (const chart::GearSuggestion& suggestion : m_chart.gearsToBuy)
@@ -289,7 +274,8 @@ private:
             return;
         makeRoom(30 + kRowHeight);
         m_y += 4;
-        m_canvas.text(kMargin, m_y, kPairsToBuyHeading.in(m_language), kHeadingFont);
+        m_canvas.text(kMargin, m_y, phrases::text(m_language, Phrase::PairsToBuyHeading),
+                      kHeadingFont);
         m_y += 20;
         for (const chart::PairSuggestion& suggestion : m_chart.gearPairsToBuy)
             paintSuggestion(gearName(suggestion.first, m_language) + " + " +

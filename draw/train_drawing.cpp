@@ -12,34 +12,25 @@
 #include "chart/formats.h"
 #include "chart/gears_on_hand.h"
 #include "chart/row_notes.h"
+#include "draw/fit_text.h"
 #include "lathe/geometry.h"
 #include "output/shortest_number.h"
+#include "phrases/phrase_book.h"
 
 namespace draw {
 namespace {
 
 using output::Language;
-using Words = output::InLanguages<std::string_view>;
+using phrases::Phrase;
 
 // "Train 6", and with --only-fitting which of the fitting ones it is: "Train 6, the first that
 // fits", "組み合わせ 6（掛かるものの1番目）".
 std::string trainName(const TrainOnLathe& picture, Language language) {
-    static constexpr std::array<const char*, 6> kOrdinals{"",      "first",  "second",
-                                                          "third", "fourth", "fifth"};
     const std::string number = std::to_string(picture.number);
-    if (language == Language::Japanese)
-        return "組み合わせ " + number +
-               (picture.fittingOrdinal > 0
-                    ? "（掛かるものの" + std::to_string(picture.fittingOrdinal) + "番目）"
-                    : "");
-    std::string name = "Train " + number;
     if (picture.fittingOrdinal <= 0)
-        return name;
-    const auto ordinal = static_cast<std::size_t>(picture.fittingOrdinal);
-    return name + ", the " +
-           (ordinal < kOrdinals.size() ? std::string(kOrdinals[ordinal])
-                                       : std::to_string(ordinal) + "th") +
-           " that fits";
+        return phrases::text(language, Phrase::TrainNumber, {number});
+    return phrases::text(language, Phrase::TrainNumberFitting,
+                         {number, phrases::ordinal(language, picture.fittingOrdinal, 5)});
 }
 
 constexpr double kPageWidth = 560;
@@ -68,14 +59,6 @@ constexpr double kNewRingWidth = 6;          // points
 const Font kTitleFont{14, true};
 const Font kTextFont{9.5};
 const Font kLabelFont{9, true};
-
-// `value` with `decimals` places, read the same in every locale.
-std::string fixed(double value, int decimals) {
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, decimals);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
-}
 
 std::string shortest(double value) {
     std::string text;
@@ -185,74 +168,6 @@ double scaleBarLength(double scale) {
     return power;
 }
 
-// The name of a failed check: the lathe file's in English, the machinist's words in Japanese.
-std::string_view misfitWords(lathe::Misfit misfit, Language language) {
-    if (language == Language::English)
-        return lathe::misfitName(misfit);
-    switch (misfit) {
-    case lathe::Misfit::TooShort:
-        return "届かない";
-    case lathe::Misfit::TooLong:
-        return "離れすぎ";
-    case lathe::Misfit::Slot:
-        return "溝の外";
-    case lathe::Misfit::StudClash:
-        return "スタッドに当たる";
-    case lathe::Misfit::LeadScrewClash:
-        return "親ねじに当たる";
-    }
-    return {};
-}
-
-constexpr Words kDoesNotFit{"掛からない。", "Does not fit."};
-constexpr Words kTipRadius{" 歯先半径 ", " tip radius "};
-constexpr Words kClearance{" + すきま ", " + clearance "};
-constexpr Words kSentenceEnd{"。", "."};
-
-// Why the train does not fit, with the numbers of each failing check.
-std::string misfitText(const lathe::Geometry& geometry, const lathe::Fit& fit,
-                       const output::RecordedTrain& train, int decimals, Language language) {
-    const auto length = [decimals](double value) { return fixed(value, decimals); };
-    const double m = geometry.module;
-    std::string text(kDoesNotFit.in(language));
-    for (const lathe::Misfit misfit : fit.misfits) {
-        text += language == Language::English ? " " : "";
-        text += misfitWords(misfit, language);
-        text += ": ";
-        switch (misfit) {
-        case lathe::Misfit::TooShort:
-            text += "c1 + c2 = " + length(fit.c1 + fit.c2) + " < D " +
-                    length(geometry.studDistance.low);
-            break;
-        case lathe::Misfit::TooLong:
-            text += "|c1 \u2212 c2| = " + length(std::abs(fit.c1 - fit.c2)) + " > D " +
-                    length(geometry.studDistance.high);
-            break;
-        case lathe::Misfit::Slot:
-            text += language == Language::English
-                        ? "c2 " + length(fit.c2) + " outside the slot " +
-                              length(geometry.slot->low) + ".." + length(geometry.slot->high)
-                        : "c2 " + length(fit.c2) + "、溝 " + length(geometry.slot->low) + ".." +
-                              length(geometry.slot->high);
-            break;
-        case lathe::Misfit::StudClash:
-            text += "G[k]" + std::string(kTipRadius.in(language)) +
-                    length(lathe::tipRadius(m, train.numbers.driverGear)) +
-                    std::string(kClearance.in(language)) + length(geometry.studClearance) +
-                    " > c1 " + length(fit.c1);
-            break;
-        case lathe::Misfit::LeadScrewClash:
-            text += "G[m]" + std::string(kTipRadius.in(language)) +
-                    length(lathe::tipRadius(m, train.numbers.drivenGear)) +
-                    std::string(kClearance.in(language)) + length(geometry.leadScrewClearance) +
-                    " > c2 " + length(fit.c2);
-            break;
-        }
-        text += kSentenceEnd.in(language);
-    }
-    return text;
-}
-
 // The pitch the train cuts; on an inch lathe to six significant digits and as TPI too, since
 // inch threads are named by their TPI.
 std::string pitchText(const TrainOnLathe& picture) {
@@ -263,35 +178,15 @@ std::string pitchText(const TrainOnLathe& picture) {
            chart::significant(1 / n.unroundedPitch, 6) + " TPI)";
 }
 
-constexpr Words kLathe{"旋盤", "Lathe"};
-constexpr Words kFixed{"（固定）", " (fixed)"};
-constexpr Words kSetting{"    設定 ", "    setting "};
-constexpr Words kPitch{"、ピッチ ", ", pitch "};
-constexpr Words kToMakeOrBuy{"作る・買う歯車（図の「新規」）: ", "To make or buy (marked new): "};
-
 // The gears a train needs beyond those on hand, as one sentence: the text chart's notes in
 // English, the printed chart's labels in Japanese.
 std::string gearsToGet(const std::vector<chart::RowNote>& notes, Language language) {
     if (language == Language::English)
-        return std::string(kToMakeOrBuy.english) + chart::joinedNotes(notes) + ".";
-    std::string text(kToMakeOrBuy.japanese);
+        return phrases::text(language, Phrase::ToMakeOrBuy, {chart::joinedNotes(notes)});
+    std::string labels;
     for (const chart::RowNote& note : notes)
-        text.append(&note == &notes.front() ? "" : "、").append(note.printed.japanese);
-    return text + "。";
-}
-
-// Where to set the banjo of a train that fits.
-std::string fitsText(const lathe::Fit& fit, const std::string& unit, int decimals,
-                     Language language) {
-    const std::string intermediate = fixed(fit.c2, decimals) + " " + unit;
-    const std::string angle = fixed(fit.banjoAngle, 1) + "\u00B0";
-    const std::string stud = fixed(fit.studDistance, decimals) + " " + unit;
-    if (language == Language::Japanese)
-        return "掛かる。中間軸は親ねじから " + intermediate + "、バンジョーはスタッドから " +
-               angle + "、スタッドは親ねじから " + stud + "。";
-    return "Fits. Set the intermediate stud " + intermediate +
-           " from the lead screw, the banjo at " + angle + " from the stud, the stud " + stud +
-           " from the lead screw.";
+        labels.append(labels.empty() ? "" : "、").append(note.printed.japanese);
+    return phrases::text(language, Phrase::ToMakeOrBuy, {labels});
 }
 
 // The lathe, the train, the gears it needs beyond `onHand` and whether it fits; returns where the
@@ -305,16 +200,16 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const chart::Gea
     canvas.setTextColour(kInk);
     double top = kMargin;
     canvas.text(kMargin, top,
-                lathe.name.empty() ? kLathe.in(language) : std::string_view(lathe.name),
+                lathe.name.empty() ? phrases::text(language, Phrase::Lathe) : lathe.name,
                 kTitleFont);
     top += canvas.lineHeight(kTitleFont) + 4;
     canvas.text(kMargin, top,
-                trainName(picture, language) + ":  S " + shortest(n.spindle) + " / G[m] " +
-                    shortest(n.drivenGear) + "  \u00D7  G[k] " + shortest(n.driverGear) +
-                    " / G[q] " + shortest(n.leadScrewGear) +
-                    std::string(n.fixed ? kFixed.in(language) : "") +
-                    std::string(kSetting.in(language)) + shortest(n.setting) +
-                    std::string(kPitch.in(language)) + pitchText(picture),
+                phrases::text(language, Phrase::TrainSettingPitch,
+                              {trainName(picture, language) + ":  S " + shortest(n.spindle) +
+                                   " / G[m] " + shortest(n.drivenGear) + "  \u00D7  G[k] " +
+                                   shortest(n.driverGear) + " / G[q] " + shortest(n.leadScrewGear) +
+                                   (n.fixed ? phrases::text(language, Phrase::FixedGear) : ""),
+                               shortest(n.setting), pitchText(picture)}),
                 kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
     const std::vector<double> missing = chart::missingGears(n, onHand);
@@ -330,29 +225,20 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const chart::Gea
     if (fit.fits()) {
         verdict = fitsText(fit, unit, decimals, language);
     } else {
-        verdict = misfitText(*lathe.geometry, fit, train, decimals, language);
+        verdict = misfitText(*lathe.geometry, fit, train.numbers, decimals, language);
         canvas.setTextColour(kRed);
     }
     return top + canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, verdict, kTextFont);
 }
 
-constexpr Words kLinesLegend{
-    "実線: ピッチ円。破線: 歯先円。網掛け: スタッドと親ねじのまわりのすきま。",
-    "Solid: pitch circles. Dashed: tip circles. Shaded: clearance around the stud and the lead "
-    "screw."};
-constexpr Words kColoursLegend{
-    "赤: 掛からない原因。\u03B8: 親ねじを中心に、スタッドから測ったバンジョーの角度。",
-    "Red: what fails. \u03B8: the banjo's angle at the lead screw, from the stud."};
-constexpr Words kNewLegend{"黄の輪: 新規の歯車。", " Amber ring: a new gear."};
-
 void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit, bool anyNew,
                 Language language) {
     canvas.setTextColour(kInk);
     const double top = kFigureBottom + 22;
-    canvas.text(kMargin, top, kLinesLegend.in(language), kTextFont);
+    canvas.text(kMargin, top, phrases::text(language, Phrase::LinesLegend), kTextFont);
     canvas.text(kMargin, top + canvas.lineHeight(kTextFont) + 2,
-                std::string(kColoursLegend.in(language)) +
-                    std::string(anyNew ? kNewLegend.in(language) : ""),
+                phrases::text(language, Phrase::ColoursLegend) +
+                    (anyNew ? phrases::text(language, Phrase::NewLegend) : ""),
                 kTextFont);
     const double length = scaleBarLength(figure.scale());
     const double barTop = top + 2 * canvas.lineHeight(kTextFont) + 14;
@@ -363,13 +249,6 @@ void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit, b
     canvas.text(barRight + 6, barTop - canvas.lineHeight(kTextFont) / 2,
                 shortest(length) + " " + unit, kTextFont);
 }
-
-constexpr Words kTooLarge{"大きすぎて描けない。", "The train is too large to draw."};
-constexpr Words kCannotReach{"（届かない）", " (cannot reach)"};
-constexpr Words kNewGear{" 新規", " new"};
-constexpr Words kStud{"スタッド", "stud"};
-constexpr Words kIntermediateStud{"中間軸", "intermediate stud"};
-constexpr Words kLeadScrew{"親ねじ", "lead screw"};
 
 // What the figure shows, in lathe lengths: the train's gears on their shafts, the lead screw at
 // the origin, the stud straight above, the intermediate stud to the right; and what fails.
@@ -508,7 +387,7 @@ void labelLengths(Figure& figure, const Scene& scene, int decimals, Language lan
                 kGrey, Align::Right);
     lengthLabel(scene.studAxis, scene.intermediateAxis,
                 "c1 " + fixed(fit.c1, decimals) +
-                    std::string(scene.cannotReach ? kCannotReach.in(language) : ""),
+                    (scene.cannotReach ? phrases::text(language, Phrase::CannotReach) : ""),
                 scene.cannotReach ? kRed : kInk, Align::Left);
     lengthLabel(scene.intermediateAxis, scene.leadScrewAxis, "c2 " + fixed(fit.c2, decimals), kInk,
                 Align::Left);
@@ -522,7 +401,7 @@ void labelGears(Figure& figure, const Scene& scene, Language language) {
         const Point at{c.x + reach * std::sin(towards), c.y - reach * std::cos(towards)};
         figure.label(at,
                      std::string(gear.name) + " " + shortest(gear.teeth) +
-                         std::string(gear.isNew ? kNewGear.in(language) : ""),
+                         (gear.isNew ? phrases::text(language, Phrase::NewGearMark) : ""),
                      clashes ? kRed : gear.colour,
                      std::sin(towards) < 0 ? Align::Right : Align::Left);
     };
@@ -540,9 +419,10 @@ void labelShafts(Figure& figure, const Scene& scene, Language language) {
         const double below = std::max(clearance * figure.scale(), kShaftRadius) + 8;
         figure.label({c.x, c.y + below}, name, kGrey, Align::Centre, kTextFont);
     };
-    shaftLabel(scene.studAxis, scene.geometry.studClearance, kStud.in(language));
-    shaftLabel(scene.intermediateAxis, 0, kIntermediateStud.in(language));
-    shaftLabel(scene.leadScrewAxis, scene.geometry.leadScrewClearance, kLeadScrew.in(language));
+    shaftLabel(scene.studAxis, scene.geometry.studClearance, phrases::text(language, Phrase::Stud));
+    shaftLabel(scene.intermediateAxis, 0, phrases::text(language, Phrase::IntermediateStud));
+    shaftLabel(scene.leadScrewAxis, scene.geometry.leadScrewClearance,
+               phrases::text(language, Phrase::LeadScrew));
 }
 
 } // namespace
@@ -559,7 +439,7 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Lan
         drawHeading(canvas, picture, onHand, unit, decimals, language) + kFigureGap;
     const std::optional<Bounds> bounds = sceneBounds(scene);
     if (!bounds) {
-        canvas.text(kMargin, figureTop, kTooLarge.in(language), kTextFont);
+        canvas.text(kMargin, figureTop, phrases::text(language, Phrase::TooLargeToDraw), kTextFont);
         return canvas.finish();
     }
     Figure figure(canvas, *bounds, figureTop);

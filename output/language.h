@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string_view>
+#include "phrases/language.h"
 
 namespace output {
 
-// The language of the pages a person reads: the printed chart and the drawing of a train. The
-// chart window takes the same choice for its own texts, so that a page never mixes the two.
-enum class Language { Japanese, English };
+// The language of the pages a person reads (the printed chart, the drawing of a train): the one
+// each program decides once (phrases/language.h).
+using phrases::Language;
 
-// A text in each language of the pages.
+// A text made in each language of the pages, for a value shown in either.
 template <class Text> struct InLanguages {
     Text japanese;
     Text english;
@@ -17,13 +17,5 @@ template <class Text> struct InLanguages {
         return language == Language::Japanese ? japanese : english;
     }
 };
-
-// The language that the locale named by `locale` ("ja_JP.UTF-8", "C", ...) speaks: Japanese when
-// its language part, before any '_', '.' or '@', is "ja"; English otherwise.
-Language languageOfLocale(std::string_view locale);
-
-// The language of the user's locale for messages: the first non-empty of LC_ALL, LC_MESSAGES and
-// LANG, as languageOfLocale reads it; English when all are unset or empty.
-Language languageFromEnvironment();
 
 } // namespace output

@@ -22,7 +22,7 @@ struct ShownWindow {
         window.computer().waitForWorkers();
         QCoreApplication::processEvents();
     }
-    ChartMainWindow window;
+    ChartMainWindow window{output::Language::Japanese};
 };
 
 // One gear more or less on hand, typed, to the table of every series painted with the chart

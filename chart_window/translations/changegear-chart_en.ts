@@ -369,16 +369,6 @@
 <context>
     <name>GearsToBuyList</name>
     <message>
-        <location filename="../gears_to_buy_list.cpp" line="8"/>
-        <source>%1T をもう1枚</source>
-        <translation>a second %1T</translation>
-    </message>
-    <message>
-        <location filename="../gears_to_buy_list.cpp" line="9"/>
-        <source>%1T</source>
-        <translation>%1T</translation>
-    </message>
-    <message>
         <location filename="../gears_to_buy_list.cpp" line="16"/>
         <source>買うとよい歯車</source>
         <translation>Gears to buy</translation>
@@ -550,31 +540,6 @@
 <context>
     <name>TrainView</name>
     <message>
-        <location filename="../train_view.cpp" line="34"/>
-        <source>歯車列がスタッドと親ねじの距離に届かない</source>
-        <translation>the train does not reach from the stud to the lead screw</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="36"/>
-        <source>かみ合いの一方がもう一方の軸を越える</source>
-        <translation>one mesh reaches past the other shaft</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="38"/>
-        <source>中間軸がバンジョーの溝の外に出る</source>
-        <translation>the intermediate stud lies outside the banjo slot</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="40"/>
-        <source>k の歯先がスタッドに当たる</source>
-        <translation>k&apos;s tips run into the stud</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="42"/>
-        <source>m の歯先が親ねじに当たる</source>
-        <translation>m&apos;s tips run into the lead screw</translation>
-    </message>
-    <message>
         <location filename="../train_view.cpp" line="60"/>
         <source>この行の歯車列</source>
         <translation>This row&apos;s trains</translation>
@@ -608,16 +573,6 @@
         <location filename="../train_view.cpp" line="137"/>
         <source>歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は %5°(親ねじからスタッドへの線から)。</source>
         <translation>Gears: %1. The intermediate stud %2 %3 from the lead screw, %4 %3 from the stud. The banjo at %5° (from the line from the lead screw to the stud).</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="145"/>
-        <source>この旋盤には掛かりません: %1。</source>
-        <translation>Does not fit on this lathe: %1.</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="145"/>
-        <source>、</source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

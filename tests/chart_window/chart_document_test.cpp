@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -65,22 +66,22 @@ TEST(ChartDocument, WritesTheRunnersDataBytes) {
         SCOPED_TRACE(std::string(name));
         const std::string expected = runnerChart("C.UTF-8", name);
         ASSERT_FALSE(expected.empty());
-        EXPECT_TRUE(chartDocument(chart, "", format) == expected);
+        EXPECT_TRUE(chartDocument(chart, "", format, output::Language::English) == expected);
     }
 }
 
 // The pages speak the locale's language, the window's and the runner's alike.
 TEST(ChartDocument, PrintsTheRunnersPagesInTheLocalesLanguage) {
     const chart::Chart chart = gearboxChart();
-    for (const char* locale : {"ja_JP.UTF-8", "C.UTF-8"}) {
+    for (const auto& [locale, language] : {std::pair{"ja_JP.UTF-8", output::Language::Japanese},
+                                           std::pair{"C.UTF-8", output::Language::English}}) {
         SCOPED_TRACE(locale);
-        ASSERT_EQ(setenv("LC_ALL", locale, 1), 0);
         // The window heads its pages with the lathe's name.
         const std::string pdf = runnerChart(locale, "pdf", "--title '換え歯車表 — 例'");
         ASSERT_TRUE(pdf.starts_with("%PDF"));
-        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf)) ==
-                    undated(pdf));
-        EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg)) ==
+        EXPECT_TRUE(undated(chartDocument(chart, "換え歯車表 — 例", output::Format::Pdf,
+                                          language)) == undated(pdf));
+        EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg, language)) ==
                     unnumbered(runnerChart(locale, "svg")));
     }
 }

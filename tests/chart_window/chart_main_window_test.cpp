@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,9 +25,16 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/gears_to_buy_list.h"
 #include "chart_window/train_picture.h"
-#include "output/language.h"
+#include "phrases/language.h"
 
 namespace {
+
+// The language the test's locale names, as the window's main would decide it: the test runs
+// under a Japanese and an English locale.
+output::Language language() {
+    return phrases::languageOfEnvironment(
+        [](const char* name) -> const char* { return std::getenv(name); });
+}
 
 QString example(const QString& name) {
     return QStringLiteral(CHANGEGEAR_EXAMPLES "/%1.lathe").arg(name);
@@ -126,7 +134,7 @@ private slots:
     }
 
     void init() {
-        m_window = new ChartMainWindow;
+        m_window = new ChartMainWindow(language());
         m_window->show();
     }
 
@@ -209,9 +217,8 @@ private slots:
             model
                 ->headerData(ChartTableModel::column("lead_error"), Qt::Horizontal, Qt::DisplayRole)
                 .toString(),
-            output::languageFromEnvironment() == output::Language::Japanese
-                ? QStringLiteral("50.8 mm での誤差")
-                : QStringLiteral("Error over 50.8 mm"));
+            language() == output::Language::Japanese ? QStringLiteral("50.8 mm での誤差")
+                                                     : QStringLiteral("Error over 50.8 mm"));
         const std::shared_ptr<const chart::Chart> shown = model->chart();
         typeInto(QStringLiteral("over"), QStringLiteral("0"));
         QVERIFY(!field(QStringLiteral("over"))->error().isEmpty());
@@ -256,7 +263,7 @@ private slots:
             QStringLiteral("# The change gears on hand.\ngears=20, 25, 30x2, 127\n")));
         QVERIFY(content.contains(QStringLiteral("name=旋盤 A\n")));
 
-        ChartMainWindow reopened;
+        ChartMainWindow reopened(language());
         QVERIFY(reopened.openFile(path));
         QCOMPARE(reopened.findChild<FieldEdit*>(QStringLiteral("gears"))->text(),
                  QStringLiteral("20, 25, 30x2, 127"));

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "chart_window/open_lathe.h"
 #include "chart_window/window_language.h"
 #include "output/language.h"
+#include "phrases/language.h"
 #include "tests/support/drop_root.h"
 
 namespace {
@@ -38,8 +40,15 @@ constexpr char kTheirs[] = "# Our lathe, as the other program left it.\n"
                            "gears=20, 30, 40, 60\n"
                            "spindle_gears=20\n";
 
+// The language the test's locale names, as the window's main decides it: the test runs under a
+// Japanese and an English locale.
+output::Language language() {
+    return phrases::languageOfEnvironment(
+        [](const char* name) -> const char* { return std::getenv(name); });
+}
+
 bool japanese() {
-    return output::languageFromEnvironment() == output::Language::Japanese;
+    return language() == output::Language::Japanese;
 }
 
 QByteArray contentOf(const QString& path) {
@@ -94,7 +103,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         QVERIFY(window.saveTo(path));
         QCOMPARE(QFileInfo(path).lastModified(), longAgo);
@@ -120,7 +129,7 @@ private slots:
         QFETCH(QString, nameShown);
         QFETCH(bool, stillModified);
         const QString path = newFile();
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
         writeOver(path, kTheirs);
@@ -153,7 +162,7 @@ private slots:
 
     void withoutEditsAChangeOnDiskIsTakenIn() {
         const QString path = newFile();
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         writeOver(path, kTheirs);
         QTRY_COMPARE(window.findChild<FieldEdit*>(QStringLiteral("name"))->text(),
@@ -166,8 +175,8 @@ private slots:
 
     void theSecondOfTwoWindowsOnOneFileAsks() {
         const QString path = newFile();
-        ChartMainWindow first;
-        ChartMainWindow second;
+        ChartMainWindow first{output::Language::Japanese};
+        ChartMainWindow second{output::Language::Japanese};
         QVERIFY(first.openFile(path));
         QVERIFY(second.openFile(path));
         lathe(second).setFieldText(lathe::LatheField::Name, "Second");
@@ -189,7 +198,7 @@ private slots:
 
     void aReadOnlyFileIsNotReplacedAndSaveAsIsOffered() {
         const QString path = newFile();
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QVERIFY(window.openFile(path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
@@ -216,7 +225,7 @@ private slots:
     void aFifoIsRefusedAtOnce() {
         const QString path = m_files.filePath(QStringLiteral("pipe.lathe"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        ChartMainWindow window;
+        ChartMainWindow window{output::Language::Japanese};
         QString shown;
         QTimer::singleShot(0, [&shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -238,7 +247,7 @@ int main(int argc, char* argv[]) {
     // Root may write any file, so the read-only file would be replaced: run as a user who is not.
     test::dropRootPrivileges();
     QApplication application(argc, argv);
-    installChartWindowTranslation();
+    installChartWindowTranslation(language());
     SaveConflictTest test;
     return QTest::qExec(&test, argc, argv);
 }

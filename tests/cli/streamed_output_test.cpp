@@ -44,7 +44,7 @@ int run(const std::vector<std::string_view>& args, ClosingOutput& output, std::s
     std::istringstream in;
     std::ostream out(&output);
     std::ostringstream err;
-    const int status = cli::runMain(args, in, out, err);
+    const int status = cli::runMain(args, in, out, err, output::Language::English);
     errors = err.str();
     return status;
 }

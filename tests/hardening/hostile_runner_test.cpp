@@ -30,7 +30,7 @@ Outcome runRunner(const std::vector<std::string>& args, const std::string& input
     std::ostringstream out;
     std::ostringstream err;
     Outcome outcome;
-    outcome.exit = runMain(views, standardInput, out, err);
+    outcome.exit = runMain(views, standardInput, out, err, output::Language::English);
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;

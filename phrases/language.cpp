@@ -1,21 +1,20 @@
-#include "output/language.h"
+#include "phrases/language.h"
 
 #include <array>
-#include <cstdlib>
 
-namespace output {
+namespace phrases {
 
 Language languageOfLocale(std::string_view locale) {
     return locale.substr(0, locale.find_first_of("_.@")) == "ja" ? Language::Japanese
                                                                  : Language::English;
 }
 
-Language languageFromEnvironment() {
+Language languageOfEnvironment(const char* (*variable)(const char* name)) {
     // The order in which the C library itself looks for the language of messages.
-    for (const char* variable : std::array{"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value)
+    for (const char* name : std::array{"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = variable(name); value && *value)
             return languageOfLocale(value);
     return Language::English;
 }
 
-} // namespace output
+} // namespace phrases
