@@ -67,11 +67,11 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     const QSignalBlocker quiet(m_trains);
     m_trains->clear();
     for (const chart::ChartTrain& train : shown.trains) {
-        QString line =
-            tr("%1 — 設定 %2、切れるピッチ %3、誤差 %4")
-                .arg(gearsText(*m_chart, shown, train), cell("setting", *m_chart, shown, &train),
-                     cell("pitch_cut", *m_chart, shown, &train),
-                     cell("error", *m_chart, shown, &train));
+        QString line = tr("%1 — 設定 %2、切れるピッチ %3、誤差 %4")
+                           .arg(gearsText(*m_chart, shown, train, m_language),
+                                cell("setting", *m_chart, shown, &train, m_language),
+                                cell("pitch_cut", *m_chart, shown, &train, m_language),
+                                cell("error", *m_chart, shown, &train, m_language));
         if (chart::misfits(train))
             line += tr("(掛からない)");
         m_trains->addItem(line);

@@ -24,12 +24,12 @@
         <translation>JSON data (*.json)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="64"/>
+        <location filename="../chart_export.cpp" line="65"/>
         <source>表のエクスポート</source>
         <translation>Export Chart</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="76"/>
+        <location filename="../chart_export.cpp" line="77"/>
         <source>表を書き出せませんでした。
 %1</source>
         <translation>The chart could not be written.
@@ -255,24 +255,16 @@
 <context>
     <name>ChartPrinter</name>
     <message>
-        <location filename="../chart_printer.cpp" line="68"/>
+        <location filename="../chart_printer.cpp" line="70"/>
         <source>表の印刷</source>
         <translation>Print Chart</translation>
     </message>
     <message>
-        <location filename="../chart_printer.cpp" line="78"/>
+        <location filename="../chart_printer.cpp" line="80"/>
         <source>印刷できませんでした。
 %1</source>
         <translation>The chart could not be printed.
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>ChartTableModel</name>
-    <message>
-        <location filename="../series_heading.cpp" line="11"/>
-        <source>自分のピッチ</source>
-        <translation>Your pitches</translation>
     </message>
 </context>
 <context>
@@ -369,12 +361,12 @@
 <context>
     <name>GearsToBuyList</name>
     <message>
-        <location filename="../gears_to_buy_list.cpp" line="16"/>
+        <location filename="../gears_to_buy_list.cpp" line="26"/>
         <source>買うとよい歯車</source>
         <translation>Gears to buy</translation>
     </message>
     <message numerus="yes">
-        <location filename="../gears_to_buy_list.cpp" line="32"/>
+        <location filename="../gears_to_buy_list.cpp" line="42"/>
         <source>%1 — %n 行</source>
         <translation>
             <numerusform>%1 — %n row</numerusform>
@@ -382,7 +374,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../gears_to_buy_list.cpp" line="34"/>
+        <location filename="../gears_to_buy_list.cpp" line="45"/>
         <source>%1 と %2 — %n 行</source>
         <translation>
             <numerusform>%1 and %2 — %n row</numerusform>
@@ -540,37 +532,37 @@
 <context>
     <name>TrainView</name>
     <message>
-        <location filename="../train_view.cpp" line="60"/>
+        <location filename="../train_view.cpp" line="46"/>
         <source>この行の歯車列</source>
         <translation>This row&apos;s trains</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="61"/>
+        <location filename="../train_view.cpp" line="47"/>
         <source>この行の歯車列(&amp;H)</source>
         <translation>This row&apos;s trains (&amp;H)</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="85"/>
+        <location filename="../train_view.cpp" line="70"/>
         <source>%1 — 設定 %2、切れるピッチ %3、誤差 %4</source>
         <translation>%1 — setting %2, pitch cut %3, error %4</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="90"/>
+        <location filename="../train_view.cpp" line="76"/>
         <source>(掛からない)</source>
         <translation> (does not fit)</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="105"/>
+        <location filename="../train_view.cpp" line="91"/>
         <source>表の行を選ぶと、その歯車列をここに描きます。</source>
         <translation>Choose a row of the table to draw its train here.</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="115"/>
+        <location filename="../train_view.cpp" line="101"/>
         <source>歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの距離)がないので、図は描けません。</source>
         <translation>Gears: %1. The lathe&apos;s geometry (module or diametral pitch, and the stud&apos;s distance from the lead screw) is not given, so the train cannot be drawn.</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="137"/>
+        <location filename="../train_view.cpp" line="115"/>
         <source>歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は %5°(親ねじからスタッドへの線から)。</source>
         <translation>Gears: %1. The intermediate stud %2 %3 from the lead screw, %4 %3 from the stud. The banjo at %5° (from the line from the lead screw to the stud).</translation>
     </message>
