@@ -32,6 +32,9 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("%1 (*.lathe);;%2 (*)");
 
+// How long a notice of the file's own (read again, changed elsewhere) stays over the row count.
+constexpr int kNoticeMilliseconds = 10000;
+
 QString fileFilter() {
     return kFileFilter.arg(ChartMainWindow::tr("旋盤ファイル"),
                            ChartMainWindow::tr("すべてのファイル"));
@@ -179,6 +182,7 @@ bool ChartMainWindow::openFile(const QString& path) {
         return false;
     }
     rememberFile(path);
+    statusBar()->clearMessage();
     return true;
 }
 
@@ -207,6 +211,7 @@ bool ChartMainWindow::saveTo(const QString& path) {
         return false;
     }
     rememberFile(path);
+    statusBar()->clearMessage();
     m_message->setText(tr("%1 に保存しました。").arg(QFileInfo(path).fileName()));
     return true;
 }
@@ -249,20 +254,28 @@ void ChartMainWindow::reload() {
         QMessageBox::warning(this, windowTitle(), reloaded.error());
         return;
     }
-    m_message->setText(tr("%1 を読み込みました。").arg(QFileInfo(m_lathe->path()).fileName()));
+    // Over the row count, which the new chart would otherwise write over at once.
+    statusBar()->showMessage(tr("%1 を読み込みました。").arg(QFileInfo(m_lathe->path()).fileName()),
+                             kNoticeMilliseconds);
 }
 
 void ChartMainWindow::showChangeElsewhere(bool reloaded) {
     const QString name = QFileInfo(m_lathe->path()).fileName();
-    m_message->setText(
-        reloaded ? tr("%1 が別のプログラムで書き換えられたので、読み直しました。").arg(name)
-                 : tr("%1 が別のプログラムで書き換えられました。この画面の変更は残っています。"
-                      "保存するときにどちらを取るか尋ねます。")
-                       .arg(name));
+    // The warning about unsaved edits stays until they are saved or dropped.
+    if (reloaded)
+        statusBar()->showMessage(
+            tr("%1 が別のプログラムで書き換えられたので、読み直しました。").arg(name),
+            kNoticeMilliseconds);
+    else
+        statusBar()->showMessage(
+            tr("%1 が別のプログラムで書き換えられました。この画面の変更は残っています。"
+               "保存するときにどちらを取るか尋ねます。")
+                .arg(name));
 }
 
 void ChartMainWindow::newLathe() {
     m_lathe->startNew();
+    statusBar()->clearMessage();
 }
 
 void ChartMainWindow::closeEvent(QCloseEvent* event) {

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -77,9 +77,8 @@ private:
 
     static OpenLathe& lathe(ChartMainWindow& window) { return *window.findChild<OpenLathe*>(); }
 
-    static QString status(ChartMainWindow& window) {
-        return window.findChild<QLabel*>(QStringLiteral("statusMessage"))->text();
-    }
+    // The notice over the status bar's row count.
+    static QString status(ChartMainWindow& window) { return window.statusBar()->currentMessage(); }
 
     static void closeQuietly(ChartMainWindow& window) {
         window.computer().waitForWorkers();
