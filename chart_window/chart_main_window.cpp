@@ -206,7 +206,7 @@ bool ChartMainWindow::saveTo(const QString& path) {
     if (const result::Expected<void, SaveFailure> saved = m_lathe->saveAs(path); !saved) {
         m_message->setText(saved.error().reason);
         if (saved.error().readOnly)
-            return offerSaveAs(saved.error().reason);
+            return offerSaveAs(path, saved.error().reason);
         QMessageBox::warning(this, windowTitle(), saved.error().reason);
         return false;
     }
@@ -237,11 +237,11 @@ ChartMainWindow::ChangeOnDisk ChartMainWindow::askAboutChangeOnDisk() {
     }
 }
 
-bool ChartMainWindow::offerSaveAs(const QString& reason) {
-    QMessageBox ask(QMessageBox::Warning, windowTitle(),
-                    tr("%1 は読み取り専用です。別の名前で保存しますか?")
-                        .arg(QFileInfo(m_lathe->path()).fileName()),
-                    QMessageBox::Save | QMessageBox::Cancel, this);
+bool ChartMainWindow::offerSaveAs(const QString& path, const QString& reason) {
+    QMessageBox ask(
+        QMessageBox::Warning, windowTitle(),
+        tr("%1 は読み取り専用です。別の名前で保存しますか?").arg(QFileInfo(path).fileName()),
+        QMessageBox::Save | QMessageBox::Cancel, this);
     ask.setObjectName(QStringLiteral("readOnly"));
     ask.setInformativeText(reason);
     ask.button(QMessageBox::Save)->setText(tr("名前を付けて保存(&A)..."));

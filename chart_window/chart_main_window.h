@@ -58,8 +58,9 @@ private:
     enum class ChangeOnDisk { Overwrite, Reload, Cancel };
     // Asks what to do with a file another program wrote since it was read here.
     ChangeOnDisk askAboutChangeOnDisk();
-    // Says why the file cannot be written and offers Save As; true when saved under a new name.
-    bool offerSaveAs(const QString& reason);
+    // Says why the file at `path` cannot be written and offers Save As; true when saved under a
+    // new name.
+    bool offerSaveAs(const QString& path, const QString& reason);
     // Takes the file's content on disk, dropping the edits made here.
     void reload();
     void showChangeElsewhere(bool reloaded);
