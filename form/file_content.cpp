@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "form/descriptor.h"
 #include "form/quoted.h"
 
 namespace form {
@@ -41,22 +42,6 @@ std::optional<ReadFailure> refusal(const struct stat& status) {
 ReadFailure systemFailure() {
     return {Kind::System, errno};
 }
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Everything `fd` gives up to its end; refused past kMostBytes, as a file that grew since its
 // status was taken may be. The string is sized to `expectedSize` first, so that a file read as its

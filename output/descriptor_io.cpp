@@ -6,11 +6,6 @@
 
 namespace output {
 
-Descriptor::~Descriptor() {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-}
-
 bool writeAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = ::write(descriptor, contents.data(), contents.size());
