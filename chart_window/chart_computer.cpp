@@ -25,8 +25,9 @@ void ChartComputer::compute(const chart::ChartRequest& request) {
         emit chartFailed(QString::fromStdString(quick.error()));
         return;
     }
-    emit chartMade(std::make_shared<const chart::Chart>(std::move(*quick)), false);
-    startWhole(request);
+    emit chartMade(std::make_shared<const chart::Chart>(std::move(*quick)), !m_pairSearch);
+    if (m_pairSearch)
+        startWhole(request);
 }
 
 void ChartComputer::cancel() {

@@ -22,6 +22,9 @@ public:
     ~ChartComputer() override;
 
     void compute(const chart::ChartRequest& request);
+    // Whether the whole chart holds the pairs of new gears (on at first); off, the chart made at
+    // once is the whole one, as where the pairs are not what a test looks at.
+    void setPairSearch(bool on) { m_pairSearch = on; }
     // Stops the whole chart's work; the quick chart stays.
     void cancel();
     bool isBusy() const { return m_busy; }
@@ -43,4 +46,5 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     std::vector<QThread*> m_workers;
     bool m_busy = false;
+    bool m_pairSearch = true;
 };

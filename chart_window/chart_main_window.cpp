@@ -1,5 +1,7 @@
 #include "chart_window/chart_main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -9,9 +11,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "chart_window/chart_computer.h"
@@ -21,16 +25,23 @@
 #include "chart_window/chart_table_view.h"
 #include "chart_window/gears_to_buy_list.h"
 #include "chart_window/lathe_editor.h"
+#include "chart_window/lathe_fault_text.h"
 #include "chart_window/open_lathe.h"
 #include "chart_window/recent_files.h"
 #include "chart_window/thread_choice.h"
 #include "chart_window/threads_panel.h"
 #include "chart_window/train_view.h"
+#include "chart_window/window_placement.h"
 #include "ui_common/app_fonts.h"
 
 namespace {
 
 const QString kFileFilter = QStringLiteral("%1 (*.lathe);;%2 (*)");
+
+// The size the window opens at where the screen has room, and the width below which the train
+// goes under the table.
+constexpr QSize kWantedSize(1500, 900);
+constexpr int kSideBySideWidth = 1200;
 
 // How long a notice of the file's own (read again, changed elsewhere) stays over the row count.
 constexpr int kNoticeMilliseconds = 10000;
@@ -60,28 +71,48 @@ ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
     setFont(proportionalFont(13));
     // Made in the order the tab key visits them: the lathe, the threads, the table, the gears to
     // buy, the train.
-    QWidget* editors = buildEditors();
+    QScrollArea* editors = buildEditors();
     m_table = new ChartTableView(*m_model, this);
     m_gearsToBuy = new GearsToBuyList(language, this);
+    m_train = new TrainView(language, this);
+    const QSize size = openingSize(kWantedSize, screen()->availableGeometry());
+    // Where the width does not hold the lathe, the table and the train side by side, the train
+    // goes under the table, which keeps the width for its figures.
+    const bool sideBySide = size.width() >= kSideBySideWidth;
+    m_layout = sideBySide ? QStringLiteral("sideBySide") : QStringLiteral("stacked");
     auto* middle = new QSplitter(Qt::Vertical, this);
     middle->addWidget(labelled(tr("ねじの表(&V)"), m_table, middle));
     middle->addWidget(labelled(tr("買うとよい歯車(&Z)"), m_gearsToBuy, middle));
     middle->setStretchFactor(0, 4);
     middle->setStretchFactor(1, 1);
-    m_train = new TrainView(language, this);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(editors);
     split->addWidget(middle);
-    split->addWidget(m_train);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 3);
-    split->setStretchFactor(2, 2);
+    if (sideBySide) {
+        split->addWidget(m_train);
+        split->setStretchFactor(2, 2);
+    } else {
+        middle->addWidget(m_train);
+        middle->setStretchFactor(2, 2);
+    }
     setCentralWidget(split);
     buildMenus();
     buildStatusBar();
-    resize(1500, 900);
-    // The table gets the room its columns want; the drawing keeps the page's shape beside it.
-    split->setSizes({split->widget(0)->minimumWidth(), 760, 420});
+    resize(size);
+    // The lathe panel as wide as its fields want, up to a quarter of the window, and scrolled
+    // rather than wider; the table gets the room its columns want, the drawing keeps the page's
+    // shape beside it.
+    const int panel =
+        std::min(editors->widget()->sizeHint().width() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * editors->frameWidth(),
+                 size.width() / 4);
+    const int rest = size.width() - panel;
+    split->setSizes(sideBySide ? QList<int>{panel, rest * 64 / 100, rest * 36 / 100}
+                               : QList<int>{panel, rest});
+    m_splitters = {split, middle};
+    restoreSplitters(m_layout, m_splitters);
 
     connect(m_lathe, &OpenLathe::latheChanged, this, &ChartMainWindow::refresh);
     connect(m_lathe, &OpenLathe::stateChanged, this, &ChartMainWindow::showState);
@@ -106,7 +137,7 @@ ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
 
 ChartMainWindow::~ChartMainWindow() = default;
 
-QWidget* ChartMainWindow::buildEditors() {
+QScrollArea* ChartMainWindow::buildEditors() {
     auto* editors = new QWidget(this);
     auto* layout = new QVBoxLayout(editors);
     auto* latheTitle = new QLabel(tr("<b>旋盤</b>"), editors);
@@ -118,8 +149,6 @@ QWidget* ChartMainWindow::buildEditors() {
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(editors);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(editors->sizeHint().width() + 24);
     return scroll;
 }
 
@@ -279,10 +308,12 @@ void ChartMainWindow::newLathe() {
 }
 
 void ChartMainWindow::closeEvent(QCloseEvent* event) {
-    if (settleChanges())
-        event->accept();
-    else
+    if (!settleChanges()) {
         event->ignore();
+        return;
+    }
+    savePlacement(*this, m_layout, m_splitters);
+    event->accept();
 }
 
 void ChartMainWindow::refresh() {
@@ -331,9 +362,8 @@ void ChartMainWindow::showSelectedRow() {
 void ChartMainWindow::showState() {
     setWindowTitle(tr("換え歯車表 — %1[*]").arg(m_lathe->displayName()));
     setWindowModified(m_lathe->isModified());
-    if (const std::optional<lathe::FieldError>& error = m_lathe->error())
-        m_message->setText(tr("読めない値: %1(表は最後に読めた旋盤のまま)")
-                               .arg(QString::fromStdString(form::describe(error->error))));
+    if (const std::optional<lathe::FieldFault>& fault = m_lathe->fault())
+        m_message->setText(tr("%1(表は最後に読めた旋盤のまま)").arg(latheFaultText(*fault)));
 }
 
 void ChartMainWindow::showRecentFiles() {

@@ -16,6 +16,8 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class ThreadsPanel;
 class TrainView;
 
@@ -44,7 +46,7 @@ protected:
 private:
     void buildMenus();
     void buildStatusBar();
-    QWidget* buildEditors();
+    QScrollArea* buildEditors();
     void refresh();
     void showChart(std::shared_ptr<const chart::Chart> chart, bool whole);
     void stopPairSearch();
@@ -82,4 +84,7 @@ private:
     // The lathe of the request being made, and of the chart shown.
     std::shared_ptr<const lathe::Lathe> m_requestedLathe;
     std::shared_ptr<const lathe::Lathe> m_shownLathe;
+    // The train beside the table or under it, and the splitters whose positions are kept.
+    QString m_layout;
+    QList<QSplitter*> m_splitters;
 };

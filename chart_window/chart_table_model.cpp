@@ -9,7 +9,9 @@
 #include <QColor>
 #include <QFont>
 
+#include "chart/target.h"
 #include "chart_window/series_heading.h"
+#include "phrases/phrase_book.h"
 
 std::span<const chart::ChartColumn* const> ChartTableModel::columns() {
     // Found once: the model is asked for cells often.
@@ -88,8 +90,8 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return rowText(row, index.column());
     case Qt::ToolTipRole:
-        // The notes may run past their column.
-        return index.column() == columnCount() - 1 ? rowText(row, index.column()) : QVariant();
+        // Any cell may be cut, by the user's width or the span's: the whole text on hover.
+        return rowText(row, index.column());
     case Qt::TextAlignmentRole:
         return columns()[static_cast<std::size_t>(index.column())]->rightAligned
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -105,9 +107,36 @@ QVariant ChartTableModel::rowText(const chart::ChartRow& row, int column) const 
     const chart::ChartColumn& shown = *columns()[static_cast<std::size_t>(column)];
     const chart::ChartTrain* train = row.best ? &row.trains[*row.best] : nullptr;
     if (shown.reads == chart::Reads::Train && !train)
-        return {};
+        return withoutTrain(row, column);
     return QString::fromStdString(
         shown.text({*m_chart, row, train, chart::Surface::Window, m_language}));
+}
+
+int ChartTableModel::firstGearColumn() {
+    return column("spindle");
+}
+
+int ChartTableModel::gearColumnCount() {
+    return column("lead_screw_gear") - firstGearColumn() + 1;
+}
+
+QVariant ChartTableModel::withoutTrain(const chart::ChartRow& row, int column) const {
+    const bool asItStands = row.status == chart::RowStatus::NoChange && row.settingAsItStands;
+    if (asItStands && column == ChartTableModel::column("setting"))
+        return QString::fromStdString(chart::shortestText(*row.settingAsItStands));
+    if (column != firstGearColumn())
+        return {};
+    if (asItStands)
+        return QString::fromStdString(phrases::text(m_language, phrases::Phrase::CellAsItStands));
+    // Why there is no train, in the note's whole sentence.
+    switch (row.status) {
+    case chart::RowStatus::Nothing:
+        return QString::fromStdString(phrases::text(m_language, phrases::Phrase::NoteNoTrain));
+    case chart::RowStatus::NoSpindleGear:
+        return QString::fromStdString(phrases::text(m_language, phrases::Phrase::NoteNotRun));
+    default:
+        return rowText(row, columnCount() - 1);
+    }
 }
 
 QVariant ChartTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

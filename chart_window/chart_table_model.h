@@ -25,6 +25,10 @@ public:
     static std::span<const chart::ChartColumn* const> columns();
     // The index of the column named `key`.
     static int column(std::string_view key);
+    // The columns of a train's gears, S m k q, next to each other: a row without a train says
+    // there, in the first, that it cuts as it stands or why it has none.
+    static int firstGearColumn();
+    static int gearColumnCount();
 
     // The series' headings and the notes in `language`.
     explicit ChartTableModel(output::Language language, QObject* parent = nullptr);
@@ -48,6 +52,7 @@ public:
 
 private:
     QVariant rowText(const chart::ChartRow& row, int column) const;
+    QVariant withoutTrain(const chart::ChartRow& row, int column) const;
 
     // A line is a series' title (the series of the chart row after it) or a chart row.
     struct Line {

@@ -25,38 +25,54 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
-    // The series' title lines run across the table.
+    // The series' title lines run across the table; a row without a train says in one cell
+    // over its gears' columns that it cuts as it stands, or why it has none.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
         clearSpans();
-        for (int line = 0; line < m_model.rowCount(); ++line)
-            if (!m_model.chartRow(line))
+        for (int line = 0; line < m_model.rowCount(); ++line) {
+            const std::optional<std::size_t> row = m_model.chartRow(line);
+            if (!row)
                 setSpan(line, 0, 1, m_model.columnCount());
+            else if (!m_model.chart()->rows[*row].best)
+                setSpan(line, ChartTableModel::firstGearColumn(), 1,
+                        ChartTableModel::gearColumnCount());
+        }
         // A column the chart has not (a mm lathe's TPI) is hidden, as the chart's text leaves it.
         if (m_model.chart())
             for (int column = 0; column < m_model.columnCount(); ++column)
                 setColumnHidden(
                     column, !ChartTableModel::columns()[static_cast<std::size_t>(column)]->shown(
                                 *m_model.chart()));
-        // Columns fit the figures of the chart's unit (an inch lathe's run longer); the user's
-        // widths stay while the unit does.
-        if (m_model.chart() && m_model.chart()->unit != m_fittedUnit) {
-            m_fittedUnit = m_model.chart()->unit;
-            // The designation's column is as wide as a long designation, not as a series' title.
-            setColumnWidth(0,
-                           fontMetrics().horizontalAdvance(QStringLiteral("1 1/8-12 UNF ")) + 16);
-            // The notes' column, the last, takes the rest of the width.
-            for (int column = 1; column < m_model.columnCount() - 1; ++column)
-                setColumnWidth(column, widestText(column));
-        }
+        fitColumns();
     });
 }
 
+void ChartTableView::fitColumns() {
+    if (!m_model.chart())
+        return;
+    // A new unit's figures start afresh (an inch lathe's run longer); else a column only
+    // widens, so that no figure is cut and the user's wider columns stay.
+    const bool afresh = m_model.chart()->unit != m_fittedUnit;
+    m_fittedUnit = m_model.chart()->unit;
+    // The notes' column, the last, takes the rest of the width.
+    for (int column = 0; column < m_model.columnCount() - 1; ++column) {
+        const int widest = widestText(column);
+        if (afresh || columnWidth(column) < widest)
+            setColumnWidth(column, widest);
+    }
+}
+
 // Every row's text, not only the rows on screen as resizeColumnToContents measures: a
-// setting such as 0.75 may first show far down the chart.
+// setting such as 0.75 may first show far down the chart. A cell spanning columns (a series'
+// title, a row's words over its gears) does not count.
 int ChartTableView::widestText(int column) const {
     int widest = horizontalHeader()->sectionSizeHint(column);
+    const int firstGear = ChartTableModel::firstGearColumn();
+    const bool gear =
+        column >= firstGear && column < firstGear + ChartTableModel::gearColumnCount();
     for (int line = 0; line < m_model.rowCount(); ++line)
-        if (m_model.chartRow(line))
+        if (const std::optional<std::size_t> row = m_model.chartRow(line);
+            row && (!gear || m_model.chart()->rows[*row].best))
             widest = std::max(widest, fontMetrics().horizontalAdvance(
                                           m_model.index(line, column).data().toString()));
     return widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;

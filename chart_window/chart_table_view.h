@@ -31,6 +31,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Makes each column but the notes as wide as its widest cell.
+    void fitColumns();
     int widestText(int column) const;
 
     ChartTableModel& m_model;

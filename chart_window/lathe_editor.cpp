@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "chart_window/field_edit.h"
+#include "chart_window/lathe_fault_text.h"
 #include "chart_window/open_lathe.h"
 
 namespace {
@@ -21,42 +22,36 @@ const QString kFromChangeGears = QString::fromUtf8(lathe::kFromChangeGears);
 LatheEditor::LatheEditor(OpenLathe& lathe, QWidget* parent)
     : QWidget(parent), m_lathe(lathe), m_unit(new QComboBox(this)),
       m_spindleFromChangeGears(new QCheckBox(tr("換え歯車から(&C)"), this)),
-      m_fixedGear(new QCheckBox(tr("親ねじ側の歯車は機械のもの(&X)"), this)),
+      m_fixedGear(new QCheckBox(fieldLabel(LatheField::FixedGear), this)),
       m_form(new QFormLayout(this)) {
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    addField(LatheField::Name, tr("名前(&N)"), QStringLiteral("name"), QString());
+    // A narrow panel puts a long label over its field rather than widen.
+    m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    addField(LatheField::Name, QStringLiteral("name"), QString());
     m_unit->setObjectName(QStringLiteral("unit"));
     for (const LengthUnit unit : {LengthUnit::Millimetre, LengthUnit::Inch})
         m_unit->addItem(QString::fromUtf8(lathe::unitName(unit)));
-    auto* unitLabel = new QLabel(tr("単位(&U)"), this);
+    auto* unitLabel = new QLabel(fieldLabel(LatheField::Unit), this);
     unitLabel->setBuddy(m_unit);
     m_form->addRow(unitLabel, m_unit);
-    addField(LatheField::ExistingPair, tr("既存の歯車対(&P)"), QStringLiteral("existingPair"),
-             QStringLiteral("40, 80"));
-    addField(LatheField::Gears, tr("手持ちの換え歯車(&G)"), QStringLiteral("gears"),
-             QStringLiteral("20, 25x2, 30"));
-    addField(LatheField::LeadScrew, tr("親ねじ(&L)"), QStringLiteral("leadScrew"),
-             QStringLiteral("8tpi, 1.5mm"));
-    addField(LatheField::Gearbox, tr("ギアボックスの設定(&B)"), QStringLiteral("gearbox"),
-             QStringLiteral("0.5mm, 0.75mm, 1mm"));
-    FieldEdit* spindle = addField(LatheField::SpindleGears, tr("スピンドル側の歯車(&I)"),
-                                  QStringLiteral("spindleGears"), QStringLiteral("40, 30"));
+    addField(LatheField::ExistingPair, QStringLiteral("existingPair"), QStringLiteral("40, 80"));
+    addField(LatheField::Gears, QStringLiteral("gears"), QStringLiteral("20, 25x2, 30"));
+    addField(LatheField::LeadScrew, QStringLiteral("leadScrew"), QStringLiteral("8tpi, 1.5mm"));
+    addField(LatheField::Gearbox, QStringLiteral("gearbox"), QStringLiteral("0.5mm, 0.75mm, 1mm"));
+    FieldEdit* spindle = addField(LatheField::SpindleGears, QStringLiteral("spindleGears"),
+                                  QStringLiteral("40, 30"));
     m_spindleFromChangeGears->setObjectName(QStringLiteral("spindleFromChangeGears"));
     m_form->addRow(QString(), m_spindleFromChangeGears);
     m_fixedGear->setObjectName(QStringLiteral("fixedGear"));
     m_form->addRow(QString(), m_fixedGear);
-    addField(LatheField::Module, tr("モジュール(&M)"), QStringLiteral("module"), QString());
-    addField(LatheField::DiametralPitch, tr("ダイヤメトラルピッチ(&D)"),
-             QStringLiteral("diametralPitch"), QString());
-    addField(LatheField::StudDistance, tr("スタッドと親ねじの距離(&S)"),
-             QStringLiteral("studDistance"), QStringLiteral("112, 100..120"));
-    addField(LatheField::BanjoSlot, tr("バンジョーの溝(&J)"), QStringLiteral("banjoSlot"),
-             QStringLiteral("45..95"));
-    addField(LatheField::StudClearance, tr("スタッドの逃げ(&T)"), QStringLiteral("studClearance"),
-             QString());
-    addField(LatheField::LeadScrewClearance, tr("親ねじの逃げ(&R)"),
-             QStringLiteral("leadScrewClearance"), QString());
-    addField(LatheField::Backlash, tr("バックラッシ(&K)"), QStringLiteral("backlash"), QString());
+    addField(LatheField::Module, QStringLiteral("module"), QString());
+    addField(LatheField::DiametralPitch, QStringLiteral("diametralPitch"), QString());
+    addField(LatheField::StudDistance, QStringLiteral("studDistance"),
+             QStringLiteral("112, 100..120"));
+    addField(LatheField::BanjoSlot, QStringLiteral("banjoSlot"), QStringLiteral("45..95"));
+    addField(LatheField::StudClearance, QStringLiteral("studClearance"), QString());
+    addField(LatheField::LeadScrewClearance, QStringLiteral("leadScrewClearance"), QString());
+    addField(LatheField::Backlash, QStringLiteral("backlash"), QString());
 
     connect(m_unit, &QComboBox::activated, this,
             [this] { edit(LatheField::Unit, m_unit->currentText()); });
@@ -73,13 +68,49 @@ LatheEditor::LatheEditor(OpenLathe& lathe, QWidget* parent)
     showError();
 }
 
-FieldEdit* LatheEditor::addField(LatheField field, const QString& label, const QString& name,
+QString LatheEditor::fieldLabel(LatheField field) {
+    switch (field) {
+    case LatheField::Name:
+        return tr("名前(&N)");
+    case LatheField::Unit:
+        return tr("単位(&U)");
+    case LatheField::ExistingPair:
+        return tr("既存の歯車対(&P)");
+    case LatheField::Gears:
+        return tr("手持ちの換え歯車(&G)");
+    case LatheField::LeadScrew:
+        return tr("親ねじ(&L)");
+    case LatheField::Gearbox:
+        return tr("ギアボックスの設定(&B)");
+    case LatheField::SpindleGears:
+        return tr("スピンドル側の歯車(&I)");
+    case LatheField::FixedGear:
+        return tr("親ねじ側の歯車は機械のもの(&X)");
+    case LatheField::Module:
+        return tr("モジュール(&M)");
+    case LatheField::DiametralPitch:
+        return tr("ダイヤメトラルピッチ(&D)");
+    case LatheField::StudDistance:
+        return tr("スタッドと親ねじの距離(&S)");
+    case LatheField::BanjoSlot:
+        return tr("バンジョーの溝(&J)");
+    case LatheField::StudClearance:
+        return tr("スタッドの逃げ(&T)");
+    case LatheField::LeadScrewClearance:
+        return tr("親ねじの逃げ(&R)");
+    case LatheField::Backlash:
+        return tr("バックラッシ(&K)");
+    }
+    return {};
+}
+
+FieldEdit* LatheEditor::addField(LatheField field, const QString& name,
                                  const QString& placeholder) {
     auto* edit = new FieldEdit(name, this);
     edit->lineEdit()->setPlaceholderText(placeholder);
-    auto* fieldLabel = new QLabel(label, this);
-    fieldLabel->setBuddy(edit->lineEdit());
-    m_form->addRow(fieldLabel, edit);
+    auto* label = new QLabel(fieldLabel(field), this);
+    label->setBuddy(edit->lineEdit());
+    m_form->addRow(label, edit);
     m_fields.emplace(field, edit);
     connect(edit, &FieldEdit::textEdited, this,
             [this, field](const QString& text) { this->edit(field, text); });
@@ -110,8 +141,7 @@ void LatheEditor::showDocument() {
 }
 
 void LatheEditor::showError() {
-    const std::optional<lathe::FieldError>& error = m_lathe.error();
+    const std::optional<lathe::FieldFault>& fault = m_lathe.fault();
     for (const auto& [field, edit] : m_fields)
-        edit->setError(error && error->field == field ? QString::fromStdString(error->error.reason)
-                                                      : QString());
+        edit->setError(fault && fault->field == field ? latheFaultText(*fault) : QString());
 }

@@ -19,9 +19,11 @@ class LatheEditor : public QWidget {
 public:
     explicit LatheEditor(OpenLathe& lathe, QWidget* parent = nullptr);
 
+    // The label of `field`, with its access key, in the window's language.
+    static QString fieldLabel(lathe::LatheField field);
+
 private:
-    FieldEdit* addField(lathe::LatheField field, const QString& label, const QString& name,
-                        const QString& placeholder);
+    FieldEdit* addField(lathe::LatheField field, const QString& name, const QString& placeholder);
     void edit(lathe::LatheField field, const QString& text);
     void showDocument();
     void showError();

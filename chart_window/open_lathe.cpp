@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "chart_window/file_messages.h"
+#include "chart_window/lathe_fault_text.h"
 #include "chart_window/path_bytes.h"
 #include "output/replace_file.h"
 
@@ -69,10 +70,9 @@ result::Expected<void, QString> OpenLathe::reload() {
 }
 
 result::Expected<void, SaveFailure> OpenLathe::saveAs(const QString& path) {
-    if (m_error)
-        return result::Unexpected(SaveFailure{
-            tr("保存しません: %1").arg(QString::fromStdString(form::describe(m_error->error))),
-            false});
+    if (m_fault)
+        return result::Unexpected(
+            SaveFailure{tr("保存しません: %1").arg(latheFaultText(*m_fault)), false});
     const std::string content = m_document.content();
     const std::string bytes = pathBytes(path);
     if (const result::Expected<void, output::WriteFailure> written =
@@ -114,10 +114,12 @@ void OpenLathe::reread() {
     result::Expected<lathe::Lathe, lathe::FieldError> read = m_document.lathe();
     if (read) {
         m_error.reset();
+        m_fault.reset();
         m_lathe = std::move(*read);
         emit latheChanged();
     } else {
         m_error = std::move(read).error();
+        m_fault = lathe::faultOf(m_document, *m_error);
     }
     emit stateChanged();
 }

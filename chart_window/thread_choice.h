@@ -18,10 +18,12 @@ struct ThreadChoice {
     bool onlyFitting = false; // holds only for a lathe with a geometry
 };
 
-// A choice of the panel that does not read, and why.
+// A choice of the panel that does not read: the value at fault (for the own pitches, the first
+// one that does not read) and the runner's reason.
 enum class ChoiceField { OwnPitches, Tolerance, Over };
 struct ChoiceError {
     ChoiceField field;
+    std::string value;
     std::string reason;
 };
 

@@ -9,6 +9,7 @@
 
 #include "chart/series.h"
 #include "chart_window/field_edit.h"
+#include "chart_window/lathe_fault_text.h"
 #include "chart_window/series_heading.h"
 
 namespace {
@@ -51,12 +52,12 @@ ThreadsPanel::ThreadsPanel(output::Language language, QWidget* parent)
 
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(buddyLabel(tr("ねじの系列(&Q)"), m_series, this));
     form->addRow(m_series);
-    form->addRow(buddyLabel(tr("自分のピッチ(&W)"), m_ownPitches->lineEdit(), this), m_ownPitches);
-    form->addRow(buddyLabel(tr("許容差(&O)"), m_tolerance->lineEdit(), this), m_tolerance);
-    // Every letter is taken: the one field without one has a digit.
-    form->addRow(buddyLabel(tr("かみ合い長さ(&1)"), m_over->lineEdit(), this), m_over);
+    form->addRow(buddyLabel(ownPitchesLabel(), m_ownPitches->lineEdit(), this), m_ownPitches);
+    form->addRow(buddyLabel(toleranceLabel(), m_tolerance->lineEdit(), this), m_tolerance);
+    form->addRow(buddyLabel(overLabel(), m_over->lineEdit(), this), m_over);
     form->addRow(buddyLabel(tr("条数(&A)"), m_starts, this), m_starts);
     form->addRow(m_onlyFitting);
 
@@ -66,6 +67,19 @@ ThreadsPanel::ThreadsPanel(output::Language language, QWidget* parent)
     connect(m_over, &FieldEdit::textEdited, this, &ThreadsPanel::choiceChanged);
     connect(m_starts, &QSpinBox::valueChanged, this, &ThreadsPanel::choiceChanged);
     connect(m_onlyFitting, &QCheckBox::toggled, this, &ThreadsPanel::choiceChanged);
+}
+
+QString ThreadsPanel::ownPitchesLabel() {
+    return tr("自分のピッチ(&W)");
+}
+
+QString ThreadsPanel::toleranceLabel() {
+    return tr("許容差(&O)");
+}
+
+QString ThreadsPanel::overLabel() {
+    // Every letter is taken: the one field without one has a digit.
+    return tr("かみ合い長さ(&1)");
 }
 
 ThreadChoice ThreadsPanel::choice() const {
@@ -82,15 +96,21 @@ ThreadChoice ThreadsPanel::choice() const {
 }
 
 void ThreadsPanel::showErrors(const std::vector<ChoiceError>& errors) {
-    const auto reason = [&](ChoiceField field) {
+    // The field by its label, the value at fault and what the field takes.
+    const auto reason = [&](ChoiceField field, const QString& label, const QString& takes) {
         for (const ChoiceError& error : errors)
             if (error.field == field)
-                return QString::fromStdString(error.reason);
+                return tr("%1: %2 は読めません。%3")
+                    .arg(withoutAccessKey(label),
+                         quotedValue(QString::fromStdString(error.value).trimmed()), takes);
         return QString();
     };
-    m_ownPitches->setError(reason(ChoiceField::OwnPitches));
-    m_tolerance->setError(reason(ChoiceField::Tolerance));
-    m_over->setError(reason(ChoiceField::Over));
+    m_ownPitches->setError(
+        reason(ChoiceField::OwnPitches, ownPitchesLabel(),
+               tr("ピッチをカンマで区切り、「1.5, 19tpi, m1.5, 24dp」のように書きます。")));
+    m_tolerance->setError(reason(ChoiceField::Tolerance, toleranceLabel(),
+                                 tr("長さか、「0.05%」のようなリードに対する割合です。")));
+    m_over->setError(reason(ChoiceField::Over, overLabel(), tr("0 より大きい長さです。")));
 }
 
 void ThreadsPanel::setFitKnown(bool known) {

@@ -31,6 +31,10 @@ signals:
     void choiceChanged();
 
 private:
+    static QString ownPitchesLabel();
+    static QString toleranceLabel();
+    static QString overLabel();
+
     QListWidget* m_series;
     FieldEdit* m_ownPitches;
     FieldEdit* m_tolerance;

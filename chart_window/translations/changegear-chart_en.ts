@@ -39,154 +39,154 @@
 <context>
     <name>ChartMainWindow</name>
     <message>
-        <location filename="../chart_main_window.cpp" line="36"/>
+        <location filename="../chart_main_window.cpp" line="50"/>
         <source>旋盤ファイル</source>
         <translation>Lathe files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="37"/>
+        <location filename="../chart_main_window.cpp" line="51"/>
         <source>すべてのファイル</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="64"/>
+        <location filename="../chart_main_window.cpp" line="84"/>
         <source>ねじの表(&amp;V)</source>
         <translation>Threads (&amp;V)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="65"/>
+        <location filename="../chart_main_window.cpp" line="85"/>
         <source>買うとよい歯車(&amp;Z)</source>
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="109"/>
+        <location filename="../chart_main_window.cpp" line="143"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="112"/>
+        <location filename="../chart_main_window.cpp" line="146"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="124"/>
+        <location filename="../chart_main_window.cpp" line="156"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="125"/>
+        <location filename="../chart_main_window.cpp" line="157"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="129"/>
+        <location filename="../chart_main_window.cpp" line="161"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="130"/>
+        <location filename="../chart_main_window.cpp" line="162"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="132"/>
-        <location filename="../chart_main_window.cpp" line="346"/>
+        <location filename="../chart_main_window.cpp" line="164"/>
+        <location filename="../chart_main_window.cpp" line="390"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="133"/>
-        <location filename="../chart_main_window.cpp" line="242"/>
+        <location filename="../chart_main_window.cpp" line="165"/>
+        <location filename="../chart_main_window.cpp" line="276"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="138"/>
+        <location filename="../chart_main_window.cpp" line="170"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="142"/>
+        <location filename="../chart_main_window.cpp" line="174"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="142"/>
+        <location filename="../chart_main_window.cpp" line="174"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="148"/>
+        <location filename="../chart_main_window.cpp" line="180"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="149"/>
+        <location filename="../chart_main_window.cpp" line="181"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="150"/>
+        <location filename="../chart_main_window.cpp" line="182"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="159"/>
+        <location filename="../chart_main_window.cpp" line="191"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="162"/>
+        <location filename="../chart_main_window.cpp" line="194"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="199"/>
+        <location filename="../chart_main_window.cpp" line="232"/>
         <source>%1 は保存済みです。</source>
         <translation>%1 is already saved.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="216"/>
+        <location filename="../chart_main_window.cpp" line="250"/>
         <source>%1 は、開いたあとで別のプログラムが書き換えました。</source>
         <translation>Another program has changed %1 since it was opened here.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="220"/>
+        <location filename="../chart_main_window.cpp" line="254"/>
         <source>この画面の内容で上書きすると、その変更は失われます。</source>
         <translation>Overwriting it with this window&apos;s lathe loses that change.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="221"/>
+        <location filename="../chart_main_window.cpp" line="255"/>
         <source>この画面の内容で上書き(&amp;O)</source>
         <translation>&amp;Overwrite with this window&apos;s lathe</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="222"/>
+        <location filename="../chart_main_window.cpp" line="256"/>
         <source>ファイルの内容を読み込む(&amp;R)</source>
         <translation>&amp;Read the file again</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="237"/>
+        <location filename="../chart_main_window.cpp" line="272"/>
         <source>%1 は読み取り専用です。別の名前で保存しますか?</source>
         <translation>%1 is read-only. Save it under another name?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="252"/>
+        <location filename="../chart_main_window.cpp" line="287"/>
         <source>%1 を読み込みました。</source>
         <translation>Read %1 again.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="258"/>
+        <location filename="../chart_main_window.cpp" line="296"/>
         <source>%1 が別のプログラムで書き換えられたので、読み直しました。</source>
         <translation>Another program changed %1, so it was read again.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="259"/>
+        <location filename="../chart_main_window.cpp" line="300"/>
         <source>%1 が別のプログラムで書き換えられました。この画面の変更は残っています。保存するときにどちらを取るか尋ねます。</source>
         <translation>Another program changed %1. The changes in this window are kept; saving will ask which to keep.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="307"/>
+        <location filename="../chart_main_window.cpp" line="351"/>
         <source>%n 行(買う歯車の組は中止)</source>
         <translation>
             <numerusform>%n row (pairs to buy stopped)</numerusform>
@@ -194,12 +194,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="210"/>
+        <location filename="../chart_main_window.cpp" line="244"/>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="298"/>
+        <location filename="../chart_main_window.cpp" line="342"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -207,7 +207,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="299"/>
+        <location filename="../chart_main_window.cpp" line="343"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -215,39 +215,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="319"/>
+        <location filename="../chart_main_window.cpp" line="363"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="322"/>
-        <source>読めない値: %1(表は最後に読めた旋盤のまま)</source>
-        <translation>A value does not read: %1 (the chart stays that of the last lathe that read)</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="343"/>
+        <location filename="../chart_main_window.cpp" line="387"/>
         <source>%1 の変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="347"/>
+        <location filename="../chart_main_window.cpp" line="391"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="223"/>
-        <location filename="../chart_main_window.cpp" line="243"/>
-        <location filename="../chart_main_window.cpp" line="348"/>
+        <location filename="../chart_main_window.cpp" line="257"/>
+        <location filename="../chart_main_window.cpp" line="277"/>
+        <location filename="../chart_main_window.cpp" line="392"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="366"/>
+        <location filename="../chart_main_window.cpp" line="367"/>
+        <source>%1(表は最後に読めた旋盤のまま)</source>
+        <translation>%1 (the chart stays that of the last lathe that read)</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="410"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="374"/>
+        <location filename="../chart_main_window.cpp" line="418"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
@@ -385,95 +385,203 @@
 <context>
     <name>LatheEditor</name>
     <message>
-        <location filename="../lathe_editor.cpp" line="23"/>
+        <location filename="../lathe_editor.cpp" line="24"/>
         <source>換え歯車から(&amp;C)</source>
         <translation>From the &amp;change gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="24"/>
+        <location filename="../lathe_editor.cpp" line="92"/>
         <source>親ねじ側の歯車は機械のもの(&amp;X)</source>
         <translation>The lead-screw-side gear is the lathe&apos;s own (&amp;X)</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="27"/>
+        <location filename="../lathe_editor.cpp" line="78"/>
         <source>名前(&amp;N)</source>
         <translation>&amp;Name</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="31"/>
+        <location filename="../lathe_editor.cpp" line="80"/>
         <source>単位(&amp;U)</source>
         <translation>&amp;Unit</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="34"/>
+        <location filename="../lathe_editor.cpp" line="82"/>
         <source>既存の歯車対(&amp;P)</source>
         <translation>Existing &amp;pair</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="36"/>
+        <location filename="../lathe_editor.cpp" line="84"/>
         <source>手持ちの換え歯車(&amp;G)</source>
         <translation>&amp;Gears on hand</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="38"/>
+        <location filename="../lathe_editor.cpp" line="86"/>
         <source>親ねじ(&amp;L)</source>
         <translation>&amp;Lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="40"/>
+        <location filename="../lathe_editor.cpp" line="88"/>
         <source>ギアボックスの設定(&amp;B)</source>
         <translation>Gear&amp;box settings</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="42"/>
+        <location filename="../lathe_editor.cpp" line="90"/>
         <source>スピンドル側の歯車(&amp;I)</source>
         <translation>Sp&amp;indle-side gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="48"/>
+        <location filename="../lathe_editor.cpp" line="94"/>
         <source>モジュール(&amp;M)</source>
         <translation>&amp;Module</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="49"/>
+        <location filename="../lathe_editor.cpp" line="96"/>
         <source>ダイヤメトラルピッチ(&amp;D)</source>
         <translation>&amp;Diametral pitch</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="51"/>
+        <location filename="../lathe_editor.cpp" line="98"/>
         <source>スタッドと親ねじの距離(&amp;S)</source>
         <translation>&amp;Stud to lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="53"/>
+        <location filename="../lathe_editor.cpp" line="100"/>
         <source>バンジョーの溝(&amp;J)</source>
         <translation>Ban&amp;jo slot</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="55"/>
+        <location filename="../lathe_editor.cpp" line="102"/>
         <source>スタッドの逃げ(&amp;T)</source>
         <translation>S&amp;tud clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="57"/>
+        <location filename="../lathe_editor.cpp" line="104"/>
         <source>親ねじの逃げ(&amp;R)</source>
         <translation>Lead sc&amp;rew clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="59"/>
+        <location filename="../lathe_editor.cpp" line="106"/>
         <source>バックラッシ(&amp;K)</source>
         <translation>Bac&amp;klash</translation>
     </message>
 </context>
 <context>
+    <name>LatheFaultText</name>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="29"/>
+        <source>UTF-8 の文字で書きます。</source>
+        <translation>Takes UTF-8 text.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="31"/>
+        <source>mm か in です。</source>
+        <translation>Takes mm or in.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="33"/>
+        <source>歯数を 2 つ、「40, 80」のように書きます。</source>
+        <translation>Takes two tooth counts, as in “40, 80”.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="35"/>
+        <source>歯数をカンマで区切り、同じ歯車が 2 枚以上あれば「25x2」のように枚数を付けます。</source>
+        <translation>Takes tooth counts separated by commas, with the number of equal gears after an x, as in “25x2”.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="38"/>
+        <source>ピッチを 1 つ、「8tpi」や「1.5mm」のように書きます。</source>
+        <translation>Takes one pitch, as in “8tpi” or “1.5mm”.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="40"/>
+        <source>ピッチをカンマで区切り、「0.5mm, 0.75mm, 14tpi」のように書きます。</source>
+        <translation>Takes pitches separated by commas, as in “0.5mm, 0.75mm, 14tpi”.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="42"/>
+        <source>歯数をカンマで区切って書きます。</source>
+        <translation>Takes tooth counts separated by commas.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="44"/>
+        <source>0 か 1 です。</source>
+        <translation>Takes 0 or 1.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="47"/>
+        <source>0 より大きい数です。</source>
+        <translation>Takes a number greater than 0.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="49"/>
+        <source>0 より大きい長さか、「100..120」のような範囲です。</source>
+        <translation>Takes a length greater than 0, or a range as in “100..120”.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="51"/>
+        <source>「45..95」のような範囲で、0 以上、小さい方が先です。</source>
+        <translation>Takes a range as in “45..95”, of lengths of 0 or more, the smaller first.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="55"/>
+        <source>0 以上の長さです。</source>
+        <translation>Takes a length of 0 or more.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="62"/>
+        <source>%1: 値がありません。%2</source>
+        <translation>%1: no value. %2</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="63"/>
+        <source>%1: %2 は読めません。%3</source>
+        <translation>%1: %2 does not read. %3</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="72"/>
+        <source>ファイルの %1 行目 %2 は読めません。</source>
+        <translation>Line %1 of the file, %2, does not read.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="81"/>
+        <source>%1: %2 個までです。</source>
+        <translation>%1: at most %2.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="83"/>
+        <source>%1: 歯数をちょうど 2 つ書きます。</source>
+        <translation>%1: takes exactly two tooth counts.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="85"/>
+        <source>%1: %2 と %3 は、どちらか一方だけを書きます。</source>
+        <translation>%1: give either %2 or %3, not both.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="88"/>
+        <source>%1: 歯車が掛かるかを見るには、%2 か %3 も要ります。</source>
+        <translation>%1: whether a train fits needs %2 or %3 too.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="91"/>
+        <source>%1: 歯車が掛かるかを見るには、%2 も要ります。</source>
+        <translation>%1: whether a train fits needs %2 too.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="108"/>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>OpenLathe</name>
     <message>
-        <location filename="../open_lathe.cpp" line="43"/>
+        <location filename="../open_lathe.cpp" line="44"/>
         <source>設計値</source>
         <translation>Design values</translation>
     </message>
     <message>
-        <location filename="../open_lathe.cpp" line="74"/>
+        <location filename="../open_lathe.cpp" line="75"/>
         <source>保存しません: %1</source>
         <translation>Not saved: %1</translation>
     </message>
@@ -481,42 +589,62 @@
 <context>
     <name>ThreadsPanel</name>
     <message>
-        <location filename="../threads_panel.cpp" line="32"/>
+        <location filename="../threads_panel.cpp" line="33"/>
         <source>掛かる歯車列だけ(&amp;Y)</source>
         <translation>Only trains that fit (&amp;Y)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="34"/>
+        <location filename="../threads_panel.cpp" line="35"/>
         <source>ねじの系列</source>
         <translation>Thread series</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="47"/>
+        <location filename="../threads_panel.cpp" line="48"/>
         <source>空欄: 25 mm(インチの旋盤は 1 in)</source>
         <translation>blank: 25 mm (1 in on an inch lathe)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="54"/>
+        <location filename="../threads_panel.cpp" line="56"/>
         <source>ねじの系列(&amp;Q)</source>
         <translation>Thread series (&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="56"/>
+        <location filename="../threads_panel.cpp" line="73"/>
         <source>自分のピッチ(&amp;W)</source>
         <translation>Your pitches (&amp;W)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="57"/>
+        <location filename="../threads_panel.cpp" line="77"/>
         <source>許容差(&amp;O)</source>
         <translation>T&amp;olerance</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="59"/>
+        <location filename="../threads_panel.cpp" line="82"/>
         <source>かみ合い長さ(&amp;1)</source>
         <translation>Engagement length (&amp;1)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="60"/>
+        <location filename="../threads_panel.cpp" line="103"/>
+        <source>%1: %2 は読めません。%3</source>
+        <translation>%1: %2 does not read. %3</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="110"/>
+        <source>ピッチをカンマで区切り、「1.5, 19tpi, m1.5, 24dp」のように書きます。</source>
+        <translation>Takes pitches separated by commas, as in “1.5, 19tpi, m1.5, 24dp”.</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="112"/>
+        <source>長さか、「0.05%」のようなリードに対する割合です。</source>
+        <translation>Takes a length, or a share of the lead as in “0.05%”.</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="113"/>
+        <source>0 より大きい長さです。</source>
+        <translation>Takes a length greater than 0.</translation>
+    </message>
+    <message>
+        <location filename="../threads_panel.cpp" line="61"/>
         <source>条数(&amp;A)</source>
         <translation>St&amp;arts</translation>
     </message>

@@ -135,6 +135,8 @@ private slots:
 
     void init() {
         m_window = new ChartMainWindow(language());
+        // The pairs of new gears to buy, the slow part of a chart, only where they are looked at.
+        m_window->computer().setPairSearch(false);
         m_window->show();
     }
 
@@ -187,6 +189,7 @@ private slots:
     }
 
     void escapeStopsTheSearchForPairsAndSaysSo() {
+        m_window->computer().setPairSearch(true);
         QVERIFY(m_window->openFile(example(QStringLiteral("mini-lathe"))));
         // A shortcut acts only in the active window.
         m_window->activateWindow();
@@ -308,6 +311,55 @@ private slots:
             if (order.contains(widget->objectName()))
                 visited << widget->objectName();
         QCOMPARE(visited, order);
+    }
+
+    // A row without a train says where its gears would be that it cuts as it stands (its setting
+    // in the setting's column) or why it has none; every figure is whole in its column, and any
+    // cell shows its whole text on hover.
+    void noRowLooksEmptyAndNoFigureIsCut() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("gearbox"))));
+        m_window->computer().waitForWorkers();
+        const auto& model = *m_window->findChild<ChartTableModel*>();
+        const auto& table = *m_window->findChild<ChartTableView*>();
+        const int firstGear = ChartTableModel::firstGearColumn();
+        const int setting = ChartTableModel::column("setting");
+        const auto cell = [&](std::size_t row, int column, int role = Qt::DisplayRole) {
+            return model.index(model.line(row), column).data(role).toString();
+        };
+        const std::vector<chart::ChartRow>& rows = model.chart()->rows;
+        bool sawAsItStands = false;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].best)
+                continue;
+            const QString words = cell(row, firstGear);
+            QVERIFY2(!words.isEmpty(), rows[row].designation.c_str());
+            QCOMPARE(table.columnSpan(model.line(row), firstGear),
+                     ChartTableModel::gearColumnCount());
+            QVERIFY(!cell(row, model.columnCount() - 1).isEmpty()); // the notes stay
+            if (rows[row].status == chart::RowStatus::NoChange) {
+                sawAsItStands = true;
+                QCOMPARE(words, language() == output::Language::Japanese
+                                    ? QStringLiteral("そのまま")
+                                    : QStringLiteral("as it stands"));
+                QCOMPARE(cell(row, setting).toDouble(), *rows[row].settingAsItStands);
+            }
+        }
+        QVERIFY(sawAsItStands);
+        const QFontMetrics metrics = table.fontMetrics();
+        for (int column = 0; column < model.columnCount() - 1; ++column) {
+            if (table.isColumnHidden(column))
+                continue;
+            const bool gear =
+                column >= firstGear && column < firstGear + ChartTableModel::gearColumnCount();
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (gear && !rows[row].best)
+                    continue; // the words over the gears' columns, which have their span
+                const QString text = cell(row, column);
+                QVERIFY2(metrics.horizontalAdvance(text) < table.columnWidth(column),
+                         qPrintable(text));
+                QCOMPARE(cell(row, column, Qt::ToolTipRole), text);
+            }
+        }
     }
 
     void typingADesignationSelectsItsRowAndDrawsIt() {

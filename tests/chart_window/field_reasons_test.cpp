@@ -1,0 +1,182 @@
+#include <cstdlib>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "chart_window/chart_computer.h"
+#include "chart_window/chart_main_window.h"
+#include "chart_window/field_edit.h"
+#include "chart_window/window_language.h"
+#include "output/language.h"
+#include "phrases/language.h"
+
+namespace {
+
+// A small lathe, so that its chart costs little.
+constexpr char kLathe[] = "name=Ours\n"
+                          "unit=mm\n"
+                          "lead_screw=3mm\n"
+                          "gears=20, 30, 40, 60\n"
+                          "spindle_gears=20\n";
+
+// The language the test's locale names, as the window's main decides it: the test runs under a
+// Japanese and an English locale.
+output::Language language() {
+    return phrases::languageOfEnvironment(
+        [](const char* name) -> const char* { return std::getenv(name); });
+}
+
+bool japanese() {
+    return language() == output::Language::Japanese;
+}
+
+// Whether `text` speaks the window's language alone: in Japanese no English words outside the
+// quoted values and examples, in English no Japanese.
+bool inOneLanguage(const QString& text) {
+    if (!japanese())
+        return !text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]")));
+    QString unquoted = text;
+    unquoted.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
+    return !unquoted.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")));
+}
+
+} // namespace
+
+class FieldReasonsTest : public QObject {
+    Q_OBJECT
+
+private:
+    FieldEdit* field(const QString& name) const { return m_window->findChild<FieldEdit*>(name); }
+
+    void type(const QString& name, const QString& text) {
+        QLineEdit* edit = field(name)->lineEdit();
+        edit->selectAll();
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        m_window->computer().waitForWorkers();
+    }
+
+    QTemporaryDir m_files;
+    QString m_path;
+    ChartMainWindow* m_window = nullptr;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_files.isValid());
+        m_path = m_files.filePath(QStringLiteral("ours.lathe"));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kLathe);
+    }
+
+    void init() {
+        m_window = new ChartMainWindow(language());
+        // The pairs of new gears are not what these tests look at.
+        m_window->computer().setPairSearch(false);
+        m_window->show();
+        QVERIFY(m_window->openFile(m_path));
+    }
+
+    void cleanup() {
+        m_window->computer().waitForWorkers();
+        m_window->newLathe();
+        delete m_window;
+    }
+
+    // A bad value of each kind of field: the reason under it names it by its label, shows the
+    // value at fault and says what the field takes, in the window's language alone, and never a
+    // line of the file.
+    void eachKindOfFieldGivesItsReasonInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("japaneseLabel");
+        QTest::addColumn<QString>("englishLabel");
+        QTest::addColumn<QString>("atFault"); // none: the reason is not about one value
+        const auto row = [](const char* name, const char* field, const QString& typed,
+                            const QString& japaneseLabel, const char* englishLabel,
+                            const QString& atFault) {
+            QTest::newRow(name) << QString::fromLatin1(field) << typed << japaneseLabel
+                                << QString::fromLatin1(englishLabel) << atFault;
+        };
+        row("tooth counts", "gears", QStringLiteral("20, 2x, 40"),
+            QStringLiteral("手持ちの換え歯車"), "Gears on hand", QStringLiteral("2x"));
+        row("too many", "spindleGears", QStringLiteral("20, 30, 40, 60"),
+            QStringLiteral("スピンドル側の歯車"), "Spindle-side gears", QString());
+        row("not a pair", "existingPair", QStringLiteral("40"), QStringLiteral("既存の歯車対"),
+            "Existing pair", QString());
+        row("pitch", "leadScrew", QStringLiteral("3q"), QStringLiteral("親ねじ"), "Lead screw",
+            QStringLiteral("3q"));
+        row("length", "backlash", QStringLiteral("-1"), QStringLiteral("バックラッシ"), "Backlash",
+            QStringLiteral("-1"));
+        row("geometry without a tooth size", "studDistance", QStringLiteral("90"),
+            QStringLiteral("スタッドと親ねじの距離"), "Stud to lead screw", QString());
+        row("own pitches", "ownPitches", QStringLiteral("1.5, 2q"), QStringLiteral("自分のピッチ"),
+            "Your pitches", QStringLiteral("2q"));
+        row("tolerance", "tolerance", QStringLiteral("0.05%q"), QStringLiteral("許容差"),
+            "Tolerance", QStringLiteral("0.05%q"));
+        row("engagement length", "over", QStringLiteral("0"), QStringLiteral("かみ合い長さ"),
+            "Engagement length", QStringLiteral("0"));
+    }
+    void eachKindOfFieldGivesItsReasonInTheWindowsLanguage() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, japaneseLabel);
+        QFETCH(QString, englishLabel);
+        QFETCH(QString, atFault);
+        type(field, typed);
+        const QString reason = this->field(field)->error();
+        QVERIFY2(
+            reason.startsWith((japanese() ? japaneseLabel : englishLabel) + QStringLiteral(": ")),
+            qPrintable(reason));
+        if (!atFault.isEmpty())
+            QVERIFY2(
+                reason.contains(
+                    (japanese() ? QStringLiteral("「%1」") : QStringLiteral("“%1”")).arg(atFault)),
+                qPrintable(reason));
+        QVERIFY2(inOneLanguage(reason), qPrintable(reason));
+        QVERIFY2(!reason.contains(QStringLiteral("line")), qPrintable(reason));
+        QCOMPARE(this->field(field)->lineEdit()->toolTip(), reason);
+    }
+
+    // The status bar says the lathe's fault as the field does, and saving is refused with it.
+    void theStatusBarAndTheSaveDialogSayItToo() {
+        type(QStringLiteral("gears"), QStringLiteral("20, 2x"));
+        const QString reason = field(QStringLiteral("gears"))->error();
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
+                 reason +
+                     (japanese()
+                          ? QStringLiteral("(表は最後に読めた旋盤のまま)")
+                          : QStringLiteral(" (the chart stays that of the last lathe that read)")));
+        QString said;
+        QTimer::singleShot(0, [&said] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!m_window->saveTo(m_path));
+        QCOMPARE(said,
+                 (japanese() ? QStringLiteral("保存しません: ") : QStringLiteral("Not saved: ")) +
+                     reason);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    installChartWindowTranslation(language());
+    FieldReasonsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "field_reasons_test.moc"
