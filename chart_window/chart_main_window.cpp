@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "chart_window/chart_computer.h"
@@ -77,9 +79,9 @@ ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
     m_train = new TrainView(language, this);
     const QSize size = openingSize(kWantedSize, screen()->availableGeometry());
     // Where the width does not hold the lathe, the table and the train side by side, the train
-    // goes under the table, which keeps the width for its figures.
+    // shares the table's place, which keeps the width for its figures.
     const bool sideBySide = size.width() >= kSideBySideWidth;
-    m_layout = sideBySide ? QStringLiteral("sideBySide") : QStringLiteral("stacked");
+    m_layout = sideBySide ? QStringLiteral("sideBySide") : QStringLiteral("tabbed");
     auto* middle = new QSplitter(Qt::Vertical, this);
     middle->addWidget(labelled(tr("ねじの表(&V)"), m_table, middle));
     middle->addWidget(labelled(tr("買うとよい歯車(&Z)"), m_gearsToBuy, middle));
@@ -87,23 +89,34 @@ ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
     middle->setStretchFactor(1, 1);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(editors);
-    split->addWidget(middle);
     split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 3);
     if (sideBySide) {
+        split->addWidget(middle);
         split->addWidget(m_train);
+        split->setStretchFactor(1, 3);
         split->setStretchFactor(2, 2);
     } else {
-        middle->addWidget(m_train);
-        middle->setStretchFactor(2, 2);
+        // The drawing's page is upright: under the table it would leave the table a few lines.
+        // It takes the table's place when a row is opened (Enter, a double click).
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName(QStringLiteral("chartTabs"));
+        tabs->addTab(middle, tr("ねじの表"));
+        tabs->addTab(m_train, tr("歯車列"));
+        connect(m_table, &QAbstractItemView::activated, tabs,
+                [tabs, this] { tabs->setCurrentWidget(m_train); });
+        split->addWidget(tabs);
+        split->setStretchFactor(1, 1);
     }
     setCentralWidget(split);
     buildMenus();
     buildStatusBar();
     resize(size);
-    // The lathe panel as wide as its fields want, up to a quarter of the window, and scrolled
-    // rather than wider; the table gets the room its columns want, the drawing keeps the page's
-    // shape beside it.
+    // The lathe panel as wide as its fields want, up to a quarter of the window (its labels over
+    // their fields on a narrow one), and scrolled rather than wider; the table gets the room its
+    // columns want, the drawing keeps the page's shape.
+    if (!sideBySide)
+        for (QFormLayout* form : editors->findChildren<QFormLayout*>())
+            form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     const int panel =
         std::min(editors->widget()->sizeHint().width() +
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * editors->frameWidth(),

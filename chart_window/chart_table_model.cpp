@@ -93,6 +93,9 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
         // Any cell may be cut, by the user's width or the span's: the whole text on hover.
         return rowText(row, index.column());
     case Qt::TextAlignmentRole:
+        // The words over a row's gears stand in the middle of them.
+        if (!row.best && index.column() == firstGearColumn())
+            return QVariant(Qt::AlignCenter);
         return columns()[static_cast<std::size_t>(index.column())]->rightAligned
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

@@ -25,6 +25,10 @@ ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
+    // The error follows the gears and the setting, so that a narrow table still shows it; the
+    // figures that explain it come after.
+    horizontalHeader()->moveSection(ChartTableModel::column("error"),
+                                    ChartTableModel::column("pitch_cut"));
     // The series' title lines run across the table; a row without a train says in one cell
     // over its gears' columns that it cuts as it stands, or why it has none.
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {

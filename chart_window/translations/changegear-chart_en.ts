@@ -39,154 +39,164 @@
 <context>
     <name>ChartMainWindow</name>
     <message>
-        <location filename="../chart_main_window.cpp" line="50"/>
+        <location filename="../chart_main_window.cpp" line="52"/>
         <source>旋盤ファイル</source>
         <translation>Lathe files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="51"/>
+        <location filename="../chart_main_window.cpp" line="53"/>
         <source>すべてのファイル</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="84"/>
+        <location filename="../chart_main_window.cpp" line="86"/>
         <source>ねじの表(&amp;V)</source>
         <translation>Threads (&amp;V)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="85"/>
+        <location filename="../chart_main_window.cpp" line="87"/>
         <source>買うとよい歯車(&amp;Z)</source>
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="143"/>
+        <location filename="../chart_main_window.cpp" line="103"/>
+        <source>ねじの表</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="104"/>
+        <source>歯車列</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="156"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="146"/>
+        <location filename="../chart_main_window.cpp" line="159"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="156"/>
+        <location filename="../chart_main_window.cpp" line="169"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="157"/>
+        <location filename="../chart_main_window.cpp" line="170"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="161"/>
+        <location filename="../chart_main_window.cpp" line="174"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="162"/>
+        <location filename="../chart_main_window.cpp" line="175"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="164"/>
-        <location filename="../chart_main_window.cpp" line="390"/>
+        <location filename="../chart_main_window.cpp" line="177"/>
+        <location filename="../chart_main_window.cpp" line="402"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="165"/>
-        <location filename="../chart_main_window.cpp" line="276"/>
+        <location filename="../chart_main_window.cpp" line="178"/>
+        <location filename="../chart_main_window.cpp" line="289"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="170"/>
+        <location filename="../chart_main_window.cpp" line="183"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="174"/>
+        <location filename="../chart_main_window.cpp" line="187"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="174"/>
+        <location filename="../chart_main_window.cpp" line="187"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="180"/>
+        <location filename="../chart_main_window.cpp" line="193"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="181"/>
+        <location filename="../chart_main_window.cpp" line="194"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="182"/>
+        <location filename="../chart_main_window.cpp" line="195"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="191"/>
+        <location filename="../chart_main_window.cpp" line="204"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="194"/>
+        <location filename="../chart_main_window.cpp" line="207"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="232"/>
+        <location filename="../chart_main_window.cpp" line="245"/>
         <source>%1 は保存済みです。</source>
         <translation>%1 is already saved.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="250"/>
+        <location filename="../chart_main_window.cpp" line="263"/>
         <source>%1 は、開いたあとで別のプログラムが書き換えました。</source>
         <translation>Another program has changed %1 since it was opened here.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="254"/>
+        <location filename="../chart_main_window.cpp" line="267"/>
         <source>この画面の内容で上書きすると、その変更は失われます。</source>
         <translation>Overwriting it with this window&apos;s lathe loses that change.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="255"/>
+        <location filename="../chart_main_window.cpp" line="268"/>
         <source>この画面の内容で上書き(&amp;O)</source>
         <translation>&amp;Overwrite with this window&apos;s lathe</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="256"/>
+        <location filename="../chart_main_window.cpp" line="269"/>
         <source>ファイルの内容を読み込む(&amp;R)</source>
         <translation>&amp;Read the file again</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="272"/>
+        <location filename="../chart_main_window.cpp" line="285"/>
         <source>%1 は読み取り専用です。別の名前で保存しますか?</source>
         <translation>%1 is read-only. Save it under another name?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="287"/>
+        <location filename="../chart_main_window.cpp" line="300"/>
         <source>%1 を読み込みました。</source>
         <translation>Read %1 again.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="296"/>
+        <location filename="../chart_main_window.cpp" line="309"/>
         <source>%1 が別のプログラムで書き換えられたので、読み直しました。</source>
         <translation>Another program changed %1, so it was read again.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="300"/>
+        <location filename="../chart_main_window.cpp" line="313"/>
         <source>%1 が別のプログラムで書き換えられました。この画面の変更は残っています。保存するときにどちらを取るか尋ねます。</source>
         <translation>Another program changed %1. The changes in this window are kept; saving will ask which to keep.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="351"/>
+        <location filename="../chart_main_window.cpp" line="364"/>
         <source>%n 行(買う歯車の組は中止)</source>
         <translation>
             <numerusform>%n row (pairs to buy stopped)</numerusform>
@@ -194,12 +204,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="244"/>
+        <location filename="../chart_main_window.cpp" line="257"/>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="342"/>
+        <location filename="../chart_main_window.cpp" line="355"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -207,7 +217,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="343"/>
+        <location filename="../chart_main_window.cpp" line="356"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -215,39 +225,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="363"/>
+        <location filename="../chart_main_window.cpp" line="376"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="387"/>
+        <location filename="../chart_main_window.cpp" line="399"/>
         <source>%1 の変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="391"/>
+        <location filename="../chart_main_window.cpp" line="403"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="257"/>
-        <location filename="../chart_main_window.cpp" line="277"/>
-        <location filename="../chart_main_window.cpp" line="392"/>
+        <location filename="../chart_main_window.cpp" line="270"/>
+        <location filename="../chart_main_window.cpp" line="290"/>
+        <location filename="../chart_main_window.cpp" line="404"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="367"/>
+        <location filename="../chart_main_window.cpp" line="379"/>
         <source>%1(表は最後に読めた旋盤のまま)</source>
         <translation>%1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="410"/>
+        <location filename="../chart_main_window.cpp" line="422"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="418"/>
+        <location filename="../chart_main_window.cpp" line="430"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
@@ -390,77 +400,77 @@
         <translation>From the &amp;change gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="92"/>
+        <location filename="../lathe_editor.cpp" line="88"/>
         <source>親ねじ側の歯車は機械のもの(&amp;X)</source>
         <translation>The lead-screw-side gear is the lathe&apos;s own (&amp;X)</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="78"/>
+        <location filename="../lathe_editor.cpp" line="74"/>
         <source>名前(&amp;N)</source>
         <translation>&amp;Name</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="80"/>
+        <location filename="../lathe_editor.cpp" line="76"/>
         <source>単位(&amp;U)</source>
         <translation>&amp;Unit</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="82"/>
+        <location filename="../lathe_editor.cpp" line="78"/>
         <source>既存の歯車対(&amp;P)</source>
         <translation>Existing &amp;pair</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="84"/>
+        <location filename="../lathe_editor.cpp" line="80"/>
         <source>手持ちの換え歯車(&amp;G)</source>
         <translation>&amp;Gears on hand</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="86"/>
+        <location filename="../lathe_editor.cpp" line="82"/>
         <source>親ねじ(&amp;L)</source>
         <translation>&amp;Lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="88"/>
+        <location filename="../lathe_editor.cpp" line="84"/>
         <source>ギアボックスの設定(&amp;B)</source>
         <translation>Gear&amp;box settings</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="90"/>
+        <location filename="../lathe_editor.cpp" line="86"/>
         <source>スピンドル側の歯車(&amp;I)</source>
         <translation>Sp&amp;indle-side gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="94"/>
+        <location filename="../lathe_editor.cpp" line="90"/>
         <source>モジュール(&amp;M)</source>
         <translation>&amp;Module</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="96"/>
+        <location filename="../lathe_editor.cpp" line="92"/>
         <source>ダイヤメトラルピッチ(&amp;D)</source>
         <translation>&amp;Diametral pitch</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="98"/>
+        <location filename="../lathe_editor.cpp" line="94"/>
         <source>スタッドと親ねじの距離(&amp;S)</source>
         <translation>&amp;Stud to lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="100"/>
+        <location filename="../lathe_editor.cpp" line="96"/>
         <source>バンジョーの溝(&amp;J)</source>
         <translation>Ban&amp;jo slot</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="102"/>
+        <location filename="../lathe_editor.cpp" line="98"/>
         <source>スタッドの逃げ(&amp;T)</source>
         <translation>S&amp;tud clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="104"/>
+        <location filename="../lathe_editor.cpp" line="100"/>
         <source>親ねじの逃げ(&amp;R)</source>
         <translation>Lead sc&amp;rew clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="106"/>
+        <location filename="../lathe_editor.cpp" line="102"/>
         <source>バックラッシ(&amp;K)</source>
         <translation>Bac&amp;klash</translation>
     </message>
@@ -498,77 +508,77 @@
         <translation>Takes pitches separated by commas, as in “0.5mm, 0.75mm, 14tpi”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="42"/>
+        <location filename="../lathe_fault_text.cpp" line="43"/>
         <source>歯数をカンマで区切って書きます。</source>
         <translation>Takes tooth counts separated by commas.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="44"/>
+        <location filename="../lathe_fault_text.cpp" line="45"/>
         <source>0 か 1 です。</source>
         <translation>Takes 0 or 1.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="47"/>
+        <location filename="../lathe_fault_text.cpp" line="48"/>
         <source>0 より大きい数です。</source>
         <translation>Takes a number greater than 0.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="49"/>
+        <location filename="../lathe_fault_text.cpp" line="50"/>
         <source>0 より大きい長さか、「100..120」のような範囲です。</source>
         <translation>Takes a length greater than 0, or a range as in “100..120”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="51"/>
+        <location filename="../lathe_fault_text.cpp" line="52"/>
         <source>「45..95」のような範囲で、0 以上、小さい方が先です。</source>
         <translation>Takes a range as in “45..95”, of lengths of 0 or more, the smaller first.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="55"/>
+        <location filename="../lathe_fault_text.cpp" line="56"/>
         <source>0 以上の長さです。</source>
         <translation>Takes a length of 0 or more.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="62"/>
+        <location filename="../lathe_fault_text.cpp" line="63"/>
         <source>%1: 値がありません。%2</source>
         <translation>%1: no value. %2</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="63"/>
+        <location filename="../lathe_fault_text.cpp" line="64"/>
         <source>%1: %2 は読めません。%3</source>
         <translation>%1: %2 does not read. %3</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="72"/>
+        <location filename="../lathe_fault_text.cpp" line="73"/>
         <source>ファイルの %1 行目 %2 は読めません。</source>
         <translation>Line %1 of the file, %2, does not read.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="81"/>
+        <location filename="../lathe_fault_text.cpp" line="82"/>
         <source>%1: %2 個までです。</source>
         <translation>%1: at most %2.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="83"/>
+        <location filename="../lathe_fault_text.cpp" line="84"/>
         <source>%1: 歯数をちょうど 2 つ書きます。</source>
         <translation>%1: takes exactly two tooth counts.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="85"/>
+        <location filename="../lathe_fault_text.cpp" line="86"/>
         <source>%1: %2 と %3 は、どちらか一方だけを書きます。</source>
         <translation>%1: give either %2 or %3, not both.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="88"/>
+        <location filename="../lathe_fault_text.cpp" line="89"/>
         <source>%1: 歯車が掛かるかを見るには、%2 か %3 も要ります。</source>
         <translation>%1: whether a train fits needs %2 or %3 too.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="91"/>
+        <location filename="../lathe_fault_text.cpp" line="92"/>
         <source>%1: 歯車が掛かるかを見るには、%2 も要ります。</source>
         <translation>%1: whether a train fits needs %2 too.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="108"/>
+        <location filename="../lathe_fault_text.cpp" line="109"/>
         <source>「%1」</source>
         <translation>“%1”</translation>
     </message>
