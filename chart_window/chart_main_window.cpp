@@ -132,8 +132,12 @@ ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
     connect(m_lathe, &OpenLathe::changedElsewhere, this, &ChartMainWindow::showChangeElsewhere);
     connect(m_threads, &ThreadsPanel::choiceChanged, this, &ChartMainWindow::refresh);
     connect(m_computer, &ChartComputer::chartMade, this, &ChartMainWindow::showChart);
-    connect(m_computer, &ChartComputer::chartFailed, this,
-            [this](const QString& reason) { m_message->setText(reason); });
+    // A chart fails only where a row's lead or tolerance is out of the calculation's range: said
+    // in the window's words, by the fields that make them.
+    connect(m_computer, &ChartComputer::chartFailed, this, [this] {
+        m_message->setText(tr("表を作れません: ねじのリードか許容差が計算できる範囲の外です。"
+                              "自分のピッチ、許容差、条数を見直してください。"));
+    });
     connect(m_computer, &ChartComputer::progressed, this,
             [this](double done) { m_progress->setValue(static_cast<int>(done * 100)); });
     connect(m_computer, &ChartComputer::busyChanged, this, [this](bool busy) {

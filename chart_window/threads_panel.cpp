@@ -38,8 +38,8 @@ ThreadsPanel::ThreadsPanel(output::Language language, QWidget* parent)
         item->setData(
             kSeriesNameRole,
             QString::fromUtf8(series.name.data(), static_cast<qsizetype>(series.name.size())));
-        item->setToolTip(
-            QString::fromUtf8(series.title.data(), static_cast<qsizetype>(series.title.size())));
+        // The whole heading, in the window's language, where the list is narrower.
+        item->setToolTip(item->text());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }

@@ -69,134 +69,139 @@
         <translation>Train</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="156"/>
+        <location filename="../chart_main_window.cpp" line="138"/>
+        <source>表を作れません: ねじのリードか許容差が計算できる範囲の外です。自分のピッチ、許容差、条数を見直してください。</source>
+        <translation>No chart: a thread&apos;s lead or tolerance is out of the range the calculation takes. Look at your pitches, the tolerance and the starts.</translation>
+    </message>
+    <message>
+        <location filename="../chart_main_window.cpp" line="160"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="159"/>
+        <location filename="../chart_main_window.cpp" line="163"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="169"/>
+        <location filename="../chart_main_window.cpp" line="173"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="170"/>
+        <location filename="../chart_main_window.cpp" line="174"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="174"/>
+        <location filename="../chart_main_window.cpp" line="178"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="175"/>
+        <location filename="../chart_main_window.cpp" line="179"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="177"/>
-        <location filename="../chart_main_window.cpp" line="402"/>
+        <location filename="../chart_main_window.cpp" line="181"/>
+        <location filename="../chart_main_window.cpp" line="406"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="178"/>
-        <location filename="../chart_main_window.cpp" line="289"/>
+        <location filename="../chart_main_window.cpp" line="182"/>
+        <location filename="../chart_main_window.cpp" line="293"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="183"/>
+        <location filename="../chart_main_window.cpp" line="187"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="187"/>
+        <location filename="../chart_main_window.cpp" line="191"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="187"/>
+        <location filename="../chart_main_window.cpp" line="191"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="193"/>
+        <location filename="../chart_main_window.cpp" line="197"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="194"/>
+        <location filename="../chart_main_window.cpp" line="198"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="195"/>
+        <location filename="../chart_main_window.cpp" line="199"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="204"/>
+        <location filename="../chart_main_window.cpp" line="208"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="207"/>
+        <location filename="../chart_main_window.cpp" line="211"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="245"/>
+        <location filename="../chart_main_window.cpp" line="249"/>
         <source>%1 は保存済みです。</source>
         <translation>%1 is already saved.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="263"/>
+        <location filename="../chart_main_window.cpp" line="267"/>
         <source>%1 は、開いたあとで別のプログラムが書き換えました。</source>
         <translation>Another program has changed %1 since it was opened here.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="267"/>
+        <location filename="../chart_main_window.cpp" line="271"/>
         <source>この画面の内容で上書きすると、その変更は失われます。</source>
         <translation>Overwriting it with this window&apos;s lathe loses that change.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="268"/>
+        <location filename="../chart_main_window.cpp" line="272"/>
         <source>この画面の内容で上書き(&amp;O)</source>
         <translation>&amp;Overwrite with this window&apos;s lathe</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="269"/>
+        <location filename="../chart_main_window.cpp" line="273"/>
         <source>ファイルの内容を読み込む(&amp;R)</source>
         <translation>&amp;Read the file again</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="285"/>
+        <location filename="../chart_main_window.cpp" line="289"/>
         <source>%1 は読み取り専用です。別の名前で保存しますか?</source>
         <translation>%1 is read-only. Save it under another name?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="300"/>
+        <location filename="../chart_main_window.cpp" line="304"/>
         <source>%1 を読み込みました。</source>
         <translation>Read %1 again.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="309"/>
+        <location filename="../chart_main_window.cpp" line="313"/>
         <source>%1 が別のプログラムで書き換えられたので、読み直しました。</source>
         <translation>Another program changed %1, so it was read again.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="313"/>
+        <location filename="../chart_main_window.cpp" line="317"/>
         <source>%1 が別のプログラムで書き換えられました。この画面の変更は残っています。保存するときにどちらを取るか尋ねます。</source>
         <translation>Another program changed %1. The changes in this window are kept; saving will ask which to keep.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="364"/>
+        <location filename="../chart_main_window.cpp" line="368"/>
         <source>%n 行(買う歯車の組は中止)</source>
         <translation>
             <numerusform>%n row (pairs to buy stopped)</numerusform>
@@ -204,12 +209,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="257"/>
+        <location filename="../chart_main_window.cpp" line="261"/>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="355"/>
+        <location filename="../chart_main_window.cpp" line="359"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -217,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="356"/>
+        <location filename="../chart_main_window.cpp" line="360"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -225,39 +230,39 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="376"/>
+        <location filename="../chart_main_window.cpp" line="380"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="399"/>
+        <location filename="../chart_main_window.cpp" line="403"/>
         <source>%1 の変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="403"/>
+        <location filename="../chart_main_window.cpp" line="407"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="270"/>
-        <location filename="../chart_main_window.cpp" line="290"/>
-        <location filename="../chart_main_window.cpp" line="404"/>
+        <location filename="../chart_main_window.cpp" line="274"/>
+        <location filename="../chart_main_window.cpp" line="294"/>
+        <location filename="../chart_main_window.cpp" line="408"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="379"/>
+        <location filename="../chart_main_window.cpp" line="383"/>
         <source>%1(表は最後に読めた旋盤のまま)</source>
         <translation>%1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="422"/>
+        <location filename="../chart_main_window.cpp" line="426"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="430"/>
+        <location filename="../chart_main_window.cpp" line="434"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>

@@ -101,17 +101,16 @@ private:
 
     FieldEdit* field(const QString& name) const { return m_window->findChild<FieldEdit*>(name); }
 
-    // Types `text` over the field's text, as the user would; or after it, with `append`.
+    // Pastes `text` over the field's text, as the user would; or after it, with `append`. One
+    // edit, so one chart, where typing would make one a key.
     void typeInto(const QString& name, const QString& text, bool append = false) {
         QLineEdit* edit = field(name)->lineEdit();
         if (append)
             edit->end(false);
         else
             edit->selectAll();
-        // Key by key with the character's text, which QTest::keyClicks takes in ASCII only.
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
         m_window->computer().waitForWorkers();
     }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,12 +58,12 @@ class FieldReasonsTest : public QObject {
 private:
     FieldEdit* field(const QString& name) const { return m_window->findChild<FieldEdit*>(name); }
 
+    // Pastes `text` over the field's text, as the user would: one edit.
     void type(const QString& name, const QString& text) {
         QLineEdit* edit = field(name)->lineEdit();
         edit->selectAll();
-        for (const QChar character : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
         m_window->computer().waitForWorkers();
     }
 
