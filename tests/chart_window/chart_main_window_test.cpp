@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -40,12 +41,18 @@ QString example(const QString& name) {
     return QStringLiteral(CHANGEGEAR_EXAMPLES "/%1.lathe").arg(name);
 }
 
-// The rows of `changegear-cli chart all --lathe FILE --format json`.
+// The series the window charts in these tests: threads with trains, threads cut as they stand
+// (metric coarse on a metric gearbox) and threads in TPI (UNC, on an inch lathe). Every series
+// is one more chart of a few dozen rows at each edit, and none of them adds to what is looked at.
+const QStringList kSeries = {QStringLiteral("metric-coarse"), QStringLiteral("unc")};
+
+// The rows of `changegear-cli chart SERIES... --lathe FILE --format json`.
 QJsonArray runnerRows(const QString& latheFile) {
     QProcess runner;
     runner.start(QStringLiteral(CHANGEGEAR_CLI),
-                 {QStringLiteral("chart"), QStringLiteral("all"), QStringLiteral("--lathe"),
-                  latheFile, QStringLiteral("--format"), QStringLiteral("json")});
+                 QStringList{QStringLiteral("chart")} + kSeries +
+                     QStringList{QStringLiteral("--lathe"), latheFile, QStringLiteral("--format"),
+                                 QStringLiteral("json")});
     runner.waitForFinished(60000);
     return QJsonDocument::fromJson(runner.readAllStandardOutput()).object()[u"rows"].toArray();
 }
@@ -136,7 +143,25 @@ private slots:
         m_window = new ChartMainWindow(language());
         // The pairs of new gears to buy, the slow part of a chart, only where they are looked at.
         m_window->computer().setPairSearch(false);
+        chooseSeries();
         m_window->show();
+    }
+
+    // Ticks the series of kSeries alone, in one change the panel hears of: one chart.
+    void chooseSeries() {
+        auto* series = m_window->findChild<QListWidget*>(QStringLiteral("series"));
+        const auto tick = [&](int i) {
+            QListWidgetItem* item = series->item(i);
+            item->setCheckState(kSeries.contains(item->data(Qt::UserRole).toString())
+                                    ? Qt::Checked
+                                    : Qt::Unchecked);
+        };
+        series->blockSignals(true);
+        for (int i = 1; i < series->count(); ++i)
+            tick(i);
+        series->item(0)->setCheckState(Qt::Unchecked);
+        series->blockSignals(false);
+        tick(0);
     }
 
     void cleanup() {
