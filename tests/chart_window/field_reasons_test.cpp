@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -79,17 +80,31 @@ private slots:
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kLathe);
+        file.close();
+        // One window for every case, each starting from the file as written.
+        m_window = new ChartMainWindow(language());
+        // The pairs of new gears and all but one series are not what these tests look at.
+        m_window->computer().setPairSearch(false);
+        auto* series = m_window->findChild<QListWidget*>(QStringLiteral("series"));
+        series->blockSignals(true);
+        for (int i = 1; i < series->count(); ++i)
+            series->item(i)->setCheckState(Qt::Unchecked);
+        series->blockSignals(false);
+        series->item(0)->setCheckState(Qt::Unchecked);
+        series->item(0)->setCheckState(Qt::Checked);
+        m_window->show();
     }
 
     void init() {
-        m_window = new ChartMainWindow(language());
-        // The pairs of new gears are not what these tests look at.
-        m_window->computer().setPairSearch(false);
-        m_window->show();
+        // The threads' fields as the window starts, and the lathe as the file gives it.
+        for (const char* name : {"ownPitches", "over"})
+            type(QString::fromLatin1(name), QString());
+        type(QStringLiteral("tolerance"), QStringLiteral("0.05%"));
         QVERIFY(m_window->openFile(m_path));
+        m_window->computer().waitForWorkers();
     }
 
-    void cleanup() {
+    void cleanupTestCase() {
         m_window->computer().waitForWorkers();
         m_window->newLathe();
         delete m_window;
