@@ -66,6 +66,7 @@ std::vector<MountedGear> mountedGears(const TrainTeeth& teeth) {
         plane = 1 - plane;
         add(stud.driver, i + 1, false);
     }
+    letter = std::max(letter, static_cast<int>(GearPosition::D)); // A -> idler -> D
     add(teeth.last, teeth.studCount + 1, false);
     return gears;
 }

@@ -35,8 +35,9 @@ TrainTeeth teethOf(const calc::ListedTrain& train);
 // gears that are whole numbers gives them.
 GearTrain gearTrainOf(const calc::ListedTrain& train);
 
-// A gear's place in a train as machinists name it: A on the stud, B to F in the order the train
-// drives them, skipping the idler, which is named apart.
+// A gear's place in a train as machinists name it: A on the stud, B to E on the intermediate
+// studs in the order the train drives them, the last D (F after two compound studs); an idler is
+// named apart.
 enum class GearPosition { A, B, C, D, E, F, Idler };
 
 // "A" to "F", or "idler".
