@@ -55,7 +55,7 @@ std::string keyText(const std::optional<mpq_class>& exactLead) {
 // Tells each train whether it fits on the lathe, and drops those that do not when asked to.
 void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry, bool onlyFitting) {
     for (ChartTrain& train : trains)
-        train.fit = lathe::checkFit(geometry, lathe::trainGears(train.numbers));
+        train.fit = lathe::checkFit(geometry, lathe::teethOf(train.numbers));
     if (onlyFitting)
         std::erase_if(trains, misfits);
 }

@@ -57,6 +57,11 @@ LatheEditor::LatheEditor(OpenLathe& lathe, QWidget* parent)
     addField(LatheField::LeadScrewClearance, tr("親ねじの逃げ(&R)"),
              QStringLiteral("leadScrewClearance"), QString());
     addField(LatheField::Backlash, tr("バックラッシ(&K)"), QStringLiteral("backlash"), QString());
+    addField(LatheField::Studs, tr("中間軸の数"), QStringLiteral("studs"), QStringLiteral("1"));
+    addField(LatheField::SecondStudSlot, tr("第2中間軸の届く範囲"),
+             QStringLiteral("secondStudSlot"), QStringLiteral("60..120"));
+    addField(LatheField::IntermediateStudClearance, tr("中間軸の逃げ"),
+             QStringLiteral("intermediateStudClearance"), QString());
 
     connect(m_unit, &QComboBox::activated, this,
             [this] { edit(LatheField::Unit, m_unit->currentText()); });

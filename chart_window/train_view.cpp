@@ -103,7 +103,8 @@ void TrainView::showTrain(std::size_t index) {
                 .arg(gearsText(*m_chart, m_chart->rows[m_row], train, m_language)));
         return;
     }
-    const draw::TrainOnLathe picture{m_lathe.get(), static_cast<int>(index) + 1, &train, 0};
+    const draw::TrainOnLathe picture =
+        draw::listedTrainOnLathe(*m_lathe, static_cast<int>(index) + 1, train, 0);
     m_picture->setSvg(draw::trainDrawing(picture, output::Format::Svg, m_language));
     m_words->setText(fitWords(train));
 }
@@ -118,8 +119,7 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
                              number(fit.c2, 4), unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
     // Why it does not fit in the drawing's words, to the drawing's digits.
     if (!fit.fits())
-        words += QString::fromStdString(
-            draw::misfitText(*m_lathe->geometry, fit, train.numbers,
-                             m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
+        words += QString::fromStdString(draw::misfitText(
+            *m_lathe->geometry, fit, m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
     return words;
 }

@@ -70,8 +70,9 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
         return kExitBadInput;
     }
     const std::size_t place = chosen[static_cast<std::size_t>(command->train - 1)];
-    const draw::TrainOnLathe picture{&boxes.lathe, static_cast<int>(place) + 1, &trains[place],
-                                     boxes.onlyFitting ? command->train : 0};
+    const draw::TrainOnLathe picture =
+        draw::listedTrainOnLathe(boxes.lathe, static_cast<int>(place) + 1, trains[place],
+                                 boxes.onlyFitting ? command->train : 0);
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format, language),
                          out, err);

@@ -177,6 +177,13 @@ result::Expected<void> readSpindleGears(std::string_view name, std::string_view 
     return result::store(into.spindles, std::move(gears));
 }
 
+result::Expected<void> readStuds(std::string_view name, std::string_view value, KeyValues& into) {
+    if (value != "1" && value != "2")
+        return rejected(name, "1 or 2", value);
+    into.lathe.studs = value == "1" ? 1 : 2;
+    return {};
+}
+
 result::Expected<void> readModule(std::string_view name, std::string_view value, KeyValues& into) {
     return result::store(into.module, readToothSize(name, value, into, [](double millimetres) {
                              return millimetres / kMillimetresPerInch;

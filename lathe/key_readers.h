@@ -53,6 +53,8 @@ result::Expected<void> readGearCounts(std::string_view name, std::string_view va
 // TEETH, ... or change_gears.
 result::Expected<void> readSpindleGears(std::string_view name, std::string_view value,
                                         KeyValues& into);
+// 1 or 2, the intermediate studs the banjo takes.
+result::Expected<void> readStuds(std::string_view name, std::string_view value, KeyValues& into);
 // A number above 0, in millimetres; not with diametral_pitch=.
 result::Expected<void> readModule(std::string_view name, std::string_view value, KeyValues& into);
 // A number above 0, per inch; not with module=.

@@ -41,6 +41,7 @@ struct Lathe {
     std::optional<Geometry> geometry;    // lengths in `unit`
     std::vector<GearCount> gearCounts;   // from gears=, in the order given; empty without it
     bool spindleFromChangeGears = false; // spindle_gears=change_gears
+    int studs = 1;                       // studs=: the intermediate studs the banjo takes
     // lead_screw=: no gearbox, so only change gears turn the lead screw; its 1:1 pair is the
     // calculation's, not gears on the lathe.
     bool leadScrewOnly = false;

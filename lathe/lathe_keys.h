@@ -29,6 +29,9 @@ enum class LatheField {
     StudClearance,
     LeadScrewClearance,
     Backlash,
+    Studs,
+    SecondStudSlot,
+    IntermediateStudClearance,
 };
 
 // One key of the lathe file, NAME=VALUE at most once a file; or Check1, the box line that the
@@ -120,6 +123,20 @@ inline constexpr LatheKey kLatheKeys[] = {
     {.name = "backlash",
      .field = LatheField::Backlash,
      .read = readLength<&Geometry::backlash>,
+     .geometry = true},
+    // studs=1|2: the intermediate studs the banjo takes (optional, 1).
+    {.name = "studs", .field = LatheField::Studs, .read = readStuds},
+    // second_stud_slot=LOW..HIGH: how far from the lead screw the second stud can be set
+    // (optional).
+    {.name = "second_stud_slot",
+     .field = LatheField::SecondStudSlot,
+     .read = readRange<&Geometry::secondStudSlot>,
+     .geometry = true},
+    // intermediate_stud_clearance=LENGTH: clearance radius around each intermediate stud, which
+    // the gears of the other shafts keep clear of (optional, 0).
+    {.name = "intermediate_stud_clearance",
+     .field = LatheField::IntermediateStudClearance,
+     .read = readLength<&Geometry::intermediateStudClearance>,
      .geometry = true},
 };
 

@@ -464,6 +464,21 @@
         <source>バックラッシ(&amp;K)</source>
         <translation>Bac&amp;klash</translation>
     </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="60"/>
+        <source>中間軸の数</source>
+        <translation>Intermediate studs</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="61"/>
+        <source>第2中間軸の届く範囲</source>
+        <translation>Second stud&apos;s reach</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="63"/>
+        <source>中間軸の逃げ</source>
+        <translation>Intermediate stud clearance</translation>
+    </message>
 </context>
 <context>
     <name>OpenLathe</name>

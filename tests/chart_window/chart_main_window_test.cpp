@@ -146,7 +146,7 @@ private slots:
 
     void rowsAreTheRunners_data() {
         QTest::addColumn<QString>("lathe");
-        for (const char* name : {"gearbox", "single-setting", "mini-lathe"})
+        for (const char* name : {"gearbox", "single-setting", "mini-lathe", "hobby-lathe-8tpi"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void rowsAreTheRunners() {
@@ -170,6 +170,14 @@ private slots:
             QCOMPARE(model.index(line, ChartTableModel::column("tpi_cut")).data().toString(),
                      QStringLiteral("13"));
         }
+    }
+
+    // The editor shows the keys of a two-stud banjo as the file gives them.
+    void secondStudKeysShowInTheEditor() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("hobby-lathe-8tpi"))));
+        QCOMPARE(field(QStringLiteral("studs"))->text(), QStringLiteral("2"));
+        QCOMPARE(field(QStringLiteral("secondStudSlot"))->text(), QStringLiteral("2..4.75"));
+        QCOMPARE(field(QStringLiteral("intermediateStudClearance"))->text(), QStringLiteral("0.3"));
     }
 
     void editingAGearUpdatesTheRows() {

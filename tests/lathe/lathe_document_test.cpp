@@ -16,14 +16,15 @@ using lathe::LatheDocument;
 using lathe::LatheField;
 
 constexpr LatheField kFields[] = {
-    LatheField::Name,          LatheField::Unit,
-    LatheField::ExistingPair,  LatheField::Gears,
-    LatheField::LeadScrew,     LatheField::Gearbox,
-    LatheField::SpindleGears,  LatheField::FixedGear,
-    LatheField::Module,        LatheField::DiametralPitch,
-    LatheField::StudDistance,  LatheField::BanjoSlot,
-    LatheField::StudClearance, LatheField::LeadScrewClearance,
-    LatheField::Backlash,
+    LatheField::Name,           LatheField::Unit,
+    LatheField::ExistingPair,   LatheField::Gears,
+    LatheField::LeadScrew,      LatheField::Gearbox,
+    LatheField::SpindleGears,   LatheField::FixedGear,
+    LatheField::Module,         LatheField::DiametralPitch,
+    LatheField::StudDistance,   LatheField::BanjoSlot,
+    LatheField::StudClearance,  LatheField::LeadScrewClearance,
+    LatheField::Backlash,       LatheField::Studs,
+    LatheField::SecondStudSlot, LatheField::IntermediateStudClearance,
 };
 
 const std::filesystem::path kExamples = CHANGEGEAR_EXAMPLES;

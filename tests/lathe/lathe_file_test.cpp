@@ -83,6 +83,26 @@ TEST(LatheFile, ReadsKeysBoxesAndGeometry) {
     EXPECT_EQ(g.backlash, 0.1);
 }
 
+// A banjo that takes two studs: the second stud's reach and the intermediate studs' clearance
+// join the geometry; studs= is the lathe's, with or without a geometry.
+TEST(LatheFile, ReadsASecondStud) {
+    const lathe::Lathe lathe = readAccepted("studs=2\n"
+                                            "module=1.5\n"
+                                            "stud_distance=120\n"
+                                            "banjo_slot=35..80\n"
+                                            "second_stud_slot=70..140\n"
+                                            "intermediate_stud_clearance=7.5\n");
+    EXPECT_EQ(lathe.studs, 2);
+    ASSERT_TRUE(lathe.geometry);
+    ASSERT_TRUE(lathe.geometry->secondStudSlot);
+    EXPECT_EQ(lathe.geometry->secondStudSlot->low, 70);
+    EXPECT_EQ(lathe.geometry->secondStudSlot->high, 140);
+    EXPECT_EQ(lathe.geometry->intermediateStudClearance, 7.5);
+    EXPECT_EQ(readAccepted("studs=1\n").studs, 1);
+    EXPECT_EQ(readAccepted("name=x\n").studs, 1);
+    EXPECT_FALSE(readAccepted("studs=2\n").geometry);
+}
+
 TEST(LatheFile, FormFileIsALatheWithoutGeometry) {
     const lathe::Lathe lathe = readAccepted("Text3=31.7\nText4=0.0005\nText3=31.75\n");
     EXPECT_EQ(lathe.boxes.text3, u"31.75");
@@ -309,6 +329,8 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "gearbox_pair takes two tooth counts, S,L, not \"20\""},
         {"spindle gear as a word", "spindle_gears=stud", 1,
          "spindle_gears takes tooth counts or change_gears, not \"stud\""},
+        {"three studs", "studs=3", 1, "studs takes 1 or 2, not \"3\""},
+        {"studs with a blank", "studs= 2", 1, "studs takes 1 or 2, not \" 2\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
