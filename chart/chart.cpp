@@ -210,6 +210,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
     const std::vector<RowForm> forms = rowForms(request, onHand);
     std::map<RunKey, SharedRun> runs;
     std::vector<std::pair<SharedRun*, double>> rowRuns; // each row's run and tolerance
+    std::vector<std::optional<mpq_class>> exactLeads;   // each row's, for its thread dial
     for (const ChartItem& item : request.items) {
         result::Expected<PlannedRow> planned = plannedRow(item, request);
         if (!planned)
@@ -217,6 +218,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         SharedRun& run = sharedRun(runs, *planned, {request, onHand, forms}, chart.messages);
         ++run.rowsLeft;
         rowRuns.emplace_back(&run, planned->tolerance);
+        exactLeads.push_back(std::move(planned->exactLead));
         chart.rows.push_back(std::move(planned->row));
     }
     // lead_screw=: nothing but change gears turns the lead screw, so no row is cut as it stands.
@@ -229,7 +231,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         row.trains = takeTrains(*rowRuns[i].first);
         chooseShown(row, rowRuns[i].second, asItStands, onHand);
         if (dial)
-            row.dial = dialAdvice(*dial, shownLead(row, forms));
+            row.dial = dialAdvice(*dial, shownLead(row, exactLeads[i], forms));
     }
     if (result::Expected<void> added = addGearsToBuy(chart, request, search, onHand, forms); !added)
         return result::Unexpected(std::move(added).error());

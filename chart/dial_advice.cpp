@@ -48,12 +48,16 @@ std::optional<ExactDial> exactDial(const lathe::Lathe& lathe) {
     return ExactDial{*leadScrew, lathe.threadDial->gears, lathe.threadDial->marks};
 }
 
-std::optional<mpq_class> shownLead(const ChartRow& row, const std::vector<RowForm>& forms) {
+std::optional<mpq_class> shownLead(const ChartRow& row, const std::optional<mpq_class>& rowLead,
+                                   const std::vector<RowForm>& forms) {
     if (row.settingAsItStands)
         return forms.front().exactTrains.setting(*row.settingAsItStands);
     if (!row.best)
         return std::nullopt;
     const ChartTrain& train = row.trains[*row.best];
+    // An exact train cuts the row's own lead, known already.
+    if (train.exact)
+        return rowLead;
     const std::u16string spindle = *calc::utf8ToUtf16(train.spindleText);
     calc::ListedTrain listed = train.numbers;
     listed.spindleText = spindle;

@@ -24,9 +24,11 @@ struct ExactDial {
 // The lathe's thread dial; none without one, or when its lead screw's pitch has no exact reading.
 std::optional<ExactDial> exactDial(const lathe::Lathe& lathe);
 
-// The exact lead of what `row` shows: its setting as it stands, or its train's, from the form
-// whose spindle-side gear it has; none without either.
-std::optional<mpq_class> shownLead(const ChartRow& row, const std::vector<RowForm>& forms);
+// The exact lead of what `row` shows: its setting as it stands, or its train's: `rowLead`, the
+// row's own exact lead, for an exact train, else from the form whose spindle-side gear it has;
+// none without either.
+std::optional<mpq_class> shownLead(const ChartRow& row, const std::optional<mpq_class>& rowLead,
+                                   const std::vector<RowForm>& forms);
 
 // When the half-nut may close for the exact `lead` a row cuts; none when it is not known.
 std::optional<thread_dial::Advice> dialAdvice(const ExactDial& dial,

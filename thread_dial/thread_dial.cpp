@@ -5,24 +5,23 @@
 namespace thread_dial {
 namespace {
 
-bool whole(const mpq_class& value) {
-    return value.get_den() == 1;
+// The denominator of the fraction whole / marks in lowest terms.
+long denominatorOver(long whole, long marks) {
+    return marks / std::gcd(whole % marks, marks);
 }
 
-// The denominator of a fraction whose denominator divides a dial's marks, as an int.
-int denominator(const mpq_class& value) {
-    return static_cast<int>(value.get_den().get_si());
-}
-
-// The step between safe marks of a dial gear of `teeth`, or 0 when no mark is safe.
-int safeStep(const mpq_class& leadsPerTooth, int teeth, int marks) {
-    const mpq_class leadsPerTurn = leadsPerTooth * teeth;
-    if (!whole(leadsPerTurn))
+// The step between safe marks of a dial gear of `teeth`, or 0 when no mark is safe, for a lead
+// screw of a/b leads (in lowest terms). In machine integers: a chart asks this of every row.
+long safeStep(const mpq_class& leadsPerTooth, long teeth, long marks) {
+    // A turn, teeth·a/b leads, is whole only where b divides the teeth, as a and b are coprime.
+    const mpz_class& b = leadsPerTooth.get_den();
+    if (b > teeth || teeth % b.get_si() != 0)
         return 0;
-    // Both denominators divide `marks`, as a whole turn is whole teeth and whole leads.
-    const int wholeLeads = denominator(leadsPerTurn / marks);
-    const int wholeTeeth = denominator(mpq_class(teeth) / marks);
-    return std::lcm(wholeLeads, wholeTeeth);
+    const auto aModMarks = static_cast<long>(
+        mpz_fdiv_ui(leadsPerTooth.get_num_mpz_t(), static_cast<unsigned long>(marks)));
+    const long turnModMarks = (teeth / b.get_si()) % marks * aModMarks % marks;
+    // A mark is turn/marks leads and teeth/marks teeth: the fewest marks that make both whole.
+    return std::lcm(denominatorOver(turnModMarks, marks), denominatorOver(teeth, marks));
 }
 
 } // namespace
@@ -30,11 +29,11 @@ int safeStep(const mpq_class& leadsPerTooth, int teeth, int marks) {
 Advice halfNutAdvice(const mpq_class& leadScrewPitch, std::span<const int> gears, int marks,
                      const mpq_class& lead) {
     const mpq_class leadsPerTooth = leadScrewPitch / lead;
-    if (whole(leadsPerTooth))
+    if (leadsPerTooth.get_den() == 1)
         return {.closing = Closing::Anywhere, .step = 1};
     Advice best;
     for (const int teeth : gears) {
-        const int step = safeStep(leadsPerTooth, teeth, marks);
+        const int step = static_cast<int>(safeStep(leadsPerTooth, teeth, marks));
         const bool better = step != 0 && (best.step == 0 || step < best.step ||
                                           (step == best.step && teeth < best.gear));
         if (better)
