@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chart/as_it_stands.h"
+#include "chart/dial_advice.h"
 #include "chart/exact_lead.h"
 #include "chart/exact_train.h"
 #include "chart/gears_on_hand.h"
@@ -81,6 +82,10 @@ Chart chartHeading(const ChartRequest& request) {
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.lathe->geometry.has_value();
+    if (const std::optional<lathe::ThreadDial>& dial = request.lathe->threadDial) {
+        chart.dialGears = static_cast<int>(dial->gears.size());
+        chart.dialMarks = dial->marks;
+    }
     return chart;
 }
 
@@ -205,6 +210,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
     const std::vector<RowForm> forms = rowForms(request, onHand);
     std::map<RunKey, SharedRun> runs;
     std::vector<std::pair<SharedRun*, double>> rowRuns; // each row's run and tolerance
+    std::vector<std::optional<mpq_class>> exactLeads;   // each row's, for its thread dial
     for (const ChartItem& item : request.items) {
         result::Expected<PlannedRow> planned = plannedRow(item, request);
         if (!planned)
@@ -212,16 +218,20 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         SharedRun& run = sharedRun(runs, *planned, {request, onHand, forms}, chart.messages);
         ++run.rowsLeft;
         rowRuns.emplace_back(&run, planned->tolerance);
+        exactLeads.push_back(std::move(planned->exactLead));
         chart.rows.push_back(std::move(planned->row));
     }
     // lead_screw=: nothing but change gears turns the lead screw, so no row is cut as it stands.
     const std::optional<SettingsAsTheyStand> asItStands =
         lathe.leadScrewOnly ? std::nullopt : std::optional(SettingsAsTheyStand(lathe.boxes));
+    const std::optional<ExactDial> dial = exactDial(lathe);
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         ChartRow& row = chart.rows[i];
         row.outcome = rowRuns[i].first->run.outcome;
         row.trains = takeTrains(*rowRuns[i].first);
         chooseShown(row, rowRuns[i].second, asItStands, onHand);
+        if (dial)
+            row.dial = dialAdvice(*dial, shownLead(row, exactLeads[i], forms));
     }
     if (result::Expected<void> added = addGearsToBuy(chart, request, search, onHand, forms); !added)
         return result::Unexpected(std::move(added).error());

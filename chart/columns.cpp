@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "chart/dial_advice.h"
 #include "chart/formats.h"
 #include "chart/row_notes.h"
 #include "chart/target.h"
@@ -22,6 +23,10 @@ bool inchLathe(const Chart& chart) {
 
 bool fitKnown(const Chart& chart) {
     return chart.checksFit;
+}
+
+bool dialKnown(const Chart& chart) {
+    return chart.dialGears > 0;
 }
 
 constexpr ColumnWords kExact{"誤差なし", "exact"};
@@ -148,6 +153,19 @@ constexpr ChartColumn kChartColumns[] = {
          },
      .surfaces = kOnText,
      .shownFor = fitKnown},
+    // With a thread dial, when the half-nut may close for the row's train, or its setting (the
+    // printed page says it under the row).
+    {.key = "half_nut",
+     .headings = {"Half-nut", {"ハーフナット", "Half-nut"}, {}, {"ハーフナット", "Half-nut"}},
+     .cell =
+         [](const ChartLine& l) {
+             return l.row.dial ? halfNutText(*l.row.dial, l.chart, l.language) : std::string();
+         },
+     .reads = Reads::Row,
+     .rightAligned = false,
+     .surfaces = kEverywhere,
+     .shownFor = dialKnown,
+     .page = {PagePlace::Below, 0, 0}},
     {.key = "notes",
      .headings = {"", {"備考", "Notes"}, {}, {"備考", "Notes"}},
      .cell = notesCell,

@@ -133,6 +133,10 @@ Row fields:
   gears_to_buy     the suggested new gears that make the row cuttable, then
                    the suggested pairs ("57 63 12+86")
   notes            the row's notes, "; " between them
+  dial_gear        with a lathe file's thread_dial: the teeth of the dial gear
+                   to fit, or null where none matters
+  half_nut_every   with a thread_dial: the marks from one closing of the
+                   half-nut to the next (1 any mark), or null: keep it closed
 Train fields: those of a normal run's JSON (spindle_text, spindle, driven_gear,
 driver_gear, lead_screw_gear, fixed, setting, pitch, error, trial_teeth,
 example; pitch and error rounded to four decimals as in the report), then:

@@ -127,6 +127,38 @@ result::Expected<void> readLeadScrew(std::string_view name, std::string_view val
         return read;
     into.pair = {"1", "1"}; // the lead screw's pitch is the pitch its own 1:1 drive gives
     into.lathe.leadScrewOnly = true;
+    into.leadScrewPitch = into.settings.back();
+    return {};
+}
+
+result::Expected<void> readLeadScrewPitch(std::string_view name, std::string_view value,
+                                          KeyValues& into) {
+    result::Expected<GivenPitch> pitch = parseGivenPitch(form::trimmed(value));
+    if (!pitch)
+        return result::Unexpected(std::string(name) + " " + pitch.error());
+    into.leadScrewPitch = std::move(*pitch);
+    return {};
+}
+
+result::Expected<void> readThreadDial(std::string_view name, std::string_view value,
+                                      KeyValues& into) {
+    std::vector<int> gears;
+    for (const std::string_view entry : form::listEntries(value)) {
+        const std::optional<int> teeth = parseCount(entry);
+        if (!teeth)
+            return rejected(name, "tooth counts", entry);
+        gears.push_back(*teeth);
+    }
+    into.dial.gears = std::move(gears);
+    return {};
+}
+
+result::Expected<void> readDialMarks(std::string_view name, std::string_view value,
+                                     KeyValues& into) {
+    const std::optional<int> marks = parseCount(form::trimmed(value));
+    if (!marks)
+        return rejected(name, "a whole number of marks from 1 to 9999", value);
+    into.dial.marks = *marks;
     return {};
 }
 

@@ -21,6 +21,8 @@ struct KeyValues {
     std::vector<GivenPitch> settings; // converted once the unit is known
     std::vector<std::string> pair;
     std::vector<std::string> spindles;
+    std::optional<GivenPitch> leadScrewPitch; // lead_screw_pitch=, or lead_screw='s own
+    ThreadDial dial;                          // its gears and marks as read; its pitch at the end
 };
 
 // Reads the value of the key `name` into `into`; else the reason, naming the key.
@@ -55,6 +57,15 @@ result::Expected<void> readSpindleGears(std::string_view name, std::string_view 
                                         KeyValues& into);
 // 1 or 2, the intermediate studs the banjo takes.
 result::Expected<void> readStuds(std::string_view name, std::string_view value, KeyValues& into);
+// One PITCH, the lead screw's on a lathe with a gearbox, for the thread dial.
+result::Expected<void> readLeadScrewPitch(std::string_view name, std::string_view value,
+                                          KeyValues& into);
+// TEETH, ...: the thread dial's gears.
+result::Expected<void> readThreadDial(std::string_view name, std::string_view value,
+                                      KeyValues& into);
+// A whole number above 0: the thread dial's marks.
+result::Expected<void> readDialMarks(std::string_view name, std::string_view value,
+                                     KeyValues& into);
 // A number above 0, in millimetres; not with diametral_pitch=.
 result::Expected<void> readModule(std::string_view name, std::string_view value, KeyValues& into);
 // A number above 0, per inch; not with module=.

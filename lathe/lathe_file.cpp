@@ -57,6 +57,8 @@ private:
     result::Expected<void> noteKeyLine(std::size_t key, int lineNumber);
     result::Expected<void> claimGroups(const LatheKey& key, int lineNumber);
     result::Expected<void, form::LineError> finishGeometry();
+    result::Expected<void, form::LineError> finishThreadDial();
+    int lineOf(std::string_view key) const;
     int firstGeometryLine() const;
     void fillGroupsFromKeys();
     void fill(Group group, const std::vector<std::string>& texts);
@@ -173,6 +175,33 @@ result::Expected<void, form::LineError> Reader::finishGeometry() {
     return {};
 }
 
+// The line the key `key` stood on; 0 when the file does not give it.
+int Reader::lineOf(std::string_view key) const {
+    return m_keyLine[*keyIndex(key)];
+}
+
+// A thread dial needs its marks and the lead screw's pitch, which lead_screw= gives already.
+result::Expected<void, form::LineError> Reader::finishThreadDial() {
+    const int dialLine = lineOf("thread_dial");
+    const int marksLine = lineOf("dial_marks");
+    const int pitchLine = lineOf("lead_screw_pitch");
+    if (pitchLine != 0 && lineOf("lead_screw") != 0)
+        return result::Unexpected(form::LineError{
+            pitchLine, "lead_screw gives the lead screw's pitch already: no lead_screw_pitch"});
+    if (dialLine == 0 && marksLine == 0)
+        return {};
+    if (dialLine == 0)
+        return result::Unexpected(form::LineError{marksLine, "dial_marks needs thread_dial"});
+    if (marksLine == 0)
+        return result::Unexpected(form::LineError{dialLine, "thread_dial needs dial_marks"});
+    if (!m_values.leadScrewPitch)
+        return result::Unexpected(
+            form::LineError{dialLine, "thread_dial needs lead_screw or lead_screw_pitch"});
+    m_values.dial.leadScrew = *m_values.leadScrewPitch;
+    m_values.lathe.threadDial = std::move(m_values.dial);
+    return {};
+}
+
 // Puts `texts` into the group's first boxes; the rest stay as the file left them.
 void Reader::fill(Group group, const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -241,6 +270,8 @@ void Reader::offerChangeGearsAsSpindles() {
 result::Expected<Lathe, form::LineError> Reader::finish() {
     if (result::Expected<void, form::LineError> geometry = finishGeometry(); !geometry)
         return result::Unexpected(std::move(geometry).error());
+    if (result::Expected<void, form::LineError> dial = finishThreadDial(); !dial)
+        return result::Unexpected(std::move(dial).error());
     // A file with box lines only is a form file: the boxes it does not name keep design values.
     if (std::ranges::any_of(m_keyLine, [](int line) { return line != 0; })) {
         fillGroupsFromKeys();

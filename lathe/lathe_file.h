@@ -32,6 +32,14 @@ struct GivenSetting {
     GivenPitch pitch;
 };
 
+// The thread dial on the carriage: the gears it comes with, one of which meshes the lead screw,
+// the marks on its face, and the lead screw's pitch.
+struct ThreadDial {
+    std::vector<int> gears; // teeth, as the file lists them
+    int marks = 0;
+    GivenPitch leadScrew;
+};
+
 // One lathe as its file describes it. A default Lathe has no name, millimetres, the window's
 // design values in its boxes and no geometry.
 struct Lathe {
@@ -46,6 +54,7 @@ struct Lathe {
     // calculation's, not gears on the lathe.
     bool leadScrewOnly = false;
     std::vector<GivenSetting> givenSettings;
+    std::optional<ThreadDial> threadDial; // thread_dial= and dial_marks=
     // Whether the file leaves the pitch to cut or the tolerance to the user.
     bool lacksPitch = false;
     bool lacksTolerance = false;

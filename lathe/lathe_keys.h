@@ -84,6 +84,12 @@ inline constexpr LatheKey kLatheKeys[] = {
      .read = readGearbox,
      .fills = {Group::Settings},
      .boxes = kListedBoxes},
+    // lead_screw_pitch=PITCH: the lead screw's own pitch, where a gearbox stands before it.
+    {.name = "lead_screw_pitch", .read = readLeadScrewPitch},
+    // thread_dial=TEETH, ...: the gear or gears the thread dial comes with.
+    {.name = "thread_dial", .read = readThreadDial},
+    // dial_marks=COUNT: the marks on the thread dial.
+    {.name = "dial_marks", .read = readDialMarks},
     // spindle_gears=TEETH, ...|change_gears: the spindle-side gears, or the change gears.
     {.name = "spindle_gears",
      .field = LatheField::SpindleGears,

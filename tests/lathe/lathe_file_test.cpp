@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -252,6 +253,36 @@ TEST(LatheFile, GearSizeInTheLathesUnit) {
     }
 }
 
+// The thread dial: its gears and marks, and the lead screw's pitch from lead_screw= or, with a
+// gearbox, lead_screw_pitch=, as written; none without thread_dial=.
+TEST(LatheFile, ReadsTheThreadDial) {
+    struct Case {
+        const char* name;
+        std::string_view content;
+        std::optional<lathe::ThreadDial> dial;
+    };
+    const Case cases[] = {
+        {"lead screw", "unit=in\nlead_screw=8tpi\nthread_dial=16\ndial_marks=8\n",
+         lathe::ThreadDial{{16}, 8, {lathe::PitchUnit::Tpi, "8"}}},
+        {"gearbox and several gears",
+         "dial_marks= 8\nthread_dial=28, 30,32\ngearbox=1,2\nlead_screw_pitch=1.5\n",
+         lathe::ThreadDial{{28, 30, 32}, 8, {lathe::PitchUnit::FileUnit, "1.5"}}},
+        {"no dial", "lead_screw=8tpi\n", std::nullopt},
+        {"lead screw's pitch alone", "gearbox=1,2\nlead_screw_pitch=6mm\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<lathe::ThreadDial> dial = readAccepted(c.content).threadDial;
+        ASSERT_EQ(dial.has_value(), c.dial.has_value());
+        if (!dial)
+            continue;
+        EXPECT_EQ(dial->gears, c.dial->gears);
+        EXPECT_EQ(dial->marks, c.dial->marks);
+        EXPECT_EQ(dial->leadScrew.unit, c.dial->leadScrew.unit);
+        EXPECT_EQ(dial->leadScrew.number, c.dial->leadScrew.number);
+    }
+}
+
 TEST(LatheFile, RejectsTheFirstBadLine) {
     // A value of 10,000 digits is named by its first 60.
     const std::string tenThousandDigits = "module=" + std::string(10000, '9');
@@ -331,6 +362,19 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "spindle_gears takes tooth counts or change_gears, not \"stud\""},
         {"three studs", "studs=3", 1, "studs takes 1 or 2, not \"3\""},
         {"studs with a blank", "studs= 2", 1, "studs takes 1 or 2, not \" 2\""},
+        {"dial gear of 0", "thread_dial=16, 0", 1, "thread_dial takes tooth counts, not \"0\""},
+        {"dial marks as a range", "dial_marks=4..8", 1,
+         "dial_marks takes a whole number of marks from 1 to 9999, not \"4..8\""},
+        {"dial without marks", "lead_screw=8tpi\nthread_dial=16\n", 2,
+         "thread_dial needs dial_marks"},
+        {"marks without a dial", "lead_screw=8tpi\ndial_marks=8\n", 2,
+         "dial_marks needs thread_dial"},
+        {"dial without a lead screw's pitch", "gearbox=1,2\ndial_marks=8\nthread_dial=16\n", 3,
+         "thread_dial needs lead_screw or lead_screw_pitch"},
+        {"lead screw given twice", "lead_screw_pitch=6mm\nlead_screw=8tpi\n", 1,
+         "lead_screw gives the lead screw's pitch already: no lead_screw_pitch"},
+        {"lead screw pitch of 0", "lead_screw_pitch=0mm", 1,
+         "lead_screw_pitch takes a positive number, optionally with mm, in or tpi, not \"0mm\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
