@@ -188,6 +188,8 @@ struct TrainFinder::Index {
 
     // Calls `visit` for every match of `query` until it returns true; true when it did.
     bool forEachMatch(const Query& query, const Visit& visit) const;
+    // Whether `query` has a train that `admit` takes.
+    bool anyTrain(const Query& query, const Admit& admit) const;
 };
 
 bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit) const {
@@ -229,48 +231,58 @@ bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit) co
 
 namespace {
 
-// The train of `match`, its new gears the last of their tooth counts from the spindle side.
-Train trainOf(const Match& match, const Query& query) {
-    const Sequence sequence = sequenceOf(match);
-    Train train;
-    // The places each gear of the sequence fills: two for an idler.
+// The gear train of a match, and the places each gear of its sequence fills: two for an idler.
+struct Mounted {
+    Sequence sequence;
+    lathe::GearTrain gears;
     std::array<std::array<int, 2>, 6> places{};
-    train.gears.spindleGear = sequence.teeth[0];
-    places[0] = {static_cast<int>(Place::A), -1};
+};
+
+Mounted mountedOf(const Match& match) {
+    Mounted mounted{sequenceOf(match), {}, {}};
+    const Sequence& sequence = mounted.sequence;
+    lathe::GearTrain& gears = mounted.gears;
+    gears.spindleGear = sequence.teeth[0];
+    mounted.places[0] = {static_cast<int>(Place::A), -1};
     for (int i = 1; i < sequence.size - 1; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        const int studPlace = 1 + 2 * static_cast<int>(train.gears.studs.size());
+        const int studPlace = 1 + 2 * static_cast<int>(gears.studs.size());
         if (sequence.roles[slot] == Role::Idler) {
-            train.gears.studs.push_back({sequence.teeth[slot], sequence.teeth[slot], true});
-            places[slot] = {studPlace, studPlace + 1};
+            gears.studs.push_back({sequence.teeth[slot], sequence.teeth[slot], true});
+            mounted.places[slot] = {studPlace, studPlace + 1};
         } else {
             // A driven gear and the driver keyed to it.
-            train.gears.studs.push_back({sequence.teeth[slot], sequence.teeth[slot + 1], false});
-            places[slot] = {studPlace, -1};
-            places[slot + 1] = {studPlace + 1, -1};
+            gears.studs.push_back({sequence.teeth[slot], sequence.teeth[slot + 1], false});
+            mounted.places[slot] = {studPlace, -1};
+            mounted.places[slot + 1] = {studPlace + 1, -1};
             ++i;
         }
     }
     const auto last = static_cast<std::size_t>(sequence.size - 1);
-    train.gears.leadScrewGear = sequence.teeth[last];
-    places[last] = {static_cast<int>(Place::LeadScrew), -1};
+    gears.leadScrewGear = sequence.teeth[last];
+    mounted.places[last] = {static_cast<int>(Place::LeadScrew), -1};
+    return mounted;
+}
 
+// The train of a match, its new gears the last of their tooth counts from the spindle side.
+Train trainOf(const Match& match, Mounted mounted, const Query& query) {
+    Train train;
+    train.gears = std::move(mounted.gears);
+    const Sequence& sequence = mounted.sequence;
     for (std::size_t n = 0; n < query.newGears.size(); ++n) {
         const int teeth = query.newGears[n];
         if (n > 0 && query.newGears[n - 1] == teeth)
             continue;
         int newOnes = static_cast<int>(std::ranges::count(query.newGears, teeth));
-        for (std::size_t slot = static_cast<std::size_t>(sequence.size);
-             slot-- > 0 && newOnes > 0;) {
+        for (auto slot = static_cast<std::size_t>(sequence.size); slot-- > 0 && newOnes > 0;) {
             if (sequence.teeth[slot] != teeth || !query.source.counted(sequence.roles[slot]))
                 continue;
-            for (const int place : places[slot])
+            for (const int place : mounted.places[slot])
                 if (place >= 0)
                     train.isNew[static_cast<std::size_t>(place)] = true;
             --newOnes;
         }
     }
-
     const Window& window = *match.window;
     train.setting = *window.setting;
     mpq_class ratio(mpz_class(match.front->num * match.back->num),
@@ -307,29 +319,62 @@ const SearchSpace& TrainFinder::space() const {
     return m_index->space;
 }
 
-std::vector<Train> TrainFinder::trains(const mpq_class& lead, const mpq_class& tolerance) const {
-    return trainsWith(lead, tolerance, {});
+std::vector<Train> TrainFinder::trains(const mpq_class& lead, const mpq_class& tolerance,
+                                       std::size_t limit, const Admit& admit) const {
+    return trainsWith(lead, tolerance, {}, limit, admit);
 }
 
 std::vector<Train> TrainFinder::trainsWith(const mpq_class& lead, const mpq_class& tolerance,
-                                           std::span<const int> newGears) const {
-    const Query query = queryOf(m_index->space, lead, tolerance, newGears);
-    std::vector<Train> found;
-    m_index->forEachMatch(query, [&](const Match& match) {
-        found.push_back(trainOf(match, query));
-        return false;
-    });
-    std::ranges::sort(found, rankedBefore);
-    return found;
+                                           std::span<const int> newGears, std::size_t limit,
+                                           const Admit& admit) const {
+    if (limit == 0)
+        return {};
+    // The first trains by error lie in the narrowest window that holds `limit` of them: try
+    // narrow windows first, since a wide one may hold a hundred thousand trains.
+    std::vector<mpq_class> margins;
+    if (limit != kEveryTrain)
+        for (const mpq_class& share : {mpq_class(0), mpq_class(1, 1000), mpq_class(1, 30)})
+            margins.push_back(tolerance * share);
+    margins.push_back(tolerance);
+    for (std::size_t m = 0; m < margins.size(); ++m) {
+        const Query query = queryOf(m_index->space, lead, margins[m], newGears);
+        if (m + 1 < margins.size()) {
+            std::size_t count = 0;
+            m_index->forEachMatch(query, [&](const Match& match) {
+                if (admit && !admit(mountedOf(match).gears))
+                    return false;
+                return ++count >= limit;
+            });
+            if (count < limit)
+                continue;
+        }
+        std::vector<Train> found;
+        m_index->forEachMatch(query, [&](const Match& match) {
+            Mounted mounted = mountedOf(match);
+            if (!admit || admit(mounted.gears))
+                found.push_back(trainOf(match, std::move(mounted), query));
+            return false;
+        });
+        const auto shown = std::min(limit, found.size());
+        std::ranges::partial_sort(found, found.begin() + static_cast<std::ptrdiff_t>(shown),
+                                  rankedBefore);
+        found.resize(shown);
+        return found;
+    }
+    return {};
+}
+
+bool TrainFinder::Index::anyTrain(const Query& query, const Admit& admit) const {
+    return forEachMatch(
+        query, [&](const Match& match) { return !admit || admit(mountedOf(match).gears); });
 }
 
 std::vector<int> TrainFinder::newGearsThatCut(const mpq_class& lead, const mpq_class& tolerance,
-                                              NewGearRange range) const {
+                                              NewGearRange range, const Admit& admit) const {
     std::vector<int> cutting;
     for (int teeth = range.lowest; teeth <= range.highest; ++teeth) {
         const int gears[] = {teeth};
-        const Query query = queryOf(m_index->space, lead, tolerance, gears);
-        if (m_index->forEachMatch(query, [](const Match&) { return true; }))
+        if (m_index->anyTrain(queryOf(m_index->space, lead, tolerance, gears), admit))
             cutting.push_back(teeth);
     }
     return cutting;
@@ -337,13 +382,13 @@ std::vector<int> TrainFinder::newGearsThatCut(const mpq_class& lead, const mpq_c
 
 std::vector<std::pair<int, int>> TrainFinder::newPairsThatCut(const mpq_class& lead,
                                                               const mpq_class& tolerance,
-                                                              NewGearRange range) const {
+                                                              NewGearRange range,
+                                                              const Admit& admit) const {
     std::vector<std::pair<int, int>> cutting;
     for (int low = range.lowest; low <= range.highest; ++low)
         for (int high = low; high <= range.highest; ++high) {
             const int gears[] = {low, high};
-            const Query query = queryOf(m_index->space, lead, tolerance, gears);
-            if (m_index->forEachMatch(query, [](const Match&) { return true; }))
+            if (m_index->anyTrain(queryOf(m_index->space, lead, tolerance, gears), admit))
                 cutting.emplace_back(low, high);
         }
     return cutting;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <utility>
@@ -21,6 +24,12 @@ struct NewGearRange {
 // From the smallest tooth count on hand (20 when there is none) to 200.
 NewGearRange defaultNewGearRange(const SearchSpace& space);
 
+// Which trains the caller takes, for instance those that fit the banjo; empty takes every train.
+using Admit = std::function<bool(const lathe::GearTrain&)>;
+
+// No limit on the number of trains.
+inline constexpr std::size_t kEveryTrain = std::numeric_limits<std::size_t>::max();
+
 // Every train a search space can mount, found by target lead. Built once per space (sorted half
 // trains, met in the middle by their ratios), then asked row after row; const, so one finder may
 // serve several threads.
@@ -39,23 +48,28 @@ public:
 
     const SearchSpace& space() const;
 
-    // Every train of the gears on hand whose lead lies within `tolerance` (>= 0) of `lead`,
-    // ranked by rankedBefore.
-    std::vector<Train> trains(const mpq_class& lead, const mpq_class& tolerance) const;
+    // The trains of the gears on hand whose lead lies within `tolerance` (>= 0) of `lead` and
+    // that `admit` takes: the first `limit` of them by rankedBefore, in that order. A limit keeps
+    // a row of many gears quick: 40 gears on two studs mount 150,000 trains within 0.05 %.
+    std::vector<Train> trains(const mpq_class& lead, const mpq_class& tolerance,
+                              std::size_t limit = kEveryTrain, const Admit& admit = {}) const;
 
-    // Every train of the gears on hand and one more gear of each of `newGears` (one or two tooth
-    // counts, a count given twice adds two gears) that needs every new gear, ranked.
+    // As trains, of the gears on hand and one more gear of each of `newGears` (one or two tooth
+    // counts, a count given twice adds two gears), and only the trains that need every new gear.
     std::vector<Train> trainsWith(const mpq_class& lead, const mpq_class& tolerance,
-                                  std::span<const int> newGears) const;
+                                  std::span<const int> newGears, std::size_t limit = kEveryTrain,
+                                  const Admit& admit = {}) const;
 
-    // The tooth counts of `range` for which trainsWith gives a train, ascending.
-    std::vector<int> newGearsThatCut(const mpq_class& lead, const mpq_class& tolerance,
-                                     NewGearRange range) const;
-
-    // The pairs (low <= high) of tooth counts of `range` for which trainsWith gives a train,
+    // The tooth counts of `range` for which trainsWith gives a train that `admit` takes,
     // ascending.
-    std::vector<std::pair<int, int>>
-    newPairsThatCut(const mpq_class& lead, const mpq_class& tolerance, NewGearRange range) const;
+    std::vector<int> newGearsThatCut(const mpq_class& lead, const mpq_class& tolerance,
+                                     NewGearRange range, const Admit& admit = {}) const;
+
+    // The pairs (low <= high) of tooth counts of `range` for which trainsWith gives a train that
+    // `admit` takes, ascending.
+    std::vector<std::pair<int, int>> newPairsThatCut(const mpq_class& lead,
+                                                     const mpq_class& tolerance, NewGearRange range,
+                                                     const Admit& admit = {}) const;
 
 private:
     struct Index;

@@ -127,6 +127,12 @@ TEST(TrainFinder, FindsTheTrainsOfThePlainEnumerationInRankedOrder) {
         const TrainFinder finder(c.space);
         EXPECT_EQ(described(finder.trains(c.target, c.tolerance)),
                   described(ranked(test::plainTrains(c.space, c.target, c.tolerance))));
+        // The first few that a caller takes, as a chart takes those that fit.
+        const Admit admit = [](const lathe::GearTrain& g) { return g.leadScrewGear % 10 == 0; };
+        std::vector<Train> taken = ranked(test::plainTrains(c.space, c.target, c.tolerance));
+        std::erase_if(taken, [&](const Train& t) { return !admit(t.gears); });
+        taken.resize(std::min<std::size_t>(taken.size(), 3));
+        EXPECT_EQ(described(finder.trains(c.target, c.tolerance, 3, admit)), described(taken));
         // A new gear of a tooth count on hand or not, and two.
         const int onHand = c.space.gears.back().teeth;
         for (const std::vector<int>& newGears :
