@@ -31,10 +31,14 @@ public:
         }
     }
 
-    std::vector<HalfTrain> build() {
+    HalfList build() {
         fill(0, HalfTrain{}, false);
         std::ranges::sort(m_halves, {}, &HalfTrain::ratio);
-        return std::move(m_halves);
+        HalfList list{std::move(m_halves), {}};
+        list.ratios.reserve(list.halves.size());
+        for (const HalfTrain& half : list.halves)
+            list.ratios.push_back(half.ratio);
+        return list;
     }
 
 private:
@@ -143,8 +147,8 @@ GearSource sourceOf(const SearchSpace& space, std::span<const int> newGears) {
     return source;
 }
 
-std::vector<HalfTrain> halvesOf(const HalfPattern& pattern, const GearSource& source,
-                                std::span<const int> touching) {
+HalfList halvesOf(const HalfPattern& pattern, const GearSource& source,
+                  std::span<const int> touching) {
     return HalfBuilder(pattern, source, touching).build();
 }
 

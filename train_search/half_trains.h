@@ -31,6 +31,13 @@ struct HalfTrain {
     std::array<int, 3> teeth{};
 };
 
+// Halves sorted by ratio, and their ratios alone beside them: a walk over the ratios of a long
+// list reads a fifth of the memory.
+struct HalfList {
+    std::vector<HalfTrain> halves;
+    std::vector<double> ratios;
+};
+
 // A shape as a front and a back half, met at the ratio the target asks for.
 struct ShapeHalves {
     lathe::TrainShape shape;
@@ -60,8 +67,8 @@ GearSource sourceOf(const SearchSpace& space, std::span<const int> newGears);
 // Every half of `pattern` that `source` can fill, each tooth count at most as often as held,
 // sorted by ratio. With `touching` nonempty, only the halves that take a change gear of one of
 // those tooth counts.
-std::vector<HalfTrain> halvesOf(const HalfPattern& pattern, const GearSource& source,
-                                std::span<const int> touching = {});
+HalfList halvesOf(const HalfPattern& pattern, const GearSource& source,
+                  std::span<const int> touching = {});
 
 // Whether `half` takes a change gear of one of the tooth counts of `teeth`.
 bool touches(const HalfPattern& pattern, const HalfTrain& half, const GearSource& source,

@@ -5,9 +5,6 @@
 #include <tuple>
 
 namespace train_search {
-namespace {
-
-// Fewer gears first: simple, compound, compound with an idler, double compound.
 int gearRank(lathe::TrainShape shape) {
     switch (shape) {
     case lathe::TrainShape::Simple:
@@ -22,6 +19,8 @@ int gearRank(lathe::TrainShape shape) {
     }
     return 3;
 }
+
+namespace {
 
 // The teeth from the spindle side; an idler before a keyed pair of the same teeth.
 auto studKey(const lathe::StudGears& stud) {

@@ -30,6 +30,10 @@ struct Train {
     int newGearCount() const;
 };
 
+// How many gears a shape takes, as ranked: 0 simple, 1 compound, 2 compound with an idler (on
+// either side), 3 double compound.
+int gearRank(lathe::TrainShape shape);
+
 // The order in which a row offers its trains, fit aside: gears on hand before new gears (fewer
 // new gears first), exact before inexact, smaller |error|, fewer gears (simple, compound, compound
 // with an idler, double compound), then by the teeth (A, each stud from the spindle side, the

@@ -44,6 +44,7 @@ private:
 struct Window {
     const Setting* setting;
     mpq_class scale; // setting · pair factor
+    double scaleApprox;
     std::optional<RatioBound> low;
     RatioBound high;
     double lowApprox;
@@ -54,23 +55,25 @@ struct Window {
 // wider, and the exact test decides.
 constexpr double kSlack = 1e-9;
 
-// One question: the windows of every setting and the gears with the new ones.
+// One question: the gears with the new ones, the halves that take a new gear, and the windows
+// of every setting for one tolerance.
 struct Query {
-    mpq_class lead; // canonical
-    std::vector<Window> windows;
+    mpq_class lead;            // canonical
     std::vector<int> newGears; // ascending
     GearSource source;
+    std::vector<HalfList> frontsTouching; // by shape; none without new gears
+    std::vector<HalfList> backsTouching;
+    std::vector<Window> windows;
 };
 
-Query queryOf(const SearchSpace& space, const mpq_class& lead, const mpq_class& tolerance,
-              std::span<const int> newGears) {
-    Query query{lead, {}, {newGears.begin(), newGears.end()}, sourceOf(space, newGears)};
-    query.lead.canonicalize();
-    std::ranges::sort(query.newGears);
+// The windows of every setting of `space` for `tolerance`.
+std::vector<Window> windowsOf(const SearchSpace& space, const mpq_class& lead,
+                              const mpq_class& tolerance) {
+    std::vector<Window> windows;
     mpq_class margin = tolerance;
     margin.canonicalize();
-    const mpq_class lowest = query.lead - margin;
-    const mpq_class highest = query.lead + margin;
+    const mpq_class lowest = lead - margin;
+    const mpq_class highest = lead + margin;
     for (const Setting& setting : space.settings) {
         const mpq_class scale = setting.value * space.pairFactor;
         const RatioBound high(highest / scale);
@@ -78,9 +81,23 @@ Query queryOf(const SearchSpace& space, const mpq_class& lead, const mpq_class& 
         if (lowest > 0)
             low.emplace(lowest / scale);
         const double lowApprox = low ? low->approximate() * (1 - kSlack) : 0;
-        query.windows.push_back(
-            {&setting, scale, low, high, lowApprox, high.approximate() * (1 + kSlack)});
+        windows.push_back({&setting, scale, scale.get_d(), low, high, lowApprox,
+                           high.approximate() * (1 + kSlack)});
     }
+    return windows;
+}
+
+Query queryOf(const SearchSpace& space, std::span<const ShapeHalves> shapes, const mpq_class& lead,
+              const mpq_class& tolerance, std::span<const int> newGears) {
+    Query query{lead, {newGears.begin(), newGears.end()}, sourceOf(space, newGears), {}, {}, {}};
+    query.lead.canonicalize();
+    std::ranges::sort(query.newGears);
+    if (!newGears.empty())
+        for (const ShapeHalves& shape : shapes) {
+            query.frontsTouching.push_back(halvesOf(shape.front, query.source, query.newGears));
+            query.backsTouching.push_back(halvesOf(shape.back, query.source, query.newGears));
+        }
+    query.windows = windowsOf(space, query.lead, tolerance);
     return query;
 }
 
@@ -130,12 +147,18 @@ int usedOf(const Sequence& sequence, const GearSource& source, int teeth) {
 // needs its new gears takes every gear of their tooth counts.
 bool mountable(const Match& match, const Query& query) {
     const Sequence sequence = sequenceOf(match);
+    std::array<int, 6> counted{};
+    std::size_t size = 0;
     for (int i = 0; i < sequence.size; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (!query.source.counted(sequence.roles[slot]))
-            continue;
-        const int teeth = sequence.teeth[slot];
-        if (usedOf(sequence, query.source, teeth) > query.source.count(teeth))
+        if (query.source.counted(sequence.roles[slot]))
+            counted[size++] = sequence.teeth[slot];
+    }
+    // Every tooth count of a half is on hand: only one taken more than once may be short.
+    for (std::size_t i = 0; i < size; ++i) {
+        const int used = static_cast<int>(std::count(
+            counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(size), counted[i]));
+        if (used > 1 && used > query.source.count(counted[i]))
             return false;
     }
     for (const int teeth : query.newGears)
@@ -150,28 +173,35 @@ bool withinWindow(const Window& window, std::int64_t num, std::int64_t den) {
 }
 
 // Calls `pair` for every front and back whose ratios may meet in `window`, until it returns
-// true. Both lists are sorted by ratio; `front` and `back` stay in their roles.
+// true; `front` and `back` stay in their roles.
 template <typename Pair>
-bool meet(const std::vector<HalfTrain>& front, const std::vector<HalfTrain>& back,
-          const Window& window, Pair&& pair) {
-    const bool frontOuter = front.size() <= back.size();
-    const std::vector<HalfTrain>& outer = frontOuter ? front : back;
-    const std::vector<HalfTrain>& inner = frontOuter ? back : front;
-    auto call = [&](const HalfTrain& o, const HalfTrain& i) {
-        return frontOuter ? pair(o, i) : pair(i, o);
-    };
-    // The inner ratios for outer ratio x lie in [low / x, high / x], which falls as x grows.
+bool meet(const HalfList& front, const HalfList& back, const Window& window, Pair&& pair) {
+    const bool frontOuter = front.ratios.size() <= back.ratios.size();
+    const HalfList& outer = frontOuter ? front : back;
+    const std::vector<double>& inner = frontOuter ? back.ratios : front.ratios;
+    const std::vector<HalfTrain>& innerHalves = frontOuter ? back.halves : front.halves;
+    // The inner ratios for outer ratio x lie in [low / x, high / x], which falls as x grows: a
+    // short outer list looks them up, a long one walks both lists at once.
+    const bool lookUp = outer.ratios.size() * 32 < inner.size();
     std::size_t begin = inner.size();
     std::size_t end = inner.size();
-    for (const HalfTrain& o : outer) {
-        const double low = window.lowApprox / o.ratio;
-        const double high = window.highApprox / o.ratio;
-        while (end > 0 && inner[end - 1].ratio > high)
-            --end;
-        while (begin > 0 && inner[begin - 1].ratio >= low)
-            --begin;
+    for (std::size_t o = 0; o < outer.ratios.size(); ++o) {
+        const double low = window.lowApprox / outer.ratios[o];
+        const double high = window.highApprox / outer.ratios[o];
+        if (lookUp) {
+            const auto first = std::ranges::lower_bound(inner, low);
+            begin = static_cast<std::size_t>(first - inner.begin());
+            end = static_cast<std::size_t>(std::upper_bound(first, inner.end(), high) -
+                                           inner.begin());
+        } else {
+            while (end > 0 && inner[end - 1] > high)
+                --end;
+            while (begin > 0 && inner[begin - 1] >= low)
+                --begin;
+        }
+        const HalfTrain& outerHalf = outer.halves[o];
         for (std::size_t i = begin; i < end; ++i)
-            if (call(o, inner[i]))
+            if (frontOuter ? pair(outerHalf, innerHalves[i]) : pair(innerHalves[i], outerHalf))
                 return true;
     }
     return false;
@@ -179,21 +209,48 @@ bool meet(const std::vector<HalfTrain>& front, const std::vector<HalfTrain>& bac
 
 } // namespace
 
+namespace {
+
+// Keeps of `matches` those whose error may be among the `limit` smallest: by their errors in
+// doubles, which are off by a few units in the last place, so with a margin far wider than that.
+void keepNearest(std::vector<Match>& matches, std::size_t limit, double lead) {
+    if (matches.size() <= limit)
+        return;
+    auto approximateError = [lead](const Match& match) {
+        return std::fabs(match.window->scaleApprox * match.front->ratio * match.back->ratio - lead);
+    };
+    std::vector<double> errors;
+    errors.reserve(matches.size());
+    for (const Match& match : matches)
+        errors.push_back(approximateError(match));
+    std::ranges::nth_element(errors, errors.begin() + static_cast<std::ptrdiff_t>(limit - 1));
+    const double reach = errors[limit - 1] + std::fabs(lead) * 1e-12;
+    std::erase_if(matches, [&](const Match& match) { return approximateError(match) > reach; });
+}
+
+} // namespace
+
+// More than the shapes of any banjo.
+constexpr std::size_t kShapeCount = 8;
+
 struct TrainFinder::Index {
     SearchSpace space;
     GearSource stock;
     std::span<const ShapeHalves> shapes;
-    std::vector<std::vector<HalfTrain>> fronts; // of the gears on hand, by shape
-    std::vector<std::vector<HalfTrain>> backs;
+    std::vector<HalfList> fronts; // of the gears on hand, by shape
+    std::vector<HalfList> backs;
 
-    // Calls `visit` for every match of `query` until it returns true; true when it did.
-    bool forEachMatch(const Query& query, const Visit& visit) const;
+    // Calls `visit` for every match of `query` in shapes `firstShape` up to `endShape` until it
+    // returns true; true when it did.
+    bool forEachMatch(const Query& query, const Visit& visit, std::size_t firstShape = 0,
+                      std::size_t endShape = kShapeCount) const;
     // Whether `query` has a train that `admit` takes.
     bool anyTrain(const Query& query, const Admit& admit) const;
 };
 
-bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit) const {
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
+bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit,
+                                      std::size_t firstShape, std::size_t endShape) const {
+    for (std::size_t s = firstShape; s < std::min(endShape, shapes.size()); ++s) {
         const ShapeHalves& shape = shapes[s];
         // Tests a pair of halves; halves of the gears on hand that take a new tooth count are
         // skipped where `skipTouching` says, as they are met among the halves that touch it.
@@ -216,10 +273,8 @@ bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit) co
             continue;
         }
         // A train that needs a new gear has it in its front, its back or both.
-        const std::vector<HalfTrain> frontTouching =
-            halvesOf(shape.front, query.source, query.newGears);
-        const std::vector<HalfTrain> backTouching =
-            halvesOf(shape.back, query.source, query.newGears);
+        const HalfList& frontTouching = query.frontsTouching[s];
+        const HalfList& backTouching = query.backsTouching[s];
         for (const Window& window : query.windows)
             if (meet(frontTouching, backs[s], window, test(window, false, true)) ||
                 meet(frontTouching, backTouching, window, test(window, false, false)) ||
@@ -327,34 +382,48 @@ std::vector<Train> TrainFinder::trains(const mpq_class& lead, const mpq_class& t
 std::vector<Train> TrainFinder::trainsWith(const mpq_class& lead, const mpq_class& tolerance,
                                            std::span<const int> newGears, std::size_t limit,
                                            const Admit& admit) const {
+    const Index& index = *m_index;
     if (limit == 0)
         return {};
     // The first trains by error lie in the narrowest window that holds `limit` of them: try
     // narrow windows first, since a wide one may hold a hundred thousand trains.
     std::vector<mpq_class> margins;
     if (limit != kEveryTrain)
-        for (const mpq_class& share : {mpq_class(0), mpq_class(1, 1000), mpq_class(1, 30)})
+        for (const mpq_class& share : {mpq_class(0), mpq_class(1, 30)})
             margins.push_back(tolerance * share);
     margins.push_back(tolerance);
+    Query query = queryOf(index.space, index.shapes, lead, 0, newGears);
+    std::vector<Match> matches;
+    auto take = [&](const Match& match) {
+        if (!admit || admit(mountedOf(match).gears))
+            matches.push_back(match);
+        return false;
+    };
     for (std::size_t m = 0; m < margins.size(); ++m) {
-        const Query query = queryOf(m_index->space, lead, margins[m], newGears);
-        if (m + 1 < margins.size()) {
-            std::size_t count = 0;
-            m_index->forEachMatch(query, [&](const Match& match) {
-                if (admit && !admit(mountedOf(match).gears))
-                    return false;
-                return ++count >= limit;
-            });
-            if (count < limit)
-                continue;
+        query.windows = windowsOf(index.space, query.lead, margins[m]);
+        matches.clear();
+        if (m == 0 && margins[m] == 0 && limit != kEveryTrain) {
+            // Exact trains rank by their gears: the shapes of fewer gears first, and so the
+            // shapes of more gears only while those have too few.
+            for (std::size_t s = 0; s < index.shapes.size() && matches.size() < limit;) {
+                const std::size_t end =
+                    s + 1 < index.shapes.size() &&
+                            gearRank(index.shapes[s + 1].shape) == gearRank(index.shapes[s].shape)
+                        ? s + 2
+                        : s + 1;
+                index.forEachMatch(query, take, s, end);
+                s = end;
+            }
+        } else {
+            index.forEachMatch(query, take);
         }
+        if (matches.size() < limit && m + 1 < margins.size())
+            continue;
+        keepNearest(matches, limit, query.lead.get_d());
         std::vector<Train> found;
-        m_index->forEachMatch(query, [&](const Match& match) {
-            Mounted mounted = mountedOf(match);
-            if (!admit || admit(mounted.gears))
-                found.push_back(trainOf(match, std::move(mounted), query));
-            return false;
-        });
+        found.reserve(matches.size());
+        for (const Match& match : matches)
+            found.push_back(trainOf(match, mountedOf(match), query));
         const auto shown = std::min(limit, found.size());
         std::ranges::partial_sort(found, found.begin() + static_cast<std::ptrdiff_t>(shown),
                                   rankedBefore);
@@ -374,7 +443,8 @@ std::vector<int> TrainFinder::newGearsThatCut(const mpq_class& lead, const mpq_c
     std::vector<int> cutting;
     for (int teeth = range.lowest; teeth <= range.highest; ++teeth) {
         const int gears[] = {teeth};
-        if (m_index->anyTrain(queryOf(m_index->space, lead, tolerance, gears), admit))
+        if (m_index->anyTrain(queryOf(m_index->space, m_index->shapes, lead, tolerance, gears),
+                              admit))
             cutting.push_back(teeth);
     }
     return cutting;
@@ -388,7 +458,8 @@ std::vector<std::pair<int, int>> TrainFinder::newPairsThatCut(const mpq_class& l
     for (int low = range.lowest; low <= range.highest; ++low)
         for (int high = low; high <= range.highest; ++high) {
             const int gears[] = {low, high};
-            if (m_index->anyTrain(queryOf(m_index->space, lead, tolerance, gears), admit))
+            if (m_index->anyTrain(queryOf(m_index->space, m_index->shapes, lead, tolerance, gears),
+                                  admit))
                 cutting.emplace_back(low, high);
         }
     return cutting;
