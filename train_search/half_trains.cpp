@@ -61,8 +61,9 @@ private:
             !m_touching.empty() && !touched && m_countedAfter[static_cast<std::size_t>(slot)] == 0;
         if (mustTouch && !counted)
             return;
-        auto place = [&](int teeth) {
-            if (counted && usedBefore(half, slot, teeth) >= m_source.count(teeth))
+        // `held` gears of `teeth` teeth (any number where the place takes no change gear).
+        auto place = [&](int teeth, int held) {
+            if (counted && usedBefore(half, slot, teeth) >= held)
                 return;
             const bool touching =
                 counted && std::ranges::find(m_touching, teeth) != m_touching.end();
@@ -76,14 +77,18 @@ private:
                 next.den *= teeth;
             fill(slot + 1, next, touched || touching);
         };
-        if (r == Role::Spindle) {
+        if (r == Role::Spindle && !counted) {
             for (const int teeth : m_source.spindleGears)
-                place(teeth);
+                place(teeth, 0);
         } else if (r == Role::LeadScrew && !counted) {
-            place(*m_source.space->fixedLeadScrewGear);
+            place(*m_source.space->fixedLeadScrewGear, 0);
+        } else if (mustTouch) {
+            for (std::size_t i = 0; i < m_touching.size(); ++i)
+                if (i == 0 || m_touching[i] != m_touching[i - 1])
+                    place(m_touching[i], m_source.count(m_touching[i]));
         } else {
             for (const lathe::GearCount& gear : m_source.gears)
-                place(gear.teeth);
+                place(gear.teeth, gear.count);
         }
     }
 

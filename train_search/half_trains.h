@@ -65,8 +65,8 @@ struct GearSource {
 GearSource sourceOf(const SearchSpace& space, std::span<const int> newGears);
 
 // Every half of `pattern` that `source` can fill, each tooth count at most as often as held,
-// sorted by ratio. With `touching` nonempty, only the halves that take a change gear of one of
-// those tooth counts.
+// sorted by ratio. With `touching` (ascending) nonempty, only the halves that take a change gear of
+// one of those tooth counts.
 HalfList halvesOf(const HalfPattern& pattern, const GearSource& source,
                   std::span<const int> touching = {});
 

@@ -87,16 +87,26 @@ std::vector<Window> windowsOf(const SearchSpace& space, const mpq_class& lead,
     return windows;
 }
 
-Query queryOf(const SearchSpace& space, std::span<const ShapeHalves> shapes, const mpq_class& lead,
-              const mpq_class& tolerance, std::span<const int> newGears) {
-    Query query{lead, {newGears.begin(), newGears.end()}, sourceOf(space, newGears), {}, {}, {}};
-    query.lead.canonicalize();
+// Sets the new gears of `query`: its gears and the halves that take a new one.
+void setNewGears(Query& query, const SearchSpace& space, std::span<const ShapeHalves> shapes,
+                 std::span<const int> newGears) {
+    query.newGears.assign(newGears.begin(), newGears.end());
     std::ranges::sort(query.newGears);
+    query.source = sourceOf(space, newGears);
+    query.frontsTouching.clear();
+    query.backsTouching.clear();
     if (!newGears.empty())
         for (const ShapeHalves& shape : shapes) {
             query.frontsTouching.push_back(halvesOf(shape.front, query.source, query.newGears));
             query.backsTouching.push_back(halvesOf(shape.back, query.source, query.newGears));
         }
+}
+
+Query queryOf(const SearchSpace& space, std::span<const ShapeHalves> shapes, const mpq_class& lead,
+              const mpq_class& tolerance, std::span<const int> newGears) {
+    Query query{lead, {}, {}, {}, {}, {}};
+    query.lead.canonicalize();
+    setNewGears(query, space, shapes, newGears);
     query.windows = windowsOf(space, query.lead, tolerance);
     return query;
 }
@@ -440,11 +450,13 @@ bool TrainFinder::Index::anyTrain(const Query& query, const Admit& admit) const 
 
 std::vector<int> TrainFinder::newGearsThatCut(const mpq_class& lead, const mpq_class& tolerance,
                                               NewGearRange range, const Admit& admit) const {
+    const Index& index = *m_index;
+    Query query = queryOf(index.space, index.shapes, lead, tolerance, {});
     std::vector<int> cutting;
     for (int teeth = range.lowest; teeth <= range.highest; ++teeth) {
         const int gears[] = {teeth};
-        if (m_index->anyTrain(queryOf(m_index->space, m_index->shapes, lead, tolerance, gears),
-                              admit))
+        setNewGears(query, index.space, index.shapes, gears);
+        if (index.anyTrain(query, admit))
             cutting.push_back(teeth);
     }
     return cutting;
@@ -454,12 +466,14 @@ std::vector<std::pair<int, int>> TrainFinder::newPairsThatCut(const mpq_class& l
                                                               const mpq_class& tolerance,
                                                               NewGearRange range,
                                                               const Admit& admit) const {
+    const Index& index = *m_index;
+    Query query = queryOf(index.space, index.shapes, lead, tolerance, {});
     std::vector<std::pair<int, int>> cutting;
     for (int low = range.lowest; low <= range.highest; ++low)
         for (int high = low; high <= range.highest; ++high) {
             const int gears[] = {low, high};
-            if (m_index->anyTrain(queryOf(m_index->space, m_index->shapes, lead, tolerance, gears),
-                                  admit))
+            setNewGears(query, index.space, index.shapes, gears);
+            if (index.anyTrain(query, admit))
                 cutting.emplace_back(low, high);
         }
     return cutting;
