@@ -1,186 +1,16 @@
 #include "train_search/train_finder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "train_search/half_trains.h"
+#include "train_search/matches.h"
+#include "train_search/ratio_window.h"
 
 namespace train_search {
 namespace {
 
-__extension__ typedef __int128 Wide;
-
-// One end of the ratios a setting may take, num / den compared with it exactly: in 128 bits
-// where it fits, as GMP rationals where not.
-class RatioBound {
-public:
-    explicit RatioBound(const mpq_class& value)
-        : m_value(value), m_small(value.get_num().fits_slong_p() && value.get_den().fits_slong_p()),
-          m_num(m_small ? value.get_num().get_si() : 0),
-          m_den(m_small ? value.get_den().get_si() : 1) {}
-
-    // The sign of num / den - the bound (den > 0).
-    int compare(std::int64_t num, std::int64_t den) const {
-        if (m_small) {
-            const Wide left = static_cast<Wide>(num) * m_den;
-            const Wide right = static_cast<Wide>(den) * m_num;
-            return left < right ? -1 : left > right ? 1 : 0;
-        }
-        return cmp(mpq_class(mpz_class(num), mpz_class(den)), m_value);
-    }
-
-    double approximate() const { return m_value.get_d(); }
-
-private:
-    mpq_class m_value;
-    bool m_small;
-    long m_num;
-    long m_den;
-};
-
-// The ratios of the gears after the setting and the existing pair that cut within the tolerance
-// on one setting.
-struct Window {
-    const Setting* setting;
-    mpq_class scale; // setting · pair factor
-    double scaleApprox;
-    std::optional<RatioBound> low;
-    RatioBound high;
-    double lowApprox;
-    double highApprox;
-};
-
-// Ratios as doubles are off by a few units in the last place; the window in doubles is this much
-// wider, and the exact test decides.
-constexpr double kSlack = 1e-9;
-
-// One question: the gears with the new ones, the halves that take a new gear, and the windows
-// of every setting for one tolerance.
-struct Query {
-    mpq_class lead;            // canonical
-    std::vector<int> newGears; // ascending
-    GearSource source;
-    std::vector<HalfList> frontsTouching; // by shape; none without new gears
-    std::vector<HalfList> backsTouching;
-    std::vector<Window> windows;
-};
-
-// The windows of every setting of `space` for `tolerance`.
-std::vector<Window> windowsOf(const SearchSpace& space, const mpq_class& lead,
-                              const mpq_class& tolerance) {
-    std::vector<Window> windows;
-    mpq_class margin = tolerance;
-    margin.canonicalize();
-    const mpq_class lowest = lead - margin;
-    const mpq_class highest = lead + margin;
-    for (const Setting& setting : space.settings) {
-        const mpq_class scale = setting.value * space.pairFactor;
-        const RatioBound high(highest / scale);
-        std::optional<RatioBound> low;
-        if (lowest > 0)
-            low.emplace(lowest / scale);
-        const double lowApprox = low ? low->approximate() * (1 - kSlack) : 0;
-        windows.push_back({&setting, scale, scale.get_d(), low, high, lowApprox,
-                           high.approximate() * (1 + kSlack)});
-    }
-    return windows;
-}
-
-// Sets the new gears of `query`: its gears and the halves that take a new one.
-void setNewGears(Query& query, const SearchSpace& space, std::span<const ShapeHalves> shapes,
-                 std::span<const int> newGears) {
-    query.newGears.assign(newGears.begin(), newGears.end());
-    std::ranges::sort(query.newGears);
-    query.source = sourceOf(space, newGears);
-    query.frontsTouching.clear();
-    query.backsTouching.clear();
-    if (!newGears.empty())
-        for (const ShapeHalves& shape : shapes) {
-            query.frontsTouching.push_back(halvesOf(shape.front, query.source, query.newGears));
-            query.backsTouching.push_back(halvesOf(shape.back, query.source, query.newGears));
-        }
-}
-
-Query queryOf(const SearchSpace& space, std::span<const ShapeHalves> shapes, const mpq_class& lead,
-              const mpq_class& tolerance, std::span<const int> newGears) {
-    Query query{lead, {}, {}, {}, {}, {}};
-    query.lead.canonicalize();
-    setNewGears(query, space, shapes, newGears);
-    query.windows = windowsOf(space, query.lead, tolerance);
-    return query;
-}
-
-// A pair of halves met in a window.
-struct Match {
-    const ShapeHalves* shape;
-    const Window* window;
-    const HalfTrain* front;
-    const HalfTrain* back;
-};
-
 using Visit = std::function<bool(const Match&)>; // true: stop
-
-// The gears of a match from the spindle side, with their roles.
-struct Sequence {
-    std::array<int, 6> teeth{};
-    std::array<Role, 6> roles{};
-    int size = 0;
-};
-
-Sequence sequenceOf(const Match& match) {
-    Sequence sequence;
-    auto add = [&](const HalfPattern& pattern, const HalfTrain& half) {
-        for (int i = 0; i < pattern.size; ++i) {
-            const auto slot = static_cast<std::size_t>(i);
-            sequence.teeth[static_cast<std::size_t>(sequence.size)] = half.teeth[slot];
-            sequence.roles[static_cast<std::size_t>(sequence.size)] = pattern.roles[slot];
-            ++sequence.size;
-        }
-    };
-    add(match.shape->front, *match.front);
-    add(match.shape->back, *match.back);
-    return sequence;
-}
-
-// How many change gears of `teeth` the sequence takes.
-int usedOf(const Sequence& sequence, const GearSource& source, int teeth) {
-    int used = 0;
-    for (int i = 0; i < sequence.size; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        used += source.counted(sequence.roles[slot]) && sequence.teeth[slot] == teeth;
-    }
-    return used;
-}
-
-// Whether the gears are on hand (with the new ones) and every new gear is needed: a train that
-// needs its new gears takes every gear of their tooth counts.
-bool mountable(const Match& match, const Query& query) {
-    const Sequence sequence = sequenceOf(match);
-    std::array<int, 6> counted{};
-    std::size_t size = 0;
-    for (int i = 0; i < sequence.size; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (query.source.counted(sequence.roles[slot]))
-            counted[size++] = sequence.teeth[slot];
-    }
-    // Every tooth count of a half is on hand: only one taken more than once may be short.
-    for (std::size_t i = 0; i < size; ++i) {
-        const int used = static_cast<int>(std::count(
-            counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(size), counted[i]));
-        if (used > 1 && used > query.source.count(counted[i]))
-            return false;
-    }
-    for (const int teeth : query.newGears)
-        if (usedOf(sequence, query.source, teeth) != query.source.count(teeth))
-            return false;
-    return true;
-}
-
-bool withinWindow(const Window& window, std::int64_t num, std::int64_t den) {
-    return (!window.low || window.low->compare(num, den) >= 0) &&
-           window.high.compare(num, den) <= 0;
-}
 
 // Calls `pair` for every front and back whose ratios may meet in `window`, until it returns
 // true; `front` and `back` stay in their roles.
@@ -219,27 +49,6 @@ bool meet(const HalfList& front, const HalfList& back, const Window& window, Pai
 
 } // namespace
 
-namespace {
-
-// Keeps of `matches` those whose error may be among the `limit` smallest: by their errors in
-// doubles, which are off by a few units in the last place, so with a margin far wider than that.
-void keepNearest(std::vector<Match>& matches, std::size_t limit, double lead) {
-    if (matches.size() <= limit)
-        return;
-    auto approximateError = [lead](const Match& match) {
-        return std::fabs(match.window->scaleApprox * match.front->ratio * match.back->ratio - lead);
-    };
-    std::vector<double> errors;
-    errors.reserve(matches.size());
-    for (const Match& match : matches)
-        errors.push_back(approximateError(match));
-    std::ranges::nth_element(errors, errors.begin() + static_cast<std::ptrdiff_t>(limit - 1));
-    const double reach = errors[limit - 1] + std::fabs(lead) * 1e-12;
-    std::erase_if(matches, [&](const Match& match) { return approximateError(match) > reach; });
-}
-
-} // namespace
-
 // More than the shapes of any banjo.
 constexpr std::size_t kShapeCount = 8;
 
@@ -271,7 +80,7 @@ bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit,
                     (skipBackTouching && touches(shape.back, b, query.source, query.newGears)))
                     return false;
                 const Match match{&shape, &window, &f, &b};
-                if (!withinWindow(window, f.num * b.num, f.den * b.den) || !mountable(match, query))
+                if (!window.holds(f.num * b.num, f.den * b.den) || !mountable(match, query))
                     return false;
                 return visit(match);
             };
@@ -293,73 +102,6 @@ bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit,
     }
     return false;
 }
-
-namespace {
-
-// The gear train of a match, and the places each gear of its sequence fills: two for an idler.
-struct Mounted {
-    Sequence sequence;
-    lathe::GearTrain gears;
-    std::array<std::array<int, 2>, 6> places{};
-};
-
-Mounted mountedOf(const Match& match) {
-    Mounted mounted{sequenceOf(match), {}, {}};
-    const Sequence& sequence = mounted.sequence;
-    lathe::GearTrain& gears = mounted.gears;
-    gears.spindleGear = sequence.teeth[0];
-    mounted.places[0] = {static_cast<int>(Place::A), -1};
-    for (int i = 1; i < sequence.size - 1; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        const int studPlace = 1 + 2 * static_cast<int>(gears.studs.size());
-        if (sequence.roles[slot] == Role::Idler) {
-            gears.studs.push_back({sequence.teeth[slot], sequence.teeth[slot], true});
-            mounted.places[slot] = {studPlace, studPlace + 1};
-        } else {
-            // A driven gear and the driver keyed to it.
-            gears.studs.push_back({sequence.teeth[slot], sequence.teeth[slot + 1], false});
-            mounted.places[slot] = {studPlace, -1};
-            mounted.places[slot + 1] = {studPlace + 1, -1};
-            ++i;
-        }
-    }
-    const auto last = static_cast<std::size_t>(sequence.size - 1);
-    gears.leadScrewGear = sequence.teeth[last];
-    mounted.places[last] = {static_cast<int>(Place::LeadScrew), -1};
-    return mounted;
-}
-
-// The train of a match, its new gears the last of their tooth counts from the spindle side.
-Train trainOf(const Match& match, Mounted mounted, const Query& query) {
-    Train train;
-    train.gears = std::move(mounted.gears);
-    const Sequence& sequence = mounted.sequence;
-    for (std::size_t n = 0; n < query.newGears.size(); ++n) {
-        const int teeth = query.newGears[n];
-        if (n > 0 && query.newGears[n - 1] == teeth)
-            continue;
-        int newOnes = static_cast<int>(std::ranges::count(query.newGears, teeth));
-        for (auto slot = static_cast<std::size_t>(sequence.size); slot-- > 0 && newOnes > 0;) {
-            if (sequence.teeth[slot] != teeth || !query.source.counted(sequence.roles[slot]))
-                continue;
-            for (const int place : mounted.places[slot])
-                if (place >= 0)
-                    train.isNew[static_cast<std::size_t>(place)] = true;
-            --newOnes;
-        }
-    }
-    const Window& window = *match.window;
-    train.setting = *window.setting;
-    mpq_class ratio(mpz_class(match.front->num * match.back->num),
-                    mpz_class(match.front->den * match.back->den));
-    ratio.canonicalize();
-    train.lead = window.scale * ratio;
-    train.error = mpq_class(train.lead - query.lead).get_d();
-    train.exact = train.lead == query.lead;
-    return train;
-}
-
-} // namespace
 
 NewGearRange defaultNewGearRange(const SearchSpace& space) {
     return {space.gears.empty() ? 20 : space.gears.front().teeth, 200};
