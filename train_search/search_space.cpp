@@ -9,9 +9,6 @@
 namespace train_search {
 namespace {
 
-// Tooth counts beyond this are left out, so that a train's products of teeth stay in 64 bits.
-constexpr int kMostTeeth = 100'000;
-
 // The whole tooth count `text` holds; nothing when it is not a whole number of 1 to kMostTeeth.
 std::optional<int> wholeTeeth(std::u16string_view text) {
     const std::optional<mpq_class> value = exactBoxValue(text);

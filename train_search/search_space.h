@@ -10,6 +10,9 @@
 
 namespace train_search {
 
+// Tooth counts beyond this are left out, so that a train's products of teeth stay in 64 bits.
+inline constexpr int kMostTeeth = 100'000;
+
 // One setting of the gearbox: the Text2 box it was read from and its exact pitch.
 struct Setting {
     int box = 0;

@@ -135,7 +135,9 @@ std::vector<Train> TrainFinder::trainsWith(const mpq_class& lead, const mpq_clas
                                            std::span<const int> newGears, std::size_t limit,
                                            const Admit& admit) const {
     const Index& index = *m_index;
-    if (limit == 0)
+    const bool gearsExist =
+        std::ranges::all_of(newGears, [](int teeth) { return teeth >= 1 && teeth <= kMostTeeth; });
+    if (limit == 0 || !gearsExist)
         return {};
     // The first trains by error lie in the narrowest window that holds `limit` of them: try
     // narrow windows first, since a wide one may hold a hundred thousand trains.
@@ -195,7 +197,8 @@ std::vector<int> TrainFinder::newGearsThatCut(const mpq_class& lead, const mpq_c
     const Index& index = *m_index;
     Query query = queryOf(index.space, index.shapes, lead, tolerance, {});
     std::vector<int> cutting;
-    for (int teeth = range.lowest; teeth <= range.highest; ++teeth) {
+    for (int teeth = std::max(range.lowest, 1); teeth <= std::min(range.highest, kMostTeeth);
+         ++teeth) {
         const int gears[] = {teeth};
         setNewGears(query, index.space, index.shapes, gears);
         if (index.anyTrain(query, admit))
@@ -211,8 +214,9 @@ std::vector<std::pair<int, int>> TrainFinder::newPairsThatCut(const mpq_class& l
     const Index& index = *m_index;
     Query query = queryOf(index.space, index.shapes, lead, tolerance, {});
     std::vector<std::pair<int, int>> cutting;
-    for (int low = range.lowest; low <= range.highest; ++low)
-        for (int high = low; high <= range.highest; ++high) {
+    const int highest = std::min(range.highest, kMostTeeth);
+    for (int low = std::max(range.lowest, 1); low <= highest; ++low)
+        for (int high = low; high <= highest; ++high) {
             const int gears[] = {low, high};
             setNewGears(query, index.space, index.shapes, gears);
             if (index.anyTrain(query, admit))

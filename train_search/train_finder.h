@@ -56,6 +56,7 @@ public:
 
     // As trains, of the gears on hand and one more gear of each of `newGears` (one or two tooth
     // counts, a count given twice adds two gears), and only the trains that need every new gear.
+    // None when a tooth count is not from 1 to kMostTeeth.
     std::vector<Train> trainsWith(const mpq_class& lead, const mpq_class& tolerance,
                                   std::span<const int> newGears, std::size_t limit = kEveryTrain,
                                   const Admit& admit = {}) const;

@@ -56,6 +56,15 @@ TEST(LatheCases, MiniLatheCutsItsThreadsWhateverTheOrderOfItsGears) {
     }
 }
 
+TEST(LatheCases, NoGearOfNoTeethIsOffered) {
+    const TrainFinder finder(spaceOfText(miniLathe(kSmallestFirst), 2));
+    const mpq_class lead(1, 56);
+    const int none[] = {0};
+    EXPECT_TRUE(finder.trainsWith(lead, lead, none).empty());
+    EXPECT_TRUE(finder.newGearsThatCut(lead, lead, {-2, 0}).empty());
+    EXPECT_TRUE(finder.newPairsThatCut(lead, lead, {-2, 0}).empty());
+}
+
 // The |error| in parts per million of the best train of `shape` in `trains`.
 double bestPpm(const std::vector<Train>& trains, TrainShape shape, const mpq_class& lead) {
     const auto best =
