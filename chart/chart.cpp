@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "calc/gear_lists.h"
+#include "calc/state_form.h"
 #include "chart/as_it_stands.h"
 #include "chart/exact_lead.h"
 #include "chart/exact_train.h"
@@ -16,6 +18,7 @@
 #include "chart/row_run.h"
 #include "chart/spindle_runs.h"
 #include "form/quoted.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -36,7 +39,7 @@ RowStatus statusOf(const ChartRow& row) {
 std::string toleranceText(const Tolerance& tolerance, double lead) {
     if (!tolerance.relative)
         return tolerance.text;
-    return shortestText(lead * (tolerance.value / 100));
+    return form::shortestNumber(lead * (tolerance.value / 100));
 }
 
 // Rows that share a pitch and tolerance share one run: the run depends on nothing else. The
@@ -81,6 +84,13 @@ Chart chartHeading(const ChartRequest& request) {
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.lathe->geometry.has_value();
+    // Each setting as the calculation reads its box, which still holds the given pitch's text.
+    const calc::PitchList pitches = calc::readPitchList(calc::StateForm(request.lathe->boxes));
+    for (const lathe::GivenSetting& given : request.lathe->givenSettings) {
+        const auto box = static_cast<std::size_t>(given.box);
+        if (given.box <= pitches.lastPitch && request.lathe->boxes.text2[box] == given.boxText)
+            chart.plateSettings.push_back({pitches.slot[box], lathe::plateText(given.pitch)});
+    }
     return chart;
 }
 
@@ -106,7 +116,7 @@ result::Expected<PlannedRow> plannedRow(const ChartItem& item, const ChartReques
     if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(planned.tolerance))
         return result::Unexpected(form::quotedValue(item.designation) +
                                   ": its lead is out of range");
-    row.pitchText = shortestText(row.lead);
+    row.pitchText = form::shortestNumber(row.lead);
     row.toleranceText = toleranceText(request.tolerance, row.lead);
     planned.exactLead = exactTargetLead(item.target, unit, request.starts);
     return planned;
@@ -157,14 +167,14 @@ std::vector<ChartTrain> takeTrains(SharedRun& shared) {
 
 // Chooses what `row` shows: the setting that cuts it within `tolerance` as the lathe stands (when
 // `asItStands` is given), else its best train; then its status and notes.
-void chooseShown(ChartRow& row, double tolerance,
+void chooseShown(ChartRow& row, const Chart& chart, double tolerance,
                  const std::optional<SettingsAsTheyStand>& asItStands, const GearsOnHand& onHand) {
     if (asItStands)
         row.settingAsItStands = asItStands->settingFor(row.lead, tolerance);
     if (!row.settingAsItStands)
         row.best = bestTrain(row.trains, row.lead);
     row.status = statusOf(row);
-    row.notes = rowNotes(row, onHand);
+    row.notes = rowNotes(row, chart, onHand);
 }
 
 // Adds the ranked new gears and pairs of them to buy, and the notes of the rows whose gears are
@@ -221,7 +231,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         ChartRow& row = chart.rows[i];
         row.outcome = rowRuns[i].first->run.outcome;
         row.trains = takeTrains(*rowRuns[i].first);
-        chooseShown(row, rowRuns[i].second, asItStands, onHand);
+        chooseShown(row, chart, rowRuns[i].second, asItStands, onHand);
     }
     if (result::Expected<void> added = addGearsToBuy(chart, request, search, onHand, forms); !added)
         return result::Unexpected(std::move(added).error());

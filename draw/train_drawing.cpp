@@ -13,8 +13,8 @@
 #include "chart/gears_on_hand.h"
 #include "chart/row_notes.h"
 #include "draw/fit_text.h"
+#include "form/shortest_number.h"
 #include "lathe/geometry.h"
-#include "output/shortest_number.h"
 #include "phrases/phrase_book.h"
 
 namespace draw {
@@ -62,7 +62,7 @@ const Font kLabelFont{9, true};
 
 std::string shortest(double value) {
     std::string text;
-    output::appendShortestNumber(text, value);
+    form::appendShortestNumber(text, value);
     return text;
 }
 
