@@ -6,8 +6,6 @@
 #include <map>
 #include <utility>
 
-#include "calc/gear_lists.h"
-#include "calc/state_form.h"
 #include "chart/as_it_stands.h"
 #include "chart/exact_lead.h"
 #include "chart/exact_train.h"
@@ -84,13 +82,7 @@ Chart chartHeading(const ChartRequest& request) {
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.lathe->geometry.has_value();
-    // Each setting as the calculation reads its box, which still holds the given pitch's text.
-    const calc::PitchList pitches = calc::readPitchList(calc::StateForm(request.lathe->boxes));
-    for (const lathe::GivenSetting& given : request.lathe->givenSettings) {
-        const auto box = static_cast<std::size_t>(given.box);
-        if (given.box <= pitches.lastPitch && request.lathe->boxes.text2[box] == given.boxText)
-            chart.plateSettings.push_back({pitches.slot[box], lathe::plateText(given.pitch)});
-    }
+    chart.plateSettings = lathe::plateSettings(*request.lathe);
     return chart;
 }
 

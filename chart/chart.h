@@ -8,6 +8,7 @@
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
+#include "lathe/plate_settings.h"
 #include "output/language.h"
 #include "output/run_record.h"
 #include "result/expected.h"
@@ -76,16 +77,9 @@ struct PairSuggestion {
     std::vector<std::size_t> rows;
 };
 
-// A setting that the lathe file gave in another unit or in TPI, and its text as the plate gives
-// it ("14 TPI"), which the chart shows in place of the number.
-struct PlateSetting {
-    double setting = 0;
-    std::string text;
-};
-
 struct Chart {
     LengthUnit unit = LengthUnit::Millimetre;
-    std::vector<PlateSetting> plateSettings;
+    std::vector<lathe::PlateSetting> plateSettings; // shown in place of their numbers
     Tolerance tolerance;
     double over = 25; // engagement length for the lead error, in the lathe's unit
     int starts = 1;

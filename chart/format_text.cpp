@@ -66,10 +66,7 @@ std::string significant(double value, int digits, bool sign) {
 }
 
 std::optional<std::string_view> plateSettingText(const Chart& chart, double setting) {
-    const auto given = std::ranges::find(chart.plateSettings, setting, &PlateSetting::setting);
-    if (given == chart.plateSettings.end())
-        return std::nullopt;
-    return given->text;
+    return lathe::plateText(chart.plateSettings, setting);
 }
 
 std::string settingText(const Chart& chart, const ChartTrain& train) {

@@ -15,6 +15,7 @@
 #include "draw/fit_text.h"
 #include "form/shortest_number.h"
 #include "lathe/geometry.h"
+#include "lathe/plate_settings.h"
 #include "phrases/phrase_book.h"
 
 namespace draw {
@@ -64,6 +65,13 @@ std::string shortest(double value) {
     std::string text;
     form::appendShortestNumber(text, value);
     return text;
+}
+
+// The setting as the lathe file's plate gives it ("14 TPI"), else its number.
+std::string settingText(const lathe::Lathe& lathe, double setting) {
+    const std::optional<std::string_view> plate =
+        lathe::plateText(lathe::plateSettings(lathe), setting);
+    return plate ? std::string(*plate) : shortest(setting);
 }
 
 // The train's gears, in the lathe file's spelling of what each one is.
@@ -209,7 +217,7 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const chart::Gea
                                    " / G[m] " + shortest(n.drivenGear) + "  \u00D7  G[k] " +
                                    shortest(n.driverGear) + " / G[q] " + shortest(n.leadScrewGear) +
                                    (n.fixed ? phrases::text(language, Phrase::FixedGear) : ""),
-                               shortest(n.setting), pitchText(picture)}),
+                               settingText(lathe, n.setting), pitchText(picture)}),
                 kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
     const std::vector<double> missing = chart::missingGears(n, onHand);

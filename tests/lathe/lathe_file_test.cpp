@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lathe/lathe_file.h"
+#include "lathe/plate_settings.h"
 
 namespace {
 
@@ -428,6 +429,21 @@ TEST(LatheFile, LengthsInEitherUnit) {
         EXPECT_DOUBLE_EQ(g.leadScrewClearance, c.geometry.leadScrewClearance);
         EXPECT_DOUBLE_EQ(g.backlash, c.geometry.backlash);
     }
+}
+
+// A setting given in TPI or the other unit keeps its plate's text, as long as its box holds it.
+TEST(LatheFile, SettingsAsThePlateGivesThem) {
+    lathe::Lathe lathe = readAccepted("unit=in\ngearbox=8tpi, 1.5mm, 0.1, 0.2in\ngears=20");
+    std::vector<std::pair<double, std::string>> shown;
+    for (const lathe::PlateSetting& setting : lathe::plateSettings(lathe))
+        shown.emplace_back(setting.setting, setting.text);
+    EXPECT_EQ(shown, (std::vector<std::pair<double, std::string>>{{0.125, "8 TPI"},
+                                                                  {1.5 / 25.4, "1.5 mm"}}));
+    EXPECT_EQ(lathe::plateText(lathe::plateSettings(lathe), 0.125), "8 TPI");
+    EXPECT_EQ(lathe::plateText(lathe::plateSettings(lathe), 0.1), std::nullopt);
+    // Typed over, the box holds a number of its own.
+    lathe.boxes.text2[0] = u"0.13";
+    EXPECT_EQ(lathe::plateSettings(lathe).size(), 1U);
 }
 
 } // namespace
