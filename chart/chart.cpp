@@ -17,6 +17,7 @@
 #include "chart/row_run.h"
 #include "chart/spindle_runs.h"
 #include "form/quoted.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -37,7 +38,7 @@ RowStatus statusOf(const ChartRow& row) {
 std::string toleranceText(const Tolerance& tolerance, double lead) {
     if (!tolerance.relative)
         return tolerance.text;
-    return shortestText(lead * (tolerance.value / 100));
+    return form::shortestNumber(lead * (tolerance.value / 100));
 }
 
 // Rows that share a pitch and tolerance share one run: the run depends on nothing else. The
@@ -86,6 +87,7 @@ Chart chartHeading(const ChartRequest& request) {
         chart.dialGears = static_cast<int>(dial->gears.size());
         chart.dialMarks = dial->marks;
     }
+    chart.plateSettings = lathe::plateSettings(*request.lathe);
     return chart;
 }
 
@@ -111,7 +113,7 @@ result::Expected<PlannedRow> plannedRow(const ChartItem& item, const ChartReques
     if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(planned.tolerance))
         return result::Unexpected(form::quotedValue(item.designation) +
                                   ": its lead is out of range");
-    row.pitchText = shortestText(row.lead);
+    row.pitchText = form::shortestNumber(row.lead);
     row.toleranceText = toleranceText(request.tolerance, row.lead);
     planned.exactLead = exactTargetLead(item.target, unit, request.starts);
     return planned;
@@ -162,14 +164,14 @@ std::vector<ChartTrain> takeTrains(SharedRun& shared) {
 
 // Chooses what `row` shows: the setting that cuts it within `tolerance` as the lathe stands (when
 // `asItStands` is given), else its best train; then its status and notes.
-void chooseShown(ChartRow& row, double tolerance,
+void chooseShown(ChartRow& row, const Chart& chart, double tolerance,
                  const std::optional<SettingsAsTheyStand>& asItStands, const GearsOnHand& onHand) {
     if (asItStands)
         row.settingAsItStands = asItStands->settingFor(row.lead, tolerance);
     if (!row.settingAsItStands)
         row.best = bestTrain(row.trains, row.lead);
     row.status = statusOf(row);
-    row.notes = rowNotes(row, onHand);
+    row.notes = rowNotes(row, chart, onHand);
 }
 
 // Adds the ranked new gears and pairs of them to buy, and the notes of the rows whose gears are
@@ -229,7 +231,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         ChartRow& row = chart.rows[i];
         row.outcome = rowRuns[i].first->run.outcome;
         row.trains = takeTrains(*rowRuns[i].first);
-        chooseShown(row, rowRuns[i].second, asItStands, onHand);
+        chooseShown(row, chart, rowRuns[i].second, asItStands, onHand);
         if (dial)
             row.dial = dialAdvice(*dial, shownLead(row, exactLeads[i], forms));
     }

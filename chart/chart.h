@@ -8,6 +8,7 @@
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
+#include "lathe/plate_settings.h"
 #include "output/language.h"
 #include "output/run_record.h"
 #include "result/expected.h"
@@ -82,6 +83,7 @@ struct PairSuggestion {
 
 struct Chart {
     LengthUnit unit = LengthUnit::Millimetre;
+    std::vector<lathe::PlateSetting> plateSettings; // shown in place of their numbers
     Tolerance tolerance;
     double over = 25; // engagement length for the lead error, in the lathe's unit
     int starts = 1;

@@ -7,6 +7,7 @@
 #include "chart/formats.h"
 #include "chart/row_notes.h"
 #include "chart/target.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -78,12 +79,12 @@ constexpr ChartColumn kChartColumns[] = {
      .page = {PagePlace::Gear, 180, 180}},
     {.key = "driven_gear",
      .headings = {"m", {"m", "m"}, {}, {"被動 m", "m"}},
-     .cell = [](const ChartLine& l) { return shortestText(trainOf(l).numbers.drivenGear); },
+     .cell = [](const ChartLine& l) { return form::shortestNumber(trainOf(l).numbers.drivenGear); },
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 214, 214}},
     {.key = "driver_gear",
      .headings = {"k", {"k", "k"}, {}, {"駆動 k", "k"}},
-     .cell = [](const ChartLine& l) { return shortestText(trainOf(l).numbers.driverGear); },
+     .cell = [](const ChartLine& l) { return form::shortestNumber(trainOf(l).numbers.driverGear); },
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 248, 248}},
     // The lathe's own gear in fixed mode in brackets: "(q)".
@@ -92,7 +93,7 @@ constexpr ChartColumn kChartColumns[] = {
      .cell =
          [](const ChartLine& l) {
              const calc::ListedTrain& gears = trainOf(l).numbers;
-             const std::string q = shortestText(gears.leadScrewGear);
+             const std::string q = form::shortestNumber(gears.leadScrewGear);
              return gears.fixed ? "(" + q + ")" : q;
          },
      .surfaces = kEverywhere,
@@ -197,7 +198,8 @@ std::string ChartColumn::heading(Surface surface, Language language, const Chart
     // The text chart gives the length as its figures, the window as typed.
     if (chart)
         replace(words, "{over}",
-                surface == Surface::Text ? significant(chart->over, 6) : shortestText(chart->over));
+                surface == Surface::Text ? significant(chart->over, 6)
+                                         : form::shortestNumber(chart->over));
     replace(words, "{unit}", chart ? unitName(chart->unit) : "mm");
     return words;
 }

@@ -49,6 +49,13 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
          return r.row.settingAsItStands ? output::FieldValue(*r.row.settingAsItStands)
                                         : output::FieldValue();
      }},
+    {"setting_as_it_stands_text",
+     [](const RowRecord& r) {
+         const std::optional<std::string_view> plate =
+             r.row.settingAsItStands ? plateSettingText(r.chart, *r.row.settingAsItStands)
+                                     : std::nullopt;
+         return plate ? output::FieldValue(*plate) : output::FieldValue();
+     }},
     {"new_gear",
      [](const RowRecord& r) {
          return r.row.status == RowStatus::NeedsNewGear
@@ -76,6 +83,12 @@ inline constexpr output::Field<RowRecord> kDialFields[] = {
 // A row's train is the fields of a normal run's listed train (output::kTrainFields), then these.
 inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
     {"shown", [](const TrainRecord& t) -> output::FieldValue { return t.shown; }},
+    {"setting_text",
+     [](const TrainRecord& t) {
+         const std::optional<std::string_view> plate =
+             plateSettingText(t.chart, t.train.numbers.setting);
+         return plate ? output::FieldValue(*plate) : output::FieldValue();
+     }},
     {"unrounded_pitch",
      [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.unroundedPitch; }},
     {"exact", [](const TrainRecord& t) -> output::FieldValue { return t.train.exact; }},

@@ -333,7 +333,7 @@ void ChartMainWindow::showState() {
     setWindowModified(m_lathe->isModified());
     if (const std::optional<lathe::FieldError>& error = m_lathe->error())
         m_message->setText(tr("読めない値: %1(表は最後に読めた旋盤のまま)")
-                               .arg(QString::fromStdString(form::describe(error->error))));
+                               .arg(QString::fromStdString(lathe::describe(error->error))));
 }
 
 void ChartMainWindow::showRecentFiles() {

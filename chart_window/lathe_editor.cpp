@@ -117,6 +117,7 @@ void LatheEditor::showDocument() {
 void LatheEditor::showError() {
     const std::optional<lathe::FieldError>& error = m_lathe.error();
     for (const auto& [field, edit] : m_fields)
-        edit->setError(error && error->field == field ? QString::fromStdString(error->error.reason)
-                                                      : QString());
+        edit->setError(error && error->field == field
+                           ? QString::fromStdString(lathe::describe(error->error.reason))
+                           : QString());
 }

@@ -71,7 +71,7 @@ result::Expected<void, QString> OpenLathe::reload() {
 result::Expected<void, SaveFailure> OpenLathe::saveAs(const QString& path) {
     if (m_error)
         return result::Unexpected(SaveFailure{
-            tr("保存しません: %1").arg(QString::fromStdString(form::describe(m_error->error))),
+            tr("保存しません: %1").arg(QString::fromStdString(lathe::describe(m_error->error))),
             false});
     const std::string content = m_document.content();
     const std::string bytes = pathBytes(path);

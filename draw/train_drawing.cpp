@@ -13,9 +13,10 @@
 #include "chart/formats.h"
 #include "chart/row_notes.h"
 #include "draw/fit_text.h"
+#include "form/shortest_number.h"
 #include "lathe/geometry.h"
 #include "lathe/mounted_gears.h"
-#include "output/shortest_number.h"
+#include "lathe/plate_settings.h"
 #include "phrases/phrase_book.h"
 
 namespace draw {
@@ -67,8 +68,15 @@ const Font kLabelFont{9, true};
 
 std::string shortest(double value) {
     std::string text;
-    output::appendShortestNumber(text, value);
+    form::appendShortestNumber(text, value);
     return text;
+}
+
+// The setting as the lathe file's plate gives it ("14 TPI"), else its number.
+std::string settingText(const lathe::Lathe& lathe, double setting) {
+    const std::optional<std::string_view> plate =
+        lathe::plateText(lathe::plateSettings(lathe), setting);
+    return plate ? std::string(*plate) : shortest(setting);
 }
 
 // A circle or point of the figure must fit on the page: the box around them, in lathe lengths.
@@ -225,7 +233,7 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture,
         phrases::text(language, Phrase::TrainSettingPitch,
                       {trainName(picture, language) + ":  " + gearsText(gears, language) +
                            (picture.fixed ? phrases::text(language, Phrase::FixedGear) : ""),
-                       shortest(picture.setting), pitchText(picture)}),
+                       settingText(lathe, picture.setting), pitchText(picture)}),
         kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
     if (!picture.toGet.empty()) {

@@ -1,7 +1,7 @@
 // The runner's lathe file reader on any bytes given as `--lathe -`: either one clear line of
-// error naming the line, or a lathe whose geometry gives sane fits. Each accepted geometry is
-// tried on a few trains, small and huge, and the banjo's setting of every fitting one must lie
-// within the file's stud distance and slot, at an angle from 0 to 180 degrees.
+// error naming the line (or what the whole file lacks), or a lathe whose geometry gives sane fits.
+// Each accepted geometry is tried on a few trains, small and huge, and the banjo's setting of every
+// fitting one must lie within the file's stud distance and slot, at an angle from 0 to 180 degrees.
 
 #include <cmath>
 #include <cstdint>
@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const result::Expected<cli::CommandLine> read = cli::parseCommandLine(args, standardInput);
     if (!read) {
         const std::string& error = read.error();
-        fuzzCheck(error.starts_with("standard input, line "), "the error names the line");
+        fuzzCheck(error.starts_with("standard input, line ") ||
+                      error.starts_with("standard input, the lathe file gives "),
+                  "the error names the line, or what the file as a whole lacks");
         fuzzCheckErrorLine(error);
         return 0;
     }

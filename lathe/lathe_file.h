@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/form_state.h"
-#include "form/form_reader.h"
 #include "lathe/geometry.h"
 #include "lathe/given_pitch.h"
+#include "lathe/lathe_reason.h"
 #include "lathe/length_unit.h"
 #include "result/expected.h"
 
@@ -69,7 +69,14 @@ struct Lathe {
 // A file with any key is a lathe file: each group of boxes (the existing pair Text1(0..1), the
 // change gears Text1(2..25), the settings Text2, the spindle-side gears Text5) that it fills, by
 // box lines or by keys, holds only what it gives, and Text3 and Text4 only what it gives.
-// Returns the first line at fault.
-result::Expected<Lathe, form::LineError> readLathe(std::string_view content);
+// A file with keys, or with no line at all, gives the change gears and the settings (gears= and
+// lead_screw= or gearbox=, or their box lines). A length of the geometry may have mm or in after
+// it; a banjo's figure (stud_distance, banjo_slot) within banjoReach of the file's unit.
+// Returns the first line at fault, or the file's fault at line 0.
+result::Expected<Lathe, LatheError> readLathe(std::string_view content);
+
+// As readLathe, without asking for the change gears and the settings: for reading one key's value
+// by its grammar.
+result::Expected<Lathe, LatheError> readLatheValues(std::string_view content);
 
 } // namespace lathe
