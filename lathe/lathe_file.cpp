@@ -241,11 +241,6 @@ result::Expected<void, LatheError> Reader::finishGeometry() {
     return {};
 }
 
-// The line the key `key` stood on; 0 when the file does not give it.
-int Reader::lineOf(std::string_view key) const {
-    return m_keyLine[*keyIndex(key)];
-}
-
 // A thread dial needs its marks and the lead screw's pitch, which lead_screw= gives already.
 result::Expected<void, LatheError> Reader::finishThreadDial() {
     const int dialLine = lineOf("thread_dial");

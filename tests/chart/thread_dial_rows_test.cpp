@@ -21,8 +21,8 @@ constexpr Advice kAnywhere{Closing::Anywhere, 0, 1};
 constexpr Advice kKeepClosed{Closing::KeepClosed, 0, 0};
 
 Chart chartOf(std::string_view latheFile, std::string_view pitches) {
-    result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(latheFile);
-    EXPECT_TRUE(lathe) << lathe.error().reason;
+    result::Expected<lathe::Lathe, lathe::LatheError> lathe = lathe::readLathe(latheFile);
+    EXPECT_TRUE(lathe) << lathe::describe(lathe.error());
     ChartRequest request;
     request.lathe = std::make_shared<const lathe::Lathe>(std::move(*lathe));
     EXPECT_TRUE(addPitchList(request, pitches));

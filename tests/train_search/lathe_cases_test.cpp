@@ -14,7 +14,7 @@ using lathe::StudGears;
 using lathe::TrainShape;
 
 SearchSpace spaceOfText(const std::string& text, int studs) {
-    result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(text);
+    result::Expected<lathe::Lathe, lathe::LatheError> lathe = lathe::readLathe(text);
     EXPECT_TRUE(lathe.has_value()) << text;
     return spaceOf(lathe.has_value() ? *lathe : lathe::Lathe(), studs);
 }

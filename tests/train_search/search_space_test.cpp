@@ -13,7 +13,7 @@ namespace train_search {
 namespace {
 
 lathe::Lathe readOrFail(const std::string& text) {
-    result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(text);
+    result::Expected<lathe::Lathe, lathe::LatheError> lathe = lathe::readLathe(text);
     EXPECT_TRUE(lathe.has_value()) << text;
     return lathe.has_value() ? *lathe : lathe::Lathe();
 }
