@@ -153,7 +153,7 @@ result::Expected<void, Reason> readLeadScrew(std::string_view name, std::string_
 }
 
 result::Expected<void, Reason> readLeadScrewPitch(std::string_view name, std::string_view value,
-                                          KeyValues& into) {
+                                                  KeyValues& into) {
     result::Expected<GivenPitch> pitch = parseGivenPitch(form::trimmed(value));
     if (!pitch)
         return notTaken(name, value);
@@ -162,7 +162,7 @@ result::Expected<void, Reason> readLeadScrewPitch(std::string_view name, std::st
 }
 
 result::Expected<void, Reason> readThreadDial(std::string_view name, std::string_view value,
-                                      KeyValues& into) {
+                                              KeyValues& into) {
     std::vector<int> gears;
     for (const std::string_view entry : form::listEntries(value)) {
         const std::optional<int> teeth = parseCount(entry);
@@ -175,7 +175,7 @@ result::Expected<void, Reason> readThreadDial(std::string_view name, std::string
 }
 
 result::Expected<void, Reason> readDialMarks(std::string_view name, std::string_view value,
-                                     KeyValues& into) {
+                                             KeyValues& into) {
     const std::optional<int> marks = parseCount(form::trimmed(value));
     if (!marks || *marks == 0)
         return notTaken(name, value);
@@ -240,7 +240,8 @@ result::Expected<void, Reason> readSpindleGears(std::string_view name, std::stri
     return result::store(into.spindles, std::move(gears));
 }
 
-result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value, KeyValues& into) {
+result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value,
+                                         KeyValues& into) {
     if (value != "1" && value != "2")
         return notTaken(name, value);
     into.lathe.studs = value == "1" ? 1 : 2;

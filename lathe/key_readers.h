@@ -72,16 +72,17 @@ result::Expected<void, Reason> readGearCounts(std::string_view name, std::string
 result::Expected<void, Reason> readSpindleGears(std::string_view name, std::string_view value,
                                                 KeyValues& into);
 // 1 or 2, the intermediate studs the banjo takes.
-result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value, KeyValues& into);
+result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value,
+                                         KeyValues& into);
 // One PITCH, the lead screw's on a lathe with a gearbox, for the thread dial.
 result::Expected<void, Reason> readLeadScrewPitch(std::string_view name, std::string_view value,
-                                          KeyValues& into);
+                                                  KeyValues& into);
 // TEETH, ...: the thread dial's gears.
 result::Expected<void, Reason> readThreadDial(std::string_view name, std::string_view value,
-                                      KeyValues& into);
+                                              KeyValues& into);
 // A whole number above 0: the thread dial's marks.
 result::Expected<void, Reason> readDialMarks(std::string_view name, std::string_view value,
-                                     KeyValues& into);
+                                             KeyValues& into);
 // A number above 0, in millimetres; not with diametral_pitch=.
 result::Expected<void, Reason> readModule(std::string_view name, std::string_view value,
                                           KeyValues& into);

@@ -470,10 +470,10 @@ TEST(LatheFile, LengthsInEitherUnit) {
     const Case cases[] = {
         {"stud_distance=4in\nbanjo_slot=1..3in\nstud_clearance=0.25in\n"
          "lead_screw_clearance=6mm\nbacklash=0.004in",
-         {1, {101.6, 101.6}, lathe::LengthRange{25.4, 76.2}, std::nullopt, 6.35, 6, 0.1016}},
+         {1, {101.6, 101.6}, lathe::LengthRange{25.4, 76.2}, std::nullopt, 6.35, 6, 0, 0.1016}},
         {"unit=in\nstud_distance=101.6..114.3mm\nbanjo_slot=12.7..25.4mm\nstud_clearance=0.25\n"
          "lead_screw_clearance=6.35mm\nbacklash=0.1016mm",
-         {1 / 25.4, {4, 4.5}, lathe::LengthRange{0.5, 1}, std::nullopt, 0.25, 0.25, 0.004}},
+         {1 / 25.4, {4, 4.5}, lathe::LengthRange{0.5, 1}, std::nullopt, 0.25, 0.25, 0, 0.004}},
         {"unit=in\nstud_distance=0.5..40\nbanjo_slot=0..40",
          {1 / 25.4, {0.5, 40}, lathe::LengthRange{0, 40}, std::nullopt, 0, 0, 0, 0}},
         {"stud_distance=12.7..1016mm", {1, {12.7, 1016}, std::nullopt, std::nullopt, 0, 0, 0, 0}},
