@@ -15,12 +15,12 @@
 
 namespace {
 
-void showLatheError(const QString& path, const form::LineError& error) {
+// The file at `path` is refused at `line` (0: as a whole) for `reason`.
+void showLatheError(const QString& path, int line, const std::string& reason) {
     const QString file = QFileInfo(path).fileName();
-    const QString reason = QString::fromStdString(error.reason);
-    const QString text = error.line == 0
-                             ? kLatheUnreadableMessage.arg(file, reason)
-                             : kLatheBadLineMessage.arg(file).arg(error.line).arg(reason);
+    const QString reasonText = QString::fromStdString(reason);
+    const QString text = line == 0 ? kLatheUnreadableMessage.arg(file, reasonText)
+                                   : kLatheBadLineMessage.arg(file).arg(line).arg(reasonText);
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
     box.exec();
 }
@@ -32,12 +32,12 @@ void openLatheFile(Form1& form, const QString& path) {
     const result::Expected<std::string, form::ReadFailure> content =
         form::readFileContent(QFile::encodeName(path).toStdString(), std::cin);
     if (!content) {
-        showLatheError(path, {0, form::failureReason(content.error())});
+        showLatheError(path, 0, form::failureReason(content.error()));
         return;
     }
-    const result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(*content);
+    const result::Expected<lathe::Lathe, lathe::LatheError> lathe = lathe::readLathe(*content);
     if (!lathe) {
-        showLatheError(path, lathe.error());
+        showLatheError(path, lathe.error().line, lathe::describe(lathe.error().reason));
         return;
     }
     form.setFormState(lathe->boxes);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chart/as_it_stands.h"
+#include "chart/dial_advice.h"
 #include "chart/exact_lead.h"
 #include "chart/exact_train.h"
 #include "chart/gears_on_hand.h"
@@ -16,6 +17,7 @@
 #include "chart/row_run.h"
 #include "chart/spindle_runs.h"
 #include "form/quoted.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -36,7 +38,7 @@ RowStatus statusOf(const ChartRow& row) {
 std::string toleranceText(const Tolerance& tolerance, double lead) {
     if (!tolerance.relative)
         return tolerance.text;
-    return shortestText(lead * (tolerance.value / 100));
+    return form::shortestNumber(lead * (tolerance.value / 100));
 }
 
 // Rows that share a pitch and tolerance share one run: the run depends on nothing else. The
@@ -55,7 +57,7 @@ std::string keyText(const std::optional<mpq_class>& exactLead) {
 // Tells each train whether it fits on the lathe, and drops those that do not when asked to.
 void checkFits(std::vector<ChartTrain>& trains, const lathe::Geometry& geometry, bool onlyFitting) {
     for (ChartTrain& train : trains)
-        train.fit = lathe::checkFit(geometry, lathe::trainGears(train.numbers));
+        train.fit = lathe::checkFit(geometry, lathe::teethOf(train.numbers));
     if (onlyFitting)
         std::erase_if(trains, misfits);
 }
@@ -81,6 +83,11 @@ Chart chartHeading(const ChartRequest& request) {
     chart.over = engagementLength(request);
     chart.starts = request.starts;
     chart.checksFit = request.lathe->geometry.has_value();
+    if (const std::optional<lathe::ThreadDial>& dial = request.lathe->threadDial) {
+        chart.dialGears = static_cast<int>(dial->gears.size());
+        chart.dialMarks = dial->marks;
+    }
+    chart.plateSettings = lathe::plateSettings(*request.lathe);
     return chart;
 }
 
@@ -106,7 +113,7 @@ result::Expected<PlannedRow> plannedRow(const ChartItem& item, const ChartReques
     if (!std::isfinite(row.lead) || !(row.lead > 0) || !std::isfinite(planned.tolerance))
         return result::Unexpected(form::quotedValue(item.designation) +
                                   ": its lead is out of range");
-    row.pitchText = shortestText(row.lead);
+    row.pitchText = form::shortestNumber(row.lead);
     row.toleranceText = toleranceText(request.tolerance, row.lead);
     planned.exactLead = exactTargetLead(item.target, unit, request.starts);
     return planned;
@@ -157,14 +164,14 @@ std::vector<ChartTrain> takeTrains(SharedRun& shared) {
 
 // Chooses what `row` shows: the setting that cuts it within `tolerance` as the lathe stands (when
 // `asItStands` is given), else its best train; then its status and notes.
-void chooseShown(ChartRow& row, double tolerance,
+void chooseShown(ChartRow& row, const Chart& chart, double tolerance,
                  const std::optional<SettingsAsTheyStand>& asItStands, const GearsOnHand& onHand) {
     if (asItStands)
         row.settingAsItStands = asItStands->settingFor(row.lead, tolerance);
     if (!row.settingAsItStands)
         row.best = bestTrain(row.trains, row.lead);
     row.status = statusOf(row);
-    row.notes = rowNotes(row, onHand);
+    row.notes = rowNotes(row, chart, onHand);
 }
 
 // Adds the ranked new gears and pairs of them to buy, and the notes of the rows whose gears are
@@ -205,6 +212,7 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
     const std::vector<RowForm> forms = rowForms(request, onHand);
     std::map<RunKey, SharedRun> runs;
     std::vector<std::pair<SharedRun*, double>> rowRuns; // each row's run and tolerance
+    std::vector<std::optional<mpq_class>> exactLeads;   // each row's, for its thread dial
     for (const ChartItem& item : request.items) {
         result::Expected<PlannedRow> planned = plannedRow(item, request);
         if (!planned)
@@ -212,16 +220,20 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         SharedRun& run = sharedRun(runs, *planned, {request, onHand, forms}, chart.messages);
         ++run.rowsLeft;
         rowRuns.emplace_back(&run, planned->tolerance);
+        exactLeads.push_back(std::move(planned->exactLead));
         chart.rows.push_back(std::move(planned->row));
     }
     // lead_screw=: nothing but change gears turns the lead screw, so no row is cut as it stands.
     const std::optional<SettingsAsTheyStand> asItStands =
         lathe.leadScrewOnly ? std::nullopt : std::optional(SettingsAsTheyStand(lathe.boxes));
+    const std::optional<ExactDial> dial = exactDial(lathe);
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         ChartRow& row = chart.rows[i];
         row.outcome = rowRuns[i].first->run.outcome;
         row.trains = takeTrains(*rowRuns[i].first);
-        chooseShown(row, rowRuns[i].second, asItStands, onHand);
+        chooseShown(row, chart, rowRuns[i].second, asItStands, onHand);
+        if (dial)
+            row.dial = dialAdvice(*dial, shownLead(row, exactLeads[i], forms));
     }
     if (result::Expected<void> added = addGearsToBuy(chart, request, search, onHand, forms); !added)
         return result::Unexpected(std::move(added).error());

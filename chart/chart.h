@@ -8,9 +8,11 @@
 
 #include "calc/run_listener.h"
 #include "chart/request.h"
+#include "lathe/plate_settings.h"
 #include "output/language.h"
 #include "output/run_record.h"
 #include "result/expected.h"
+#include "thread_dial/advice.h"
 
 namespace chart {
 
@@ -59,6 +61,9 @@ struct ChartRow {
     std::optional<double> settingAsItStands; // the setting of a NoChange row
     RowStatus status = RowStatus::Nothing;
     std::vector<RowNote> notes; // in every format, in this order (row_notes.h)
+    // With a thread dial: when the half-nut may close for what the row shows; none when the row
+    // shows nothing or its lead has no exact reading.
+    std::optional<thread_dial::Advice> dial;
 };
 
 // A new gear worth making: the rows (indices into Chart::rows) it lets the lathe cut.
@@ -78,10 +83,13 @@ struct PairSuggestion {
 
 struct Chart {
     LengthUnit unit = LengthUnit::Millimetre;
+    std::vector<lathe::PlateSetting> plateSettings; // shown in place of their numbers
     Tolerance tolerance;
     double over = 25; // engagement length for the lead error, in the lathe's unit
     int starts = 1;
     bool checksFit = false; // every train has its fit on the lathe (the lathe file's geometry)
+    int dialGears = 0;      // how many gears the lathe's thread dial comes with; 0: no dial
+    int dialMarks = 0;
     std::vector<ChartRow> rows;
     std::vector<GearSuggestion>
         gearsToBuy; // best first, at most five, and any a row's note asks for

@@ -21,6 +21,10 @@ void writeCsvRows(const Chart& chart, bool allTrains, std::span<const std::size_
     auto trainFields = output::trainFields(chart.checksFit);
     output::appendCsvNames(piece, kRowFields);
     piece += ',';
+    if (chart.dialGears > 0) {
+        output::appendCsvNames(piece, kDialFields);
+        piece += ',';
+    }
     output::appendCsvNames(piece, trainFields);
     piece += ',';
     output::appendCsvNames(piece, kChartTrainFields);
@@ -29,9 +33,13 @@ void writeCsvRows(const Chart& chart, bool allTrains, std::span<const std::size_
     for (const std::size_t i : indices) {
         const ChartRow& row = chart.rows[i];
         rowValues.clear();
-        output::appendCsvValues(rowValues, kRowFields,
-                                RowRecord{chart, row, gearsThatFix(chart, i)});
+        const RowRecord record{chart, row, gearsThatFix(chart, i)};
+        output::appendCsvValues(rowValues, kRowFields, record);
         rowValues += ',';
+        if (chart.dialGears > 0) {
+            output::appendCsvValues(rowValues, kDialFields, record);
+            rowValues += ',';
+        }
         auto appendLine = [&](const ChartTrain* train) {
             piece += rowValues;
             if (train) {

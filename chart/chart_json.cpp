@@ -21,7 +21,10 @@ void appendRow(output::PieceStream& stream, const Chart& chart, std::size_t inde
     const ChartRow& row = chart.rows[index];
     std::string& out = stream.piece();
     output::JsonObject object(out);
-    object.members(kRowFields, RowRecord{chart, row, gearsThatFix(chart, index)});
+    const RowRecord record{chart, row, gearsThatFix(chart, index)};
+    object.members(kRowFields, record);
+    if (chart.dialGears > 0)
+        object.members(kDialFields, record);
     if (row.best)
         appendTrain(object.member("train"), TrainRecord{chart, row, row.trains[*row.best], true});
     else

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "chart/dial_advice.h"
 #include "chart/formats.h"
 #include "chart/row_notes.h"
 #include "chart/target.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -22,6 +24,10 @@ bool inchLathe(const Chart& chart) {
 
 bool fitKnown(const Chart& chart) {
     return chart.checksFit;
+}
+
+bool dialKnown(const Chart& chart) {
+    return chart.dialGears > 0;
 }
 
 constexpr ColumnWords kExact{"誤差なし", "exact"};
@@ -73,12 +79,12 @@ constexpr ChartColumn kChartColumns[] = {
      .page = {PagePlace::Gear, 180, 180}},
     {.key = "driven_gear",
      .headings = {"m", {"m", "m"}, {}, {"被動 m", "m"}},
-     .cell = [](const ChartLine& l) { return shortestText(trainOf(l).numbers.drivenGear); },
+     .cell = [](const ChartLine& l) { return form::shortestNumber(trainOf(l).numbers.drivenGear); },
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 214, 214}},
     {.key = "driver_gear",
      .headings = {"k", {"k", "k"}, {}, {"駆動 k", "k"}},
-     .cell = [](const ChartLine& l) { return shortestText(trainOf(l).numbers.driverGear); },
+     .cell = [](const ChartLine& l) { return form::shortestNumber(trainOf(l).numbers.driverGear); },
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 248, 248}},
     // The lathe's own gear in fixed mode in brackets: "(q)".
@@ -87,7 +93,7 @@ constexpr ChartColumn kChartColumns[] = {
      .cell =
          [](const ChartLine& l) {
              const calc::ListedTrain& gears = trainOf(l).numbers;
-             const std::string q = shortestText(gears.leadScrewGear);
+             const std::string q = form::shortestNumber(gears.leadScrewGear);
              return gears.fixed ? "(" + q + ")" : q;
          },
      .surfaces = kEverywhere,
@@ -148,6 +154,19 @@ constexpr ChartColumn kChartColumns[] = {
          },
      .surfaces = kOnText,
      .shownFor = fitKnown},
+    // With a thread dial, when the half-nut may close for the row's train, or its setting (the
+    // printed page says it under the row).
+    {.key = "half_nut",
+     .headings = {"Half-nut", {"ハーフナット", "Half-nut"}, {}, {"ハーフナット", "Half-nut"}},
+     .cell =
+         [](const ChartLine& l) {
+             return l.row.dial ? halfNutText(*l.row.dial, l.chart, l.language) : std::string();
+         },
+     .reads = Reads::Row,
+     .rightAligned = false,
+     .surfaces = kEverywhere,
+     .shownFor = dialKnown,
+     .page = {PagePlace::Below, 0, 0}},
     {.key = "notes",
      .headings = {"", {"備考", "Notes"}, {}, {"備考", "Notes"}},
      .cell = notesCell,
@@ -179,7 +198,8 @@ std::string ChartColumn::heading(Surface surface, Language language, const Chart
     // The text chart gives the length as its figures, the window as typed.
     if (chart)
         replace(words, "{over}",
-                surface == Surface::Text ? significant(chart->over, 6) : shortestText(chart->over));
+                surface == Surface::Text ? significant(chart->over, 6)
+                                         : form::shortestNumber(chart->over));
     replace(words, "{unit}", chart ? unitName(chart->unit) : "mm");
     return words;
 }

@@ -36,10 +36,11 @@ struct ColumnHeadings {
     ColumnWords page;
 };
 
-// How a printed cell looks and where it stands: a name, a figure, a gear in large type or the
-// notes (which may go on the row's lower line); the x it aligns on with a mm and an inch lathe.
+// How a printed cell looks and where it stands: a name, a figure, a gear in large type, the
+// notes (which may go on the row's lower line), or words on the row's lower line after its
+// heading; the x it aligns on with a mm and an inch lathe.
 struct PagePlace {
-    enum Look { Name, Figure, Gear, Notes } look;
+    enum Look { Name, Figure, Gear, Notes, Below } look;
     double x;
     double inchX;
 };

@@ -10,6 +10,20 @@ mpq_class millimetresPerInch() {
     return mpq_class(127, 5);
 }
 
+PitchKind pitchKind(lathe::PitchUnit unit, LengthUnit lengthUnit) {
+    switch (unit) {
+    case lathe::PitchUnit::Millimetre:
+        return PitchKind::Millimetre;
+    case lathe::PitchUnit::Inch:
+        return PitchKind::Inch;
+    case lathe::PitchUnit::Tpi:
+        return PitchKind::Tpi;
+    case lathe::PitchUnit::FileUnit:
+        break;
+    }
+    return lengthUnit == LengthUnit::Inch ? PitchKind::Inch : PitchKind::Millimetre;
+}
+
 } // namespace
 
 std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, int starts) {
@@ -32,6 +46,10 @@ std::optional<mpq_class> exactTargetLead(const Target& target, LengthUnit unit, 
         break;
     }
     return mpq_class(lead * starts);
+}
+
+std::optional<mpq_class> exactGivenPitch(const lathe::GivenPitch& pitch, LengthUnit unit) {
+    return exactTargetLead({pitchKind(pitch.unit, unit), pitch.number}, unit, 1);
 }
 
 } // namespace chart

@@ -10,27 +10,12 @@ namespace chart {
 
 namespace {
 
-PitchKind pitchKind(lathe::PitchUnit unit, lathe::LengthUnit lengthUnit) {
-    switch (unit) {
-    case lathe::PitchUnit::Millimetre:
-        return PitchKind::Millimetre;
-    case lathe::PitchUnit::Inch:
-        return PitchKind::Inch;
-    case lathe::PitchUnit::Tpi:
-        return PitchKind::Tpi;
-    case lathe::PitchUnit::FileUnit:
-        break;
-    }
-    return lengthUnit == lathe::LengthUnit::Inch ? PitchKind::Inch : PitchKind::Millimetre;
-}
-
 std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
                                       const std::vector<lathe::GivenSetting>& givenSettings,
                                       lathe::LengthUnit unit) {
     for (const lathe::GivenSetting& given : givenSettings)
         if (given.box == box && given.boxText == text)
-            return exactTargetLead({pitchKind(given.pitch.unit, unit), given.pitch.number}, unit,
-                                   1);
+            return exactGivenPitch(given.pitch, unit);
     return exactBoxValue(text);
 }
 
@@ -79,6 +64,10 @@ std::optional<mpq_class> ExactTrains::find(const std::vector<Reading>& readings,
     if (extra && !consider(*extra))
         return std::nullopt;
     return found;
+}
+
+std::optional<mpq_class> ExactTrains::setting(double value) const {
+    return find(m_settings, value);
 }
 
 std::optional<mpq_class> ExactTrains::pitch(const calc::ListedTrain& train) const {

@@ -25,6 +25,8 @@ public:
     // Nothing when a value of the train has no exact reading (not finite, underflowed), or when
     // boxes of different exact values give the same double, so the train's box is unknown.
     std::optional<mpq_class> pitch(const calc::ListedTrain& train) const;
+    // The exact pitch of the setting whose box reads as `value`, as pitch() takes it.
+    std::optional<mpq_class> setting(double value) const;
 
 private:
     struct Reading {

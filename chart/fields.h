@@ -49,6 +49,13 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
          return r.row.settingAsItStands ? output::FieldValue(*r.row.settingAsItStands)
                                         : output::FieldValue();
      }},
+    {"setting_as_it_stands_text",
+     [](const RowRecord& r) {
+         const std::optional<std::string_view> plate =
+             r.row.settingAsItStands ? plateSettingText(r.chart, *r.row.settingAsItStands)
+                                     : std::nullopt;
+         return plate ? output::FieldValue(*plate) : output::FieldValue();
+     }},
     {"new_gear",
      [](const RowRecord& r) {
          return r.row.status == RowStatus::NeedsNewGear
@@ -59,9 +66,29 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"notes", [](const RowRecord& r) -> output::FieldValue { return r.notes; }},
 };
 
+// With a thread dial, a row's fields after kRowFields: the teeth of the dial gear to fit and the
+// marks from one closing of the half-nut to the next (1 any mark); null where no gear matters,
+// and where the half-nut must stay closed.
+inline constexpr output::Field<RowRecord> kDialFields[] = {
+    {"dial_gear",
+     [](const RowRecord& r) {
+         return r.row.dial ? output::countOrAbsent(r.row.dial->gear) : output::FieldValue();
+     }},
+    {"half_nut_every",
+     [](const RowRecord& r) {
+         return r.row.dial ? output::countOrAbsent(r.row.dial->step) : output::FieldValue();
+     }},
+};
+
 // A row's train is the fields of a normal run's listed train (output::kTrainFields), then these.
 inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
     {"shown", [](const TrainRecord& t) -> output::FieldValue { return t.shown; }},
+    {"setting_text",
+     [](const TrainRecord& t) {
+         const std::optional<std::string_view> plate =
+             plateSettingText(t.chart, t.train.numbers.setting);
+         return plate ? output::FieldValue(*plate) : output::FieldValue();
+     }},
     {"unrounded_pitch",
      [](const TrainRecord& t) -> output::FieldValue { return t.train.numbers.unroundedPitch; }},
     {"exact", [](const TrainRecord& t) -> output::FieldValue { return t.train.exact; }},

@@ -5,6 +5,7 @@
 
 #include "chart/formats.h"
 #include "chart/series.h"
+#include "form/shortest_number.h"
 #include "phrases/phrase_book.h"
 
 namespace chart {
@@ -30,7 +31,7 @@ std::string gearPairName(const PairSuggestion& suggestion) {
 std::vector<std::string> teethTexts(std::span<const double> teeth) {
     std::vector<std::string> texts;
     for (const double count : teeth)
-        texts.push_back(shortestText(count));
+        texts.push_back(form::shortestNumber(count));
     return texts;
 }
 
@@ -64,16 +65,26 @@ std::string significant(double value, int digits, bool sign) {
     return text;
 }
 
-std::string settingText(const Chart& chart, const ChartTrain& train) {
+std::optional<std::string_view> plateSettingText(const Chart& chart, double setting) {
+    return lathe::plateText(chart.plateSettings, setting);
+}
+
+std::string settingText(const Chart& chart, double setting) {
+    if (const std::optional<std::string_view> plate = plateSettingText(chart, setting))
+        return std::string(*plate);
     if (chart.unit == LengthUnit::Inch)
-        return significant(train.numbers.setting, 6);
-    return shortestText(train.numbers.setting);
+        return significant(setting, 6);
+    return form::shortestNumber(setting);
+}
+
+std::string settingText(const Chart& chart, const ChartTrain& train) {
+    return settingText(chart, train.numbers.setting);
 }
 
 std::string pitchCutText(const Chart& chart, const ChartTrain& train) {
     if (chart.unit == LengthUnit::Inch)
         return significant(train.numbers.unroundedPitch, 6);
-    return shortestText(train.numbers.pitch);
+    return form::shortestNumber(train.numbers.pitch);
 }
 
 std::string errorText(const Chart& chart, const ChartTrain& train, int mmDigits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -54,6 +55,11 @@ std::string significant(double value, int digits, bool sign = false);
 // the report has them and the error to `mmDigits` significant digits; an inch lathe's figures are
 // a few ten-thousandths, so there the unrounded pitch cut, the setting and the error show six
 // significant digits. An exact train's error is "0".
+// The setting `setting` as the lathe file's plate gives it, "14 TPI" or "1.5 mm", when the file
+// gave it so (Chart::plateSettings); none when it gave the number in the lathe's unit.
+std::optional<std::string_view> plateSettingText(const Chart& chart, double setting);
+// The setting `setting` as the setting column writes it, for a train's or a row's as it stands.
+std::string settingText(const Chart& chart, double setting);
 std::string settingText(const Chart& chart, const ChartTrain& train);
 std::string pitchCutText(const Chart& chart, const ChartTrain& train);
 std::string errorText(const Chart& chart, const ChartTrain& train, int mmDigits);

@@ -24,7 +24,7 @@ struct Usability {
 
 Usability usability(const std::optional<lathe::Geometry>& geometry, const GearsOnHand& onHand) {
     auto fitsTheLathe = [&geometry](const calc::ListedTrain& train) {
-        return !geometry || lathe::checkFit(*geometry, lathe::trainGears(train)).fits();
+        return !geometry || lathe::checkFit(*geometry, lathe::teethOf(train)).fits();
     };
     return {[&onHand, fitsTheLathe](const calc::ListedTrain& train) {
                 return missingGears(train, onHand).empty() && fitsTheLathe(train);

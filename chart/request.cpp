@@ -1,37 +1,17 @@
 #include "chart/request.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "form/quoted.h"
 #include "form/value_text.h"
 #include "lathe/written_length.h"
 
 namespace chart {
-namespace {
-
-// A plain decimal ("0.05", ".5", "3") read whole; nothing for any other text.
-std::optional<double> plainDecimal(std::string_view text) {
-    const bool digits = text.find_first_of("0123456789") != std::string_view::npos;
-    if (!digits || text.find_first_not_of("0123456789.") != std::string_view::npos ||
-        text.find('.') != text.rfind('.'))
-        return std::nullopt;
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 result::Expected<Tolerance> parseTolerance(std::string_view text) {
     Tolerance tolerance;
     tolerance.text = text;
     tolerance.relative = text.ends_with('%');
     if (tolerance.relative)
         text.remove_suffix(1);
-    const std::optional<double> value = plainDecimal(text);
+    const std::optional<double> value = form::plainDecimal(text);
     if (!value)
         return result::Unexpected("takes a length in the lathe's unit or a percentage, not " +
                                   form::quotedValue(tolerance.text));
@@ -40,7 +20,7 @@ result::Expected<Tolerance> parseTolerance(std::string_view text) {
 }
 
 result::Expected<double> parseLength(std::string_view text, LengthUnit unit) {
-    const std::optional<lathe::WrittenLength> length = lathe::readWrittenLength(text, plainDecimal);
+    const std::optional<lathe::WrittenLength> length = lathe::readWrittenLength(text);
     if (!length || !(length->value > 0))
         return result::Unexpected("takes a positive length, optionally with mm or in, not " +
                                   form::quotedValue(text));

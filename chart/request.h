@@ -48,8 +48,8 @@ inline constexpr std::string_view kUserSeriesName = "pitches";
 // not negative. Fails with the reason when it is not one.
 result::Expected<Tolerance> parseTolerance(std::string_view text);
 
-// Reads a positive plain decimal length, optionally followed by "mm" or "in", into `unit`. Fails
-// with the reason when it is not one.
+// Reads a positive length as lathe::readWrittenLength does, "mm" or "in" after it if any, into
+// `unit`. Fails with the reason when it is not one.
 result::Expected<double> parseLength(std::string_view text, LengthUnit unit);
 
 // Appends every thread of `series` to the request's items.

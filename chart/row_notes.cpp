@@ -6,6 +6,7 @@
 
 #include "chart/formats.h"
 #include "chart/target.h"
+#include "form/shortest_number.h"
 #include "phrases/phrase_book.h"
 
 namespace chart {
@@ -32,7 +33,7 @@ RowNote note(Phrase sentence, Phrase label, Args args = {}) {
 
 // `count` more gears of `teeth` teeth, of which the lathe holds `held` already.
 RowNote gearNote(double teeth, int count, int held) {
-    const std::string t = shortestText(teeth);
+    const std::string t = form::shortestNumber(teeth);
     const std::string n = std::to_string(count);
     if (held == 0 && count == 1)
         return note(Phrase::NoteNewGear, Phrase::LabelNewGear, {t});
@@ -71,11 +72,14 @@ std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const d
     return notes;
 }
 
-std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand) {
+std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart, const GearsOnHand& onHand) {
     std::vector<RowNote> notes;
     switch (row.status) {
     case RowStatus::NoChange: {
-        const std::string setting = shortestText(*row.settingAsItStands);
+        const std::optional<std::string_view> plate =
+            plateSettingText(chart, *row.settingAsItStands);
+        const std::string setting =
+            plate ? std::string(*plate) : form::shortestNumber(*row.settingAsItStands);
         notes.push_back(note(Phrase::NoteAsItStands, Phrase::LabelAsItStands, {setting}));
         return notes;
     }

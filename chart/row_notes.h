@@ -13,7 +13,8 @@ namespace chart {
 // What a row tells the machinist beside its train, in the order every format gives them: that
 // the lathe cuts it as it stands; or what its shown train needs, gears to make or buy, then
 // whether it fits on the lathe and why not; or why the row has no train.
-std::vector<RowNote> rowNotes(const ChartRow& row, const GearsOnHand& onHand);
+// A setting is named as the lathe file's plate gives it (plateSettingText of `chart`).
+std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart, const GearsOnHand& onHand);
 
 // What `train` needs beyond `onHand`, one note per tooth count: its new gear of a new-gear
 // example first ("needs a new gear of 66 teeth"), then what the lathe is short of, ascending

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/target.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -41,7 +42,7 @@ std::vector<RowForm> rowForms(const ChartRequest& request, const GearsOnHand& on
         calc::FormState form = lathe.boxes;
         for (std::size_t i = 0; i < form.text5.size(); ++i) {
             const std::string text =
-                first + i < teeth.size() ? shortestText(teeth[first + i]) : std::string();
+                first + i < teeth.size() ? form::shortestNumber(teeth[first + i]) : std::string();
             form.text5[i].assign(text.begin(), text.end());
         }
         add(form);

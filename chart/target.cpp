@@ -1,11 +1,10 @@
 #include "chart/target.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "form/quoted.h"
+#include "form/value_text.h"
 
 namespace chart {
 namespace {
@@ -30,10 +29,9 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
+// A number too large or too small for a double reads as 0, which no pitch is.
 double numberValue(std::string_view number) {
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    return form::plainDecimal(number).value_or(0);
 }
 
 } // namespace
@@ -105,12 +103,6 @@ std::optional<lathe::PitchUnit> givenPitchUnit(PitchKind kind) {
         break;
     }
     return std::nullopt;
-}
-
-std::string shortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace chart

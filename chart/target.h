@@ -45,7 +45,4 @@ std::optional<lathe::PitchUnit> givenPitchUnit(PitchKind kind);
 
 bool isPiBased(PitchKind kind);
 
-// The shortest text that reads back as `value` (std::to_chars); `value` is finite.
-std::string shortestText(double value);
-
 } // namespace chart

@@ -379,8 +379,8 @@ void ChartMainWindow::showSelectedRow() {
 void ChartMainWindow::showState() {
     setWindowTitle(tr("換え歯車表 — %1[*]").arg(m_lathe->displayName()));
     setWindowModified(m_lathe->isModified());
-    if (const std::optional<lathe::FieldFault>& fault = m_lathe->fault())
-        m_message->setText(tr("%1(表は最後に読めた旋盤のまま)").arg(latheFaultText(*fault)));
+    if (const std::optional<lathe::FieldError>& error = m_lathe->error())
+        m_message->setText(tr("%1(表は最後に読めた旋盤のまま)").arg(latheFaultText(*error)));
 }
 
 void ChartMainWindow::showRecentFiles() {

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "chart/target.h"
+#include "chart/formats.h"
 #include "chart_window/series_heading.h"
 #include "phrases/phrase_book.h"
 
@@ -125,8 +125,9 @@ int ChartTableModel::gearColumnCount() {
 
 QVariant ChartTableModel::withoutTrain(const chart::ChartRow& row, int column) const {
     const bool asItStands = row.status == chart::RowStatus::NoChange && row.settingAsItStands;
+    // As the setting column writes a train's: as the plate gives it, where the file gave it so.
     if (asItStands && column == ChartTableModel::column("setting"))
-        return QString::fromStdString(chart::shortestText(*row.settingAsItStands));
+        return QString::fromStdString(chart::settingText(*m_chart, *row.settingAsItStands));
     if (column != firstGearColumn())
         return {};
     if (asItStands)

@@ -52,6 +52,11 @@ LatheEditor::LatheEditor(OpenLathe& lathe, QWidget* parent)
     addField(LatheField::StudClearance, QStringLiteral("studClearance"), QString());
     addField(LatheField::LeadScrewClearance, QStringLiteral("leadScrewClearance"), QString());
     addField(LatheField::Backlash, QStringLiteral("backlash"), QString());
+    addField(LatheField::Studs, QStringLiteral("studs"), QStringLiteral("1"));
+    addField(LatheField::SecondStudSlot, QStringLiteral("secondStudSlot"),
+             QStringLiteral("60..120"));
+    addField(LatheField::IntermediateStudClearance, QStringLiteral("intermediateStudClearance"),
+             QString());
 
     connect(m_unit, &QComboBox::activated, this,
             [this] { edit(LatheField::Unit, m_unit->currentText()); });
@@ -100,6 +105,12 @@ QString LatheEditor::fieldLabel(LatheField field) {
         return tr("親ねじの逃げ(&R)");
     case LatheField::Backlash:
         return tr("バックラッシ(&K)");
+    case LatheField::Studs:
+        return tr("中間軸の数");
+    case LatheField::SecondStudSlot:
+        return tr("第2中間軸の届く範囲");
+    case LatheField::IntermediateStudClearance:
+        return tr("中間軸の逃げ");
     }
     return {};
 }
@@ -141,7 +152,7 @@ void LatheEditor::showDocument() {
 }
 
 void LatheEditor::showError() {
-    const std::optional<lathe::FieldFault>& fault = m_lathe.fault();
+    const std::optional<lathe::FieldError>& error = m_lathe.error();
     for (const auto& [field, edit] : m_fields)
-        edit->setError(fault && fault->field == field ? latheFaultText(*fault) : QString());
+        edit->setError(error && error->field == field ? latheFaultText(*error) : QString());
 }

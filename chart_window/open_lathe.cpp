@@ -70,9 +70,9 @@ result::Expected<void, QString> OpenLathe::reload() {
 }
 
 result::Expected<void, SaveFailure> OpenLathe::saveAs(const QString& path) {
-    if (m_fault)
+    if (m_error)
         return result::Unexpected(
-            SaveFailure{tr("保存しません: %1").arg(latheFaultText(*m_fault)), false});
+            SaveFailure{tr("保存しません: %1").arg(latheFaultText(*m_error)), false});
     const std::string content = m_document.content();
     const std::string bytes = pathBytes(path);
     if (const result::Expected<void, output::WriteFailure> written =
@@ -114,12 +114,10 @@ void OpenLathe::reread() {
     result::Expected<lathe::Lathe, lathe::FieldError> read = m_document.lathe();
     if (read) {
         m_error.reset();
-        m_fault.reset();
         m_lathe = std::move(*read);
         emit latheChanged();
     } else {
         m_error = std::move(read).error();
-        m_fault = lathe::faultOf(m_document, *m_error);
     }
     emit stateChanged();
 }

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "form/file_content.h"
-#include "lathe/field_fault.h"
 #include "lathe/lathe_document.h"
 #include "lathe/lathe_file.h"
 #include "result/expected.h"
@@ -34,8 +33,6 @@ public:
     const lathe::Lathe& lathe() const { return m_lathe; }
     // The value that does not read, if one does not.
     const std::optional<lathe::FieldError>& error() const { return m_error; }
-    // The same, in parts for the window to word.
-    const std::optional<lathe::FieldFault>& fault() const { return m_fault; }
     QString path() const { return m_path; }
     bool isModified() const { return m_modified; }
     // The lathe's name, or the design values' when it has none.
@@ -76,7 +73,6 @@ private:
     lathe::LatheDocument m_document;
     lathe::Lathe m_lathe;
     std::optional<lathe::FieldError> m_error;
-    std::optional<lathe::FieldFault> m_fault;
     QString m_path;
     bool m_modified = false;
     // The file as last read or written here: the system's identity, and a hash of its bytes.

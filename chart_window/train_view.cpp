@@ -23,6 +23,19 @@ QString cell(std::string_view key, const chart::Chart& chart, const chart::Chart
         chart::chartColumn(key).text({chart, row, train, chart::Surface::Window, language}));
 }
 
+// When the half-nut may close for what the row shows, after its column's heading, on a line of
+// its own; empty without a thread dial.
+QString halfNutLine(const chart::Chart& chart, const chart::ChartRow& row,
+                    output::Language language) {
+    const chart::ChartColumn& column = chart::chartColumn("half_nut");
+    const chart::ChartLine line{chart, row, nullptr, chart::Surface::Window, language};
+    if (!column.shown(chart) || column.text(line).empty())
+        return {};
+    return QStringLiteral("\n") +
+           QString::fromStdString(column.heading(chart::Surface::Window, language, &chart) + ": " +
+                                  column.text(line));
+}
+
 QString gearsText(const chart::Chart& chart, const chart::ChartRow& row,
                   const chart::ChartTrain& train, output::Language language) {
     const auto gear = [&](std::string_view key) { return cell(key, chart, row, &train, language); };
@@ -78,7 +91,8 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     }
     if (!shown.best) {
         m_picture->setSvg({});
-        m_words->setText(cell("notes", *m_chart, shown, nullptr, m_language));
+        m_words->setText(cell("notes", *m_chart, shown, nullptr, m_language) +
+                         halfNutLine(*m_chart, shown, m_language));
         return;
     }
     m_trains->setCurrentRow(static_cast<int>(*shown.best));
@@ -94,18 +108,23 @@ void TrainView::clear() {
 }
 
 void TrainView::showTrain(std::size_t index) {
-    const chart::ChartTrain& train = m_chart->rows[m_row].trains[index];
+    const chart::ChartRow& row = m_chart->rows[m_row];
+    const chart::ChartTrain& train = row.trains[index];
+    // The thread dial's advice is for the train the row shows.
+    const QString halfNut = index == row.best ? halfNutLine(*m_chart, row, m_language) : QString();
     if (!m_lathe->geometry) {
         m_picture->setSvg({});
         m_words->setText(
             tr("歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの"
                "距離)がないので、図は描けません。")
-                .arg(gearsText(*m_chart, m_chart->rows[m_row], train, m_language)));
+                .arg(gearsText(*m_chart, row, train, m_language)) +
+            halfNut);
         return;
     }
-    const draw::TrainOnLathe picture{m_lathe.get(), static_cast<int>(index) + 1, &train, 0};
+    const draw::TrainOnLathe picture =
+        draw::listedTrainOnLathe(*m_lathe, static_cast<int>(index) + 1, train, 0);
     m_picture->setSvg(draw::trainDrawing(picture, output::Format::Svg, m_language));
-    m_words->setText(fitWords(train));
+    m_words->setText(fitWords(train) + halfNut);
 }
 
 QString TrainView::fitWords(const chart::ChartTrain& train) const {
@@ -118,8 +137,7 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
                              number(fit.c2, 4), unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
     // Why it does not fit in the drawing's words, to the drawing's digits.
     if (!fit.fits())
-        words += QString::fromStdString(
-            draw::misfitText(*m_lathe->geometry, fit, train.numbers,
-                             m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
+        words += QString::fromStdString(draw::misfitText(
+            *m_lathe->geometry, fit, m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
     return words;
 }

@@ -129,14 +129,21 @@ Row fields:
                    on hand, none mountable), needs_new_gear (only new-gear
                    examples), nothing, no_spindle_gear
   setting_as_it_stands  the setting of a no_change row, or null
+  setting_as_it_stands_text  that setting as the lathe file gave it in TPI or
+                   in the other unit ("14 TPI", "1.5 mm"), or null
   new_gear         the new gear the shown train needs, or null
   gears_to_buy     the suggested new gears that make the row cuttable, then
                    the suggested pairs ("57 63 12+86")
   notes            the row's notes, "; " between them
+  dial_gear        with a lathe file's thread_dial: the teeth of the dial gear
+                   to fit, or null where none matters
+  half_nut_every   with a thread_dial: the marks from one closing of the
+                   half-nut to the next (1 any mark), or null: keep it closed
 Train fields: those of a normal run's JSON (spindle_text, spindle, driven_gear,
 driver_gear, lead_screw_gear, fixed, setting, pitch, error, trial_teeth,
 example; pitch and error rounded to four decimals as in the report), then:
   shown            whether this is the train the row shows
+  setting_text     its setting as setting_as_it_stands_text gives it, or null
   unrounded_pitch  the pitch cut before rounding
   exact            true when it cuts the lead exactly (see above)
   precise_error    pitch cut minus T, from the exact rationals when known

@@ -1,6 +1,7 @@
 #include "cli/draw_command.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,35 @@
 #include "output/run_record.h"
 
 namespace cli {
+namespace {
+
+std::string trainsText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " train" : " trains");
+}
+
+// Why the run has no train `train` to draw: how many it listed and, with --only-fitting, how many
+// of them fit; when none does, why each does not.
+std::string noSuchTrain(const std::vector<output::RecordedTrain>& trains, std::size_t fitting,
+                        int train, bool onlyFitting) {
+    const std::string listed = "the run listed " + trainsText(trains.size());
+    const std::string option = "changegear-cli draw: option --train: ";
+    if (!onlyFitting || trains.empty())
+        return option + listed + ", not " + std::to_string(train) + "\n";
+    if (fitting > 0)
+        return option + listed + ", of which " + std::to_string(fitting) +
+               (fitting == 1 ? " fits" : " fit") + ", not " + std::to_string(train) + "\n";
+    std::string text =
+        "changegear-cli draw: option --only-fitting: " + listed + " and none fits on the lathe:";
+    for (std::size_t i = 0; i < trains.size(); ++i) {
+        text += (i == 0 ? " train " : "; train ") + std::to_string(i + 1);
+        const std::vector<lathe::Misfit>& misfits = trains[i].fit->misfits;
+        for (std::size_t m = 0; m < misfits.size(); ++m)
+            text += (m == 0 ? " " : ", ") + std::string(lathe::misfitName(misfits[m]));
+    }
+    return text + "\n";
+}
+
+} // namespace
 
 result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view> args,
                                                std::istream& standardInput) {
@@ -65,13 +95,13 @@ int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostre
     if (!run.messages.empty())
         return kExitMessage;
     if (static_cast<std::size_t>(command->train) > chosen.size()) {
-        err << "changegear-cli draw: option --train: the run listed " << chosen.size()
-            << (chosen.size() == 1 ? " train" : " trains") << ", not " << command->train << '\n';
+        err << noSuchTrain(trains, chosen.size(), command->train, boxes.onlyFitting);
         return kExitBadInput;
     }
     const std::size_t place = chosen[static_cast<std::size_t>(command->train - 1)];
-    const draw::TrainOnLathe picture{&boxes.lathe, static_cast<int>(place) + 1, &trains[place],
-                                     boxes.onlyFitting ? command->train : 0};
+    const draw::TrainOnLathe picture =
+        draw::listedTrainOnLathe(boxes.lathe, static_cast<int>(place) + 1, trains[place],
+                                 boxes.onlyFitting ? command->train : 0);
     return writeDocument("draw", "drawing", command->outputPath,
                          drawWithModule(draw::kTrainDrawing, picture, command->format, language),
                          out, err);

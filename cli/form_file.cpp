@@ -36,10 +36,10 @@ result::Expected<lathe::Lathe> readLatheFile(std::string_view path, std::istream
     if (result::Expected<void> read =
             readFile(path, standardInput,
                      [&lathe](std::string_view content) -> result::Expected<void> {
-                         result::Expected<lathe::Lathe, form::LineError> parsed =
+                         result::Expected<lathe::Lathe, lathe::LatheError> parsed =
                              lathe::readLathe(content);
                          if (!parsed)
-                             return result::Unexpected(form::describe(parsed.error()));
+                             return result::Unexpected(lathe::describe(parsed.error()));
                          lathe = std::move(*parsed);
                          return {};
                      });

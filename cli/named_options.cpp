@@ -7,6 +7,7 @@
 #include "calc/utf.h"
 #include "chart/target.h"
 #include "form/quoted.h"
+#include "form/shortest_number.h"
 #include "form/trimmed.h"
 #include "form/value_text.h"
 #include "lathe/written_length.h"
@@ -39,21 +40,20 @@ result::Expected<Entry> readPitch(std::string_view text, lathe::LengthUnit unit)
     if (bare || (target->kind == chart::PitchKind::Millimetre && mm) ||
         (target->kind == chart::PitchKind::Inch && !mm))
         return Entry{target->number, std::nullopt};
-    Entry entry{chart::shortestText(chart::targetLead(*target, unit, 1)), std::nullopt};
+    Entry entry{form::shortestNumber(chart::targetLead(*target, unit, 1)), std::nullopt};
     if (const std::optional<lathe::PitchUnit> given = chart::givenPitchUnit(target->kind))
         entry.converted = lathe::GivenPitch{*given, target->number};
     return entry;
 }
 
 result::Expected<Entry> readLength(std::string_view text, lathe::LengthUnit unit) {
-    const std::optional<lathe::WrittenLength> length =
-        lathe::readWrittenLength(text, form::wholeNumber);
+    const std::optional<lathe::WrittenLength> length = lathe::readWrittenLength(text);
     if (!length || length->value < 0)
         return result::Unexpected("takes a length of 0 or more, optionally with mm or in, not " +
                                   form::quotedValue(text));
     if (!length->unit || *length->unit == unit)
         return Entry{std::string(length->number), std::nullopt};
-    return Entry{chart::shortestText(length->in(unit)), std::nullopt};
+    return Entry{form::shortestNumber(length->in(unit)), std::nullopt};
 }
 
 result::Expected<Entry> readEntry(EntryKind kind, std::string_view text, lathe::LengthUnit unit) {

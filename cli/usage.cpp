@@ -73,6 +73,11 @@ Text4 hold only what it gives, so a run then needs --pitch and --tolerance.
   spindle_gears=T, ... up to 3 spindle-side gears, or change_gears when the
                        first gear of a train is one of the change gears (the
                        boxes then offer the first three tooth counts)
+  thread_dial=T, ...   the thread dial's gear, or the gears it comes with: the
+                       chart says for each row where the half-nut may close
+  dial_marks=M         the marks on the thread dial (needed with thread_dial)
+  lead_screw_pitch=PITCH  with a gearbox, the lead screw's own pitch, for the
+                       thread dial (lead_screw= gives it already)
   module=N             the change gears' module in mm, or
   diametral_pitch=N    their diametral pitch (teeth per inch of diameter)
   stud_distance=D      from the stud to the lead screw: one length, or LOW..HIGH

@@ -154,9 +154,10 @@ private:
 
     void paintColumnHeadings() {
         for (const chart::ChartColumn* column : m_columns)
-            m_canvas.text(x(*column), m_y,
-                          column->heading(chart::Surface::Page, m_language, &m_chart), kColumnFont,
-                          column->rightAligned ? Align::Right : Align::Left);
+            if (column->page.look != chart::PagePlace::Below)
+                m_canvas.text(x(*column), m_y,
+                              column->heading(chart::Surface::Page, m_language, &m_chart),
+                              kColumnFont, column->rightAligned ? Align::Right : Align::Left);
         m_y += 11;
         m_canvas.line({kMargin, m_y}, {kA4Width - kMargin, m_y}, {kInk, 0.6});
         m_y += 1;
@@ -182,6 +183,8 @@ private:
     struct RowLayout {
         std::string notes;
         bool notesBelow = false;
+        std::string wordsBelow;      // the lower line's columns, each after its heading
+        bool wordsOnOwnLine = false; // after the banjo setting they would run off the page
         double height = kRowHeight;
     };
 
@@ -190,7 +193,26 @@ private:
         layout.notes = chart::chartColumn("notes").text(line(row));
         layout.notesBelow =
             m_canvas.textWidth(layout.notes, kNoteFont) > kA4Width - kMargin - m_notesX;
-        if (fittingTrain(row) || layout.notesBelow)
+        for (const chart::ChartColumn* column : m_columns) {
+            const std::string cell = column->text(line(row));
+            if (column->page.look == chart::PagePlace::Below && !cell.empty())
+                layout.wordsBelow.append(layout.wordsBelow.empty() ? "" : "   ")
+                    .append(column->heading(chart::Surface::Page, m_language, &m_chart) + ": " +
+                            cell);
+        }
+        const chart::ChartTrain* fitting = fittingTrain(row);
+        if (fitting && !layout.wordsBelow.empty()) {
+            const double banjoEnd =
+                lowerLineLeft() +
+                m_canvas.textWidth(banjoLine(*fitting->fit, unitText(m_chart.unit), m_language),
+                                   kSmallFont);
+            layout.wordsOnOwnLine =
+                banjoEnd + 12 + m_canvas.textWidth(layout.wordsBelow, kSmallFont) >
+                kA4Width - kMargin;
+        }
+        if (fitting || layout.notesBelow || !layout.wordsBelow.empty())
+            layout.height += kBanjoLineHeight;
+        if (layout.wordsOnOwnLine)
             layout.height += kBanjoLineHeight;
         return layout;
     }
@@ -202,6 +224,7 @@ private:
         const chart::ChartLine shown = line(row);
         for (const chart::ChartColumn* column : m_columns) {
             if (column->page.look == chart::PagePlace::Notes ||
+                column->page.look == chart::PagePlace::Below ||
                 (column->reads == chart::Reads::Train && !shown.train))
                 continue;
             const Align align = column->rightAligned ? Align::Right : Align::Left;
@@ -217,10 +240,16 @@ private:
                 m_canvas.text(x(*column), top + 1.5, cell, kNumberFont, align);
             }
         }
-        const double lowerLine = top + kRowHeight - 1.5;
-        double lowerLineEnd = kMargin; // where the banjo setting ends
+        double lowerLine = top + kRowHeight - 1.5;
+        double lowerLineEnd = kMargin; // where the words on the lower line end
         if (const chart::ChartTrain* fitting = fittingTrain(row))
             lowerLineEnd = paintBanjo(*fitting->fit, lowerLine);
+        if (layout.wordsOnOwnLine) {
+            lowerLine += kBanjoLineHeight;
+            lowerLineEnd = kMargin;
+        }
+        if (!layout.wordsBelow.empty())
+            lowerLineEnd = paintBelow(layout.wordsBelow, lowerLine, lowerLineEnd);
         if (layout.notesBelow)
             paintNotesBelow(layout.notes, lowerLine, lowerLineEnd);
         else
@@ -232,9 +261,22 @@ private:
     // chart; returns where the text ends.
     double paintBanjo(const lathe::Fit& fit, double top) {
         m_canvas.setTextColour(kBanjoColour);
-        const double left = x(chart::chartColumn("lead")) + 12;
+        const double left = lowerLineLeft();
         const double width = m_canvas.text(
             left, top, banjoLine(fit, unitText(m_chart.unit), m_language), kSmallFont);
+        m_canvas.setTextColour(kInk);
+        return left + width;
+    }
+
+    // Where the lower line's words start: under the train's gears.
+    double lowerLineLeft() const { return x(chart::chartColumn("lead")) + 12; }
+
+    // The lower line's columns, after the banjo setting that ends at `after` (the margin when
+    // there is none), or where it would start; returns where they end.
+    double paintBelow(const std::string& words, double top, double after) {
+        const double left = after == kMargin ? lowerLineLeft() : after + 12;
+        m_canvas.setTextColour(kBanjoColour);
+        const double width = m_canvas.text(left, top, words, kSmallFont);
         m_canvas.setTextColour(kInk);
         return left + width;
     }

@@ -7,14 +7,16 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "chart/formats.h"
-#include "chart/gears_on_hand.h"
 #include "chart/row_notes.h"
 #include "draw/fit_text.h"
+#include "form/shortest_number.h"
 #include "lathe/geometry.h"
-#include "output/shortest_number.h"
+#include "lathe/mounted_gears.h"
+#include "lathe/plate_settings.h"
 #include "phrases/phrase_book.h"
 
 namespace draw {
@@ -48,10 +50,14 @@ constexpr Colour kGrey{0.55, 0.55, 0.55};
 constexpr Colour kPale{0.92, 0.92, 0.92};
 constexpr Colour kRed{0.80, 0.08, 0.08};
 constexpr Colour kPaleRed{1.00, 0.85, 0.85};
-constexpr Colour kSpindleColour{0.12, 0.37, 0.75};
-constexpr Colour kDrivenColour{0.71, 0.40, 0.11};
-constexpr Colour kDriverColour{0.18, 0.55, 0.34};
-constexpr Colour kLeadScrewColour{0.48, 0.25, 0.69};
+// A to F by their place, the idler apart; the last gear always in the lead screw's colour.
+constexpr std::array<Colour, 6> kGearColours{{{0.12, 0.37, 0.75},
+                                              {0.71, 0.40, 0.11},
+                                              {0.18, 0.55, 0.34},
+                                              {0.75, 0.20, 0.45},
+                                              {0.10, 0.52, 0.58},
+                                              {0.48, 0.25, 0.69}}};
+constexpr Colour kIdlerColour{0.45, 0.42, 0.12};
 constexpr Colour kNewRing{1.00, 0.78, 0.25}; // behind a new gear's pitch circle
 constexpr Colour kNewInk{0.62, 0.36, 0.00};  // the heading's gears to make or buy
 constexpr double kNewRingWidth = 6;          // points
@@ -62,17 +68,16 @@ const Font kLabelFont{9, true};
 
 std::string shortest(double value) {
     std::string text;
-    output::appendShortestNumber(text, value);
+    form::appendShortestNumber(text, value);
     return text;
 }
 
-// The train's gears, in the lathe file's spelling of what each one is.
-struct Gear {
-    const char* name;
-    double teeth;
-    Colour colour;
-    bool isNew; // to make or to buy
-};
+// The setting as the lathe file's plate gives it ("14 TPI"), else its number.
+std::string settingText(const lathe::Lathe& lathe, double setting) {
+    const std::optional<std::string_view> plate =
+        lathe::plateText(lathe::plateSettings(lathe), setting);
+    return plate ? std::string(*plate) : shortest(setting);
+}
 
 // A circle or point of the figure must fit on the page: the box around them, in lathe lengths.
 struct Bounds {
@@ -158,6 +163,10 @@ Point along(Point from, double angle, double distance) {
     return {from.x + distance * std::sin(angle), from.y + distance * std::cos(angle)};
 }
 
+double lengthOf(Point p) {
+    return std::hypot(p.x, p.y);
+}
+
 // A length bar of a round size (1, 2 or 5 times a power of ten) about 120 points long.
 double scaleBarLength(double scale) {
     const double wanted = 120 / scale;
@@ -171,11 +180,28 @@ double scaleBarLength(double scale) {
 // The pitch the train cuts; on an inch lathe to six significant digits and as TPI too, since
 // inch threads are named by their TPI.
 std::string pitchText(const TrainOnLathe& picture) {
-    const calc::ListedTrain& n = picture.train->numbers;
-    if (picture.lathe->unit != lathe::LengthUnit::Inch || !(n.unroundedPitch > 0))
-        return shortest(n.pitch);
-    return chart::significant(n.unroundedPitch, 6) + " in (" +
-           chart::significant(1 / n.unroundedPitch, 6) + " TPI)";
+    if (picture.lathe->unit != lathe::LengthUnit::Inch || !(picture.unroundedPitch > 0))
+        return shortest(picture.pitch);
+    return chart::significant(picture.unroundedPitch, 6) + " in (" +
+           chart::significant(1 / picture.unroundedPitch, 6) + " TPI)";
+}
+
+// The train's gears as machinists write them: "A 40 / B 50 × C 30 / D 60",
+// "A 20 → idler 60 → D 30".
+std::string gearsText(std::span<const lathe::MountedGear> gears, Language language) {
+    std::string text;
+    for (std::size_t i = 0; i < gears.size(); ++i) {
+        const lathe::MountedGear& gear = gears[i];
+        if (i > 0) {
+            const bool idlerNext = gear.position == lathe::GearPosition::Idler ||
+                                   gears[i - 1].position == lathe::GearPosition::Idler;
+            text += gear.shaft == gears[i - 1].shaft ? "  \u00D7  "
+                    : idlerNext                      ? " \u2192 "
+                                                     : " / ";
+        }
+        text += gearName(gear.position, language) + " " + shortest(gear.teeth);
+    }
+    return text;
 }
 
 // The gears a train needs beyond those on hand, as one sentence: the text chart's notes in
@@ -189,35 +215,31 @@ std::string gearsToGet(const std::vector<chart::RowNote>& notes, Language langua
     return phrases::text(language, Phrase::ToMakeOrBuy, {labels});
 }
 
-// The lathe, the train, the gears it needs beyond `onHand` and whether it fits; returns where the
-// heading ends.
-double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const chart::GearsOnHand& onHand,
-                   const std::string& unit, int decimals, Language language) {
+// The lathe, the train, the gears it needs beyond those on hand and whether it fits; returns
+// where the heading ends.
+double drawHeading(Canvas& canvas, const TrainOnLathe& picture,
+                   std::span<const lathe::MountedGear> gears, const std::string& unit, int decimals,
+                   Language language) {
     const lathe::Lathe& lathe = *picture.lathe;
-    const output::RecordedTrain& train = *picture.train;
-    const lathe::Fit& fit = *train.fit;
-    const calc::ListedTrain& n = train.numbers;
+    const lathe::Fit& fit = picture.fit;
     canvas.setTextColour(kInk);
     double top = kMargin;
     canvas.text(kMargin, top,
                 lathe.name.empty() ? phrases::text(language, Phrase::Lathe) : lathe.name,
                 kTitleFont);
     top += canvas.lineHeight(kTitleFont) + 4;
-    canvas.text(kMargin, top,
-                phrases::text(language, Phrase::TrainSettingPitch,
-                              {trainName(picture, language) + ":  S " + shortest(n.spindle) +
-                                   " / G[m] " + shortest(n.drivenGear) + "  \u00D7  G[k] " +
-                                   shortest(n.driverGear) + " / G[q] " + shortest(n.leadScrewGear) +
-                                   (n.fixed ? phrases::text(language, Phrase::FixedGear) : ""),
-                               shortest(n.setting), pitchText(picture)}),
-                kTextFont);
+    canvas.text(
+        kMargin, top,
+        phrases::text(language, Phrase::TrainSettingPitch,
+                      {trainName(picture, language) + ":  " + gearsText(gears, language) +
+                           (picture.fixed ? phrases::text(language, Phrase::FixedGear) : ""),
+                       settingText(lathe, picture.setting), pitchText(picture)}),
+        kTextFont);
     top += canvas.lineHeight(kTextFont) + 2;
-    const std::vector<double> missing = chart::missingGears(n, onHand);
-    if (const std::vector<chart::RowNote> notes = chart::gearNotes(n, missing, onHand);
-        !notes.empty()) {
+    if (!picture.toGet.empty()) {
         canvas.setTextColour(kNewInk);
-        top += canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, gearsToGet(notes, language),
-                                kTextFont) +
+        top += canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin,
+                                gearsToGet(picture.toGet, language), kTextFont) +
                2;
         canvas.setTextColour(kInk);
     }
@@ -225,7 +247,7 @@ double drawHeading(Canvas& canvas, const TrainOnLathe& picture, const chart::Gea
     if (fit.fits()) {
         verdict = fitsText(fit, unit, decimals, language);
     } else {
-        verdict = misfitText(*lathe.geometry, fit, train.numbers, decimals, language);
+        verdict = misfitText(*lathe.geometry, fit, decimals, language);
         canvas.setTextColour(kRed);
     }
     return top + canvas.paragraph(kMargin, top, kPageWidth - 2 * kMargin, verdict, kTextFont);
@@ -250,127 +272,163 @@ void drawLegend(Canvas& canvas, const Figure& figure, const std::string& unit, b
                 shortest(length) + " " + unit, kTextFont);
 }
 
+// A gear of the train as drawn.
+struct DrawnGear {
+    lathe::MountedGear gear;
+    Colour colour;
+    bool isNew;   // to make or to buy
+    bool clashes; // its tips run into a shaft's clearance or into another gear
+};
+
+// A shaft as drawn: the stud, the intermediate studs, the lead screw.
+struct Shaft {
+    Point axis;
+    double clearance;
+    bool clashed; // a gear runs into its clearance
+};
+
 // What the figure shows, in lathe lengths: the train's gears on their shafts, the lead screw at
-// the origin, the stud straight above, the intermediate stud to the right; and what fails.
+// the origin, the stud straight above, the intermediate studs to the right; and what fails.
 struct Scene {
     const lathe::Geometry& geometry;
     const lathe::Fit& fit;
-    Gear spindle;
-    Gear driven;
-    Gear driver;
-    Gear leadScrew;
-    double angle; // the banjo's, in radians
-    Point leadScrewAxis;
-    Point studAxis;
-    Point intermediateAxis;
-    bool studClash;
-    bool leadScrewClash;
+    std::vector<DrawnGear> gears;
+    std::vector<Shaft> shafts; // from the stud to the lead screw
     bool cannotReach;
 
-    double tipRadius(const Gear& gear) const {
-        return lathe::tipRadius(geometry.module, gear.teeth);
+    double tipRadius(const DrawnGear& drawn) const {
+        return lathe::tipRadius(geometry.module, drawn.gear.teeth);
     }
-    bool anyNew() const { return spindle.isNew || driven.isNew || driver.isNew || leadScrew.isNew; }
+    const Shaft& leadScrew() const { return shafts.back(); }
+    // The intermediate stud in the banjo's slot, next to the lead screw.
+    const Shaft& slotStud() const { return shafts[shafts.size() - 2]; }
+    bool anyNew() const {
+        return std::ranges::any_of(gears, [](const DrawnGear& g) { return g.isNew; });
+    }
 };
 
-// The scene of the picture's train on its lathe, its gears beyond `onHand` marked new.
-Scene sceneOf(const TrainOnLathe& picture, const chart::GearsOnHand& onHand) {
-    const calc::ListedTrain& n = picture.train->numbers;
-    const lathe::Fit& fit = *picture.train->fit;
-    const std::array<bool, 4> isNew = chart::newGearPlaces(n, onHand);
-    const auto newAt = [&isNew](chart::GearPlace place) {
-        return isNew[static_cast<std::size_t>(place)];
-    };
-    const double angle = fit.banjoAngle * std::numbers::pi / 180;
-    const Point leadScrewAxis{0, 0};
-    return {
-        .geometry = *picture.lathe->geometry,
-        .fit = fit,
-        .spindle = {"S", n.spindle, kSpindleColour, newAt(chart::GearPlace::Spindle)},
-        .driven = {"G[m]", n.drivenGear, kDrivenColour, newAt(chart::GearPlace::Driven)},
-        .driver = {"G[k]", n.driverGear, kDriverColour, newAt(chart::GearPlace::Driver)},
-        .leadScrew = {"G[q]", n.leadScrewGear, kLeadScrewColour,
-                      newAt(chart::GearPlace::LeadScrew)},
-        .angle = angle,
-        .leadScrewAxis = leadScrewAxis,
-        .studAxis = {0, fit.studDistance},
-        .intermediateAxis = along(leadScrewAxis, angle, fit.c2),
-        .studClash = fails(fit, lathe::Misfit::StudClash),
-        .leadScrewClash = fails(fit, lathe::Misfit::LeadScrewClash),
-        .cannotReach = fails(fit, lathe::Misfit::TooShort) || fails(fit, lathe::Misfit::TooLong),
-    };
+Colour colourOf(const lathe::MountedGear& gear, bool last) {
+    if (last)
+        return kGearColours.back();
+    if (gear.position == lathe::GearPosition::Idler)
+        return kIdlerColour;
+    return kGearColours[static_cast<std::size_t>(gear.position)];
 }
 
-// The box around the scene's gears, clearances and slot; nothing when it has no finite size.
+// The scene of the picture's train on its lathe.
+Scene sceneOf(const TrainOnLathe& picture, std::span<const lathe::MountedGear> gears) {
+    const lathe::Geometry& geometry = *picture.lathe->geometry;
+    const lathe::Fit& fit = picture.fit;
+    Scene scene{geometry,
+                fit,
+                {},
+                {},
+                fails(fit, lathe::Misfit::TooShort) || fails(fit, lathe::Misfit::TooLong)};
+    const int leadScrew = static_cast<int>(fit.studs.size()) + 1;
+    scene.shafts.push_back({{0, fit.studDistance}, geometry.studClearance, false});
+    for (const lathe::Position& stud : fit.studs)
+        scene.shafts.push_back({{stud.x, stud.y}, geometry.intermediateStudClearance, false});
+    scene.shafts.push_back({{0, 0}, geometry.leadScrewClearance, false});
+    for (std::size_t i = 0; i < gears.size(); ++i) {
+        const lathe::MountedGear& gear = gears[i];
+        const auto involved = [&gear](const lathe::Interference& clash) {
+            return clash.gear == gear.position ||
+                   (clash.misfit == lathe::Misfit::Clash && clash.other == gear.position);
+        };
+        scene.gears.push_back({gear, colourOf(gear, gear.shaft == leadScrew),
+                               i < picture.newGears.size() && picture.newGears[i],
+                               std::ranges::any_of(fit.interferences, involved)});
+    }
+    for (const lathe::Interference& clash : fit.interferences) {
+        if (clash.misfit == lathe::Misfit::StudClash)
+            scene.shafts.front().clashed = true;
+        else if (clash.misfit == lathe::Misfit::LeadScrewClash)
+            scene.shafts.back().clashed = true;
+        else if (clash.misfit == lathe::Misfit::IntermediateStudClash)
+            scene.shafts[static_cast<std::size_t>(clash.stud)].clashed = true;
+    }
+    return scene;
+}
+
+// The box around the scene's gears, clearances and slots; nothing when it has no finite size.
 std::optional<Bounds> sceneBounds(const Scene& scene) {
     const lathe::Geometry& geometry = scene.geometry;
     Bounds bounds;
-    bounds.add(scene.studAxis, std::max(scene.tipRadius(scene.spindle), geometry.studClearance));
-    bounds.add(scene.intermediateAxis,
-               std::max(scene.tipRadius(scene.driven), scene.tipRadius(scene.driver)));
-    bounds.add(scene.leadScrewAxis,
-               std::max(scene.tipRadius(scene.leadScrew), geometry.leadScrewClearance));
+    for (const Shaft& shaft : scene.shafts)
+        bounds.add(shaft.axis, shaft.clearance);
+    for (const DrawnGear& drawn : scene.gears)
+        bounds.add(scene.shafts[static_cast<std::size_t>(drawn.gear.shaft)].axis,
+                   scene.tipRadius(drawn));
+    const Point slotStud = scene.slotStud().axis;
     if (geometry.slot)
-        bounds.add(along(scene.leadScrewAxis, scene.angle, geometry.slot->high), 0);
+        bounds.add(along({0, 0}, std::atan2(slotStud.x, slotStud.y), geometry.slot->high), 0);
     if (!std::isfinite(bounds.right - bounds.left) || !std::isfinite(bounds.top - bounds.bottom) ||
         bounds.right <= bounds.left || bounds.top <= bounds.bottom)
         return std::nullopt;
     return bounds;
 }
 
-// The banjo's slot and the shaded clearances about the stud and the lead screw.
-void drawSlotAndClearances(Figure& figure, const Scene& scene) {
+// The banjo's slot along the line to the stud in it, the second stud's reach along the line to
+// that stud, and the shaded clearances about the shafts.
+void drawSlotsAndClearances(Figure& figure, const Scene& scene) {
     const lathe::Geometry& geometry = scene.geometry;
+    const auto slot = [&](Point towards, const lathe::LengthRange& reach, bool failed) {
+        const double angle = std::atan2(towards.x, towards.y);
+        figure.slot(along({0, 0}, angle, reach.low), along({0, 0}, angle, reach.high),
+                    failed ? kRed : kGrey);
+    };
     if (geometry.slot)
-        figure.slot(along(scene.leadScrewAxis, scene.angle, geometry.slot->low),
-                    along(scene.leadScrewAxis, scene.angle, geometry.slot->high),
-                    fails(scene.fit, lathe::Misfit::Slot) ? kRed : kGrey);
-    figure.disc(scene.studAxis, geometry.studClearance * figure.scale(),
-                scene.studClash ? kPaleRed : kPale, scene.studClash ? kRed : kGrey);
-    figure.disc(scene.leadScrewAxis, geometry.leadScrewClearance * figure.scale(),
-                scene.leadScrewClash ? kPaleRed : kPale, scene.leadScrewClash ? kRed : kGrey);
+        slot(scene.slotStud().axis, *geometry.slot, fails(scene.fit, lathe::Misfit::Slot));
+    if (geometry.secondStudSlot && scene.shafts.size() > 3)
+        slot(scene.shafts[1].axis, *geometry.secondStudSlot,
+             fails(scene.fit, lathe::Misfit::SecondStudSlot));
+    for (const Shaft& shaft : scene.shafts) {
+        figure.disc(shaft.axis, shaft.clearance * figure.scale(), shaft.clashed ? kPaleRed : kPale,
+                    shaft.clashed ? kRed : kGrey);
+    }
 }
 
 // Pitch and tip circles, a new gear's pitch circle on a ring; the tip circle that clashes in red.
 void drawGears(Figure& figure, const Scene& scene) {
-    const auto drawGear = [&](const Gear& gear, Point axis, bool clashes) {
-        const double m = scene.geometry.module;
-        if (gear.isNew)
-            figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {kNewRing, kNewRingWidth});
-        figure.circle(axis, lathe::pitchRadius(m, gear.teeth), {gear.colour, 1.4});
-        figure.circle(
-            axis, scene.tipRadius(gear),
-            {.colour = clashes ? kRed : gear.colour, .width = clashes ? 1.4 : 0.8, .dashed = true});
-    };
-    drawGear(scene.spindle, scene.studAxis, false);
-    drawGear(scene.driven, scene.intermediateAxis, scene.leadScrewClash);
-    drawGear(scene.driver, scene.intermediateAxis, scene.studClash);
-    drawGear(scene.leadScrew, scene.leadScrewAxis, false);
-}
-
-// The centre distances and the shafts; the arm that cannot reach dashed in red.
-void drawCentreLines(Figure& figure, const Scene& scene) {
-    figure.line(scene.studAxis, scene.leadScrewAxis,
-                {.colour = kGrey, .width = 0.8, .dashed = true});
-    figure.line(
-        scene.studAxis, scene.intermediateAxis,
-        {.colour = scene.cannotReach ? kRed : kInk, .width = 1, .dashed = scene.cannotReach});
-    figure.line(scene.intermediateAxis, scene.leadScrewAxis, {kInk, 1});
-    for (const Point axis : {scene.studAxis, scene.intermediateAxis, scene.leadScrewAxis}) {
-        figure.disc(axis, kShaftRadius, kInk, kInk);
+    const double m = scene.geometry.module;
+    for (const DrawnGear& drawn : scene.gears) {
+        const Point axis = scene.shafts[static_cast<std::size_t>(drawn.gear.shaft)].axis;
+        const double pitch = lathe::pitchRadius(m, drawn.gear.teeth);
+        if (drawn.isNew)
+            figure.circle(axis, pitch, {kNewRing, kNewRingWidth});
+        figure.circle(axis, pitch, {drawn.colour, 1.4});
+        figure.circle(axis, scene.tipRadius(drawn),
+                      {.colour = drawn.clashes ? kRed : drawn.colour,
+                       .width = drawn.clashes ? 1.4 : 0.8,
+                       .dashed = true});
     }
 }
 
-// The banjo's angle, from the line to the stud round to the intermediate stud.
+// The stud distance, the arms and the shafts; the first arm dashed in red when they cannot reach.
+void drawCentreLines(Figure& figure, const Scene& scene) {
+    figure.line(scene.shafts.front().axis, scene.leadScrew().axis,
+                {.colour = kGrey, .width = 0.8, .dashed = true});
+    for (std::size_t i = 0; i + 1 < scene.shafts.size(); ++i) {
+        const bool failed = i == 0 && scene.cannotReach;
+        figure.line(scene.shafts[i].axis, scene.shafts[i + 1].axis,
+                    {.colour = failed ? kRed : kInk, .width = 1, .dashed = failed});
+    }
+    for (const Shaft& shaft : scene.shafts)
+        figure.disc(shaft.axis, kShaftRadius, kInk, kInk);
+}
+
+// The banjo's angle, from the line to the stud round to the intermediate stud in its slot.
 void drawBanjoAngle(Figure& figure, const Scene& scene) {
-    const double angle = scene.angle;
-    const double arcRadius = std::min(kFarthestArc, 0.4 * scene.fit.c2 * figure.scale());
+    const Point stud = scene.slotStud().axis;
+    const double angle = std::atan2(stud.x, stud.y);
+    const double arcRadius = std::min(kFarthestArc, 0.4 * lengthOf(stud) * figure.scale());
     const double up = -std::numbers::pi / 2;
-    figure.arc(scene.leadScrewAxis, arcRadius, up, up + angle, kInk);
-    const Point arcMiddle = figure.page(along(scene.leadScrewAxis, angle / 2, 0));
+    figure.arc({0, 0}, arcRadius, std::min(up, up + angle), std::max(up, up + angle), kInk);
+    const Point arcMiddle = figure.page({0, 0});
     figure.label({arcMiddle.x + (arcRadius + kLabelGap) * std::sin(angle / 2),
                   arcMiddle.y - (arcRadius + kLabelGap) * std::cos(angle / 2)},
-                 "\u03B8 " + fixed(scene.fit.banjoAngle, 1) + "\u00B0", kInk, Align::Left);
+                 "\u03B8 " + fixed(scene.fit.banjoAngle, 1) + "\u00B0", kInk,
+                 angle < 0 ? Align::Right : Align::Left);
 }
 
 // Lengths at the middle of their lines, set off to the side.
@@ -383,46 +441,60 @@ void labelLengths(Figure& figure, const Scene& scene, int decimals, Language lan
         figure.label({(a.x + b.x) / 2 + offset, (a.y + b.y) / 2}, text, colour, align);
     };
     const lathe::Fit& fit = scene.fit;
-    lengthLabel(scene.studAxis, scene.leadScrewAxis, "D " + fixed(fit.studDistance, decimals),
-                kGrey, Align::Right);
-    lengthLabel(scene.studAxis, scene.intermediateAxis,
-                "c1 " + fixed(fit.c1, decimals) +
-                    (scene.cannotReach ? phrases::text(language, Phrase::CannotReach) : ""),
-                scene.cannotReach ? kRed : kInk, Align::Left);
-    lengthLabel(scene.intermediateAxis, scene.leadScrewAxis, "c2 " + fixed(fit.c2, decimals), kInk,
-                Align::Left);
+    lengthLabel(scene.shafts.front().axis, scene.leadScrew().axis,
+                "D " + fixed(fit.studDistance, decimals), kGrey, Align::Right);
+    const std::array<double, 3> arms{fit.c1, fit.c2, fit.c3};
+    for (std::size_t i = 0; i + 1 < scene.shafts.size(); ++i) {
+        const bool failed = i == 0 && scene.cannotReach;
+        lengthLabel(scene.shafts[i].axis, scene.shafts[i + 1].axis,
+                    armName(i) + " " + fixed(arms[i], decimals) +
+                        (failed ? phrases::text(language, Phrase::CannotReach) : ""),
+                    failed ? kRed : kInk, Align::Left);
+    }
 }
 
-// Gear names beside their circles: S and G[q] to the left, G[m] and G[k] to the right.
+// Gear names beside their circles: A and the last gear to the left, an intermediate stud's
+// driven gear up and its driver down to the right, an idler to the right.
 void labelGears(Figure& figure, const Scene& scene, Language language) {
-    const auto gearLabel = [&](const Gear& gear, Point axis, double towards, bool clashes) {
-        const Point c = figure.page(axis);
-        const double reach = scene.tipRadius(gear) * figure.scale() + kLabelGap;
+    const double quarter = std::numbers::pi / 4;
+    const int leadScrew = static_cast<int>(scene.shafts.size()) - 1;
+    for (std::size_t i = 0; i < scene.gears.size(); ++i) {
+        const DrawnGear& drawn = scene.gears[i];
+        const lathe::MountedGear& gear = drawn.gear;
+        double towards = 2 * quarter; // an idler
+        if (gear.shaft == 0)
+            towards = -quarter;
+        else if (gear.shaft == leadScrew)
+            towards = -3 * quarter;
+        else if (gear.position != lathe::GearPosition::Idler)
+            towards = scene.gears[i - 1].gear.shaft != gear.shaft ? quarter : 3 * quarter;
+        const Point c = figure.page(scene.shafts[static_cast<std::size_t>(gear.shaft)].axis);
+        const double reach = scene.tipRadius(drawn) * figure.scale() + kLabelGap;
         const Point at{c.x + reach * std::sin(towards), c.y - reach * std::cos(towards)};
         figure.label(at,
-                     std::string(gear.name) + " " + shortest(gear.teeth) +
-                         (gear.isNew ? phrases::text(language, Phrase::NewGearMark) : ""),
-                     clashes ? kRed : gear.colour,
+                     gearName(gear.position, language) + " " + shortest(gear.teeth) +
+                         (drawn.isNew ? phrases::text(language, Phrase::NewGearMark) : ""),
+                     drawn.clashes ? kRed : drawn.colour,
                      std::sin(towards) < 0 ? Align::Right : Align::Left);
-    };
-    const double quarter = std::numbers::pi / 4;
-    gearLabel(scene.spindle, scene.studAxis, -quarter, false);
-    gearLabel(scene.driven, scene.intermediateAxis, quarter, scene.leadScrewClash);
-    gearLabel(scene.driver, scene.intermediateAxis, 3 * quarter, scene.studClash);
-    gearLabel(scene.leadScrew, scene.leadScrewAxis, -3 * quarter, false);
+    }
 }
 
 // The shafts' names below them, clear of their clearance circles.
 void labelShafts(Figure& figure, const Scene& scene, Language language) {
-    const auto shaftLabel = [&](Point axis, double clearance, std::string_view name) {
-        const Point c = figure.page(axis);
-        const double below = std::max(clearance * figure.scale(), kShaftRadius) + 8;
+    const auto shaftLabel = [&](const Shaft& shaft, std::string_view name) {
+        const Point c = figure.page(shaft.axis);
+        const double below = std::max(shaft.clearance * figure.scale(), kShaftRadius) + 8;
         figure.label({c.x, c.y + below}, name, kGrey, Align::Centre, kTextFont);
     };
-    shaftLabel(scene.studAxis, scene.geometry.studClearance, phrases::text(language, Phrase::Stud));
-    shaftLabel(scene.intermediateAxis, 0, phrases::text(language, Phrase::IntermediateStud));
-    shaftLabel(scene.leadScrewAxis, scene.geometry.leadScrewClearance,
-               phrases::text(language, Phrase::LeadScrew));
+    const std::size_t studs = scene.shafts.size() - 2;
+    shaftLabel(scene.shafts.front(), phrases::text(language, Phrase::Stud));
+    for (std::size_t i = 1; i <= studs; ++i) {
+        shaftLabel(scene.shafts[i], studs == 1
+                                        ? phrases::text(language, Phrase::IntermediateStud)
+                                        : phrases::text(language, Phrase::IntermediateStudNumber,
+                                                        {std::to_string(i)}));
+    }
+    shaftLabel(scene.leadScrew(), phrases::text(language, Phrase::LeadScrew));
 }
 
 } // namespace
@@ -431,19 +503,20 @@ std::string trainDrawing(const TrainOnLathe& picture, output::Format format, Lan
     const lathe::LengthUnit lengthUnit = picture.lathe->unit;
     const std::string unit(lathe::unitName(lengthUnit));
     const int decimals = lengthUnit == lathe::LengthUnit::Inch ? 3 : 2;
-    const chart::GearsOnHand onHand(*picture.lathe);
-    const Scene scene = sceneOf(picture, onHand);
+    const std::vector<lathe::MountedGear> gears =
+        lathe::mountedGears(lathe::teethOf(picture.train));
+    const Scene scene = sceneOf(picture, gears);
 
     Canvas canvas(format, kPageWidth, kPageHeight);
     const double figureTop =
-        drawHeading(canvas, picture, onHand, unit, decimals, language) + kFigureGap;
+        drawHeading(canvas, picture, gears, unit, decimals, language) + kFigureGap;
     const std::optional<Bounds> bounds = sceneBounds(scene);
     if (!bounds) {
         canvas.text(kMargin, figureTop, phrases::text(language, Phrase::TooLargeToDraw), kTextFont);
         return canvas.finish();
     }
     Figure figure(canvas, *bounds, figureTop);
-    drawSlotAndClearances(figure, scene);
+    drawSlotsAndClearances(figure, scene);
     drawGears(figure, scene);
     drawCentreLines(figure, scene);
     drawBanjoAngle(figure, scene);

@@ -47,32 +47,28 @@ result::Expected<void> applyAssignment(calc::FormState& state, std::string_view 
     return {};
 }
 
-std::string describe(const LineError& error) {
-    if (error.line == 0)
-        return error.reason;
-    return "line " + std::to_string(error.line) + ": " + error.reason;
+FilledLines::FilledLines(std::string_view content) : m_rest(content) {
+    if (m_rest.starts_with(kByteOrderMark))
+        m_rest.remove_prefix(kByteOrderMark.size());
 }
 
-result::Expected<void, LineError> forEachLine(
-    std::string_view content,
-    const std::function<result::Expected<void>(int lineNumber, std::string_view line)>& readLine) {
-    if (content.starts_with(kByteOrderMark))
-        content.remove_prefix(kByteOrderMark.size());
-    for (int lineNumber = 1; !content.empty(); ++lineNumber) {
-        const std::string_view line = takeLine(content).text;
-        if (isBlank(line) || line.starts_with('#'))
-            continue;
-        if (result::Expected<void> read = readLine(lineNumber, line); !read)
-            return result::Unexpected(LineError{lineNumber, std::move(read).error()});
+std::optional<FilledLine> FilledLines::next() {
+    while (!m_rest.empty()) {
+        ++m_number;
+        const std::string_view line = takeLine(m_rest).text;
+        if (!isBlank(line) && !line.starts_with('#'))
+            return FilledLine{m_number, line};
     }
-    return {};
+    return std::nullopt;
 }
 
 result::Expected<void> readForm(calc::FormState& state, std::string_view content) {
-    const result::Expected<void, LineError> read = forEachLine(
-        content, [&state](int, std::string_view line) { return applyAssignment(state, line); });
-    if (!read)
-        return result::Unexpected(describe(read.error()));
+    FilledLines lines(content);
+    while (const std::optional<FilledLine> line = lines.next()) {
+        if (result::Expected<void> applied = applyAssignment(state, line->text); !applied)
+            return result::Unexpected("line " + std::to_string(line->number) + ": " +
+                                      applied.error());
+    }
     return {};
 }
 

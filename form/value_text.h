@@ -33,4 +33,14 @@ inline std::optional<double> wholeNumber(std::string_view text) {
     return value;
 }
 
+// The whole of `text` as a plain decimal, digits with at most one point ("0.05", ".5", "3"),
+// read without the locale; nothing for any other text or a number too large for a double.
+inline std::optional<double> plainDecimal(std::string_view text) {
+    const bool digits = text.find_first_of("0123456789") != std::string_view::npos;
+    if (!digits || text.find_first_not_of("0123456789.") != std::string_view::npos ||
+        text.find('.') != text.rfind('.'))
+        return std::nullopt;
+    return wholeNumber(text);
+}
+
 } // namespace form

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lathe = document.lathe();
     fuzzCheck(read.has_value() == lathe.has_value(), "the document reads as the reader");
     fuzzCheck(read || (lathe.error().error.line == read.error().line &&
-                       lathe.error().error.reason == read.error().reason),
+                       lathe::describe(lathe.error().error) == lathe::describe(read.error())),
               "the document's fault is the reader's");
     for (int f = 0; f < lathe::kLatheFieldCount; ++f) {
         const auto field = static_cast<lathe::LatheField>(f);

@@ -14,9 +14,9 @@ std::optional<std::vector<std::string>> groupBoxTexts(LatheField field, std::str
     // The lathe reader alone says what the key takes: the value is read as the key of a lathe
     // file that gives nothing else.
     const LatheKey& key = keyOf(field);
-    const result::Expected<Lathe, form::LineError> read =
-        readLathe("unit=" + std::string(unitName(unit)) + "\n" + std::string(key.name) + "=" +
-                  std::string(value));
+    const result::Expected<Lathe, LatheError> read =
+        readLatheValues("unit=" + std::string(unitName(unit)) + "\n" + std::string(key.name) + "=" +
+                        std::string(value));
     if (!read)
         return std::nullopt;
     return key.boxes->boxTexts(*read, *fieldLines(field).group);

@@ -1,10 +1,11 @@
 #include "lathe/given_pitch.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "form/quoted.h"
+#include "form/shortest_number.h"
+#include "form/value_text.h"
 
 namespace lathe {
 namespace {
@@ -18,10 +19,9 @@ struct Suffix {
 constexpr Suffix kSuffixes[] = {
     {"tpi", PitchUnit::Tpi}, {"mm", PitchUnit::Millimetre}, {"in", PitchUnit::Inch}};
 
+// The number of a GivenPitch, which parseGivenPitch read as a positive plain decimal.
 double decimalValue(std::string_view number) {
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+    return form::plainDecimal(number).value_or(0);
 }
 
 } // namespace
@@ -36,14 +36,26 @@ result::Expected<GivenPitch> parseGivenPitch(std::string_view text) {
             break;
         }
     }
-    const bool plainDecimal = number.find_first_of("0123456789") != std::string_view::npos &&
-                              number.find_first_not_of("0123456789.") == std::string_view::npos &&
-                              number.find('.') == number.rfind('.');
-    if (!plainDecimal || !std::isnormal(decimalValue(number)))
+    const std::optional<double> value = form::plainDecimal(number);
+    if (!value || !std::isnormal(*value))
         return result::Unexpected("takes a positive number, optionally with mm, in or tpi, not " +
                                   form::quotedValue(text));
     pitch.number = number;
     return pitch;
+}
+
+std::string plateText(const GivenPitch& pitch) {
+    switch (pitch.unit) {
+    case PitchUnit::FileUnit:
+        break;
+    case PitchUnit::Millimetre:
+        return pitch.number + " mm";
+    case PitchUnit::Inch:
+        return pitch.number + " in";
+    case PitchUnit::Tpi:
+        return pitch.number + " TPI";
+    }
+    return pitch.number;
 }
 
 double pitchIn(const GivenPitch& pitch, LengthUnit unit) {
@@ -69,10 +81,7 @@ std::string pitchBoxText(const GivenPitch& pitch, LengthUnit unit) {
                            (pitch.unit == PitchUnit::Inch && !mm);
     if (asWritten)
         return pitch.number;
-    std::array<char, 32> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), pitchIn(pitch, unit));
-    return std::string(buffer.data(), written.ptr);
+    return form::shortestNumber(pitchIn(pitch, unit));
 }
 
 } // namespace lathe

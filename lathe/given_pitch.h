@@ -22,6 +22,10 @@ struct GivenPitch {
 // when `text` is not one.
 result::Expected<GivenPitch> parseGivenPitch(std::string_view text);
 
+// The pitch as a gearbox's plate gives it: "14 TPI", "1.5 mm", "0.0625 in"; the number alone in
+// the file's unit.
+std::string plateText(const GivenPitch& pitch);
+
 // The pitch in `unit`, in double precision: 25.4 / t (mm) or 1 / t (in) for t TPI, p / 25.4 for
 // p mm on an inch lathe, x * 25.4 for x in on a mm lathe.
 double pitchIn(const GivenPitch& pitch, LengthUnit unit);

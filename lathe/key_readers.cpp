@@ -7,77 +7,77 @@
 #include <system_error>
 
 #include "calc/utf.h"
-#include "form/quoted.h"
 #include "form/value_text.h"
 #include "lathe/box_groups.h"
+#include "lathe/written_length.h"
 
 namespace lathe {
 namespace {
 
-// "NAME takes TAKES, not VALUE": the value that does not read and what the key takes instead.
-result::Unexpected<std::string> rejected(std::string_view name, std::string_view takes,
-                                         std::string_view value) {
-    return result::Unexpected(std::string(name) + " takes " + std::string(takes) + ", not " +
-                              form::quotedValue(value));
+// `value` is not what the key `name` takes.
+result::Unexpected<Reason> notTaken(std::string_view name, std::string_view value) {
+    return result::Unexpected(Reason{ReasonKind::NotTaken, std::string(name), std::string(value)});
 }
 
 // The key gives more values than its group has boxes.
-result::Unexpected<std::string> tooLong(std::string_view name, std::size_t given,
-                                        std::string_view what, Group group) {
-    const BoxGroup& boxes = boxGroup(group);
-    return result::Unexpected(std::string(name) + " gives " + std::to_string(given) + " " +
-                              std::string(what) + "; " + std::string(boxes.name) + " have " +
-                              std::to_string(boxes.count) + " boxes");
+result::Unexpected<Reason> tooMany(std::string_view name, std::size_t given, Group group) {
+    return result::Unexpected(Reason{.kind = ReasonKind::TooMany,
+                                     .key = std::string(name),
+                                     .number = static_cast<int>(given),
+                                     .group = group});
 }
 
 bool moreThanBoxes(std::size_t given, Group group) {
     return given > static_cast<std::size_t>(boxGroup(group).count);
 }
 
-// The whole of `text` as a whole number from 1 to 9999: a tooth count or how many gears.
+// The whole of `text` as a whole number from 0 to 9999: a tooth count or how many gears.
 std::optional<int> parseCount(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < 1 || value > 9999)
+    if (error != std::errc() || stop != end || value < 0 || value > 9999)
         return std::nullopt;
     return value;
 }
 
-// "LOW..HIGH" with LOW <= HIGH, or a single number for a range of one length; every number
-// 0 or more (above 0 when `positive`).
-std::optional<LengthRange> parseRange(std::string_view text, bool positive) {
-    const std::size_t dots = text.find("..");
-    const std::optional<double> low = form::wholeNumber(text.substr(0, dots));
-    const std::optional<double> high =
-        dots == std::string_view::npos ? low : form::wholeNumber(text.substr(dots + 2));
-    if (!low || !high || *low > *high || *low < 0 || (positive && *low == 0))
-        return std::nullopt;
-    return LengthRange{*low, *high};
+bool isToothCount(int teeth) {
+    return teeth >= kFewestTeeth && teeth <= kMostTeeth;
+}
+
+// The whole of `text` as a tooth count; else the reason, naming `entry`, the list entry it is in.
+result::Expected<int, Reason> readTeeth(std::string_view name, std::string_view text,
+                                        std::string_view entry) {
+    const std::optional<int> teeth = parseCount(text);
+    if (!teeth)
+        return notTaken(name, entry);
+    if (!isToothCount(*teeth))
+        return result::Unexpected(
+            Reason{ReasonKind::ToothCount, std::string(name), std::string(entry)});
+    return *teeth;
 }
 
 // The settings that `entries` give, each a PITCH, after those already read.
-result::Expected<void> readSettings(std::string_view name,
-                                    const std::vector<std::string_view>& entries, KeyValues& into) {
+result::Expected<void, Reason>
+readSettings(std::string_view name, const std::vector<std::string_view>& entries, KeyValues& into) {
     if (moreThanBoxes(entries.size(), Group::Settings))
-        return tooLong(name, entries.size(), "settings", Group::Settings);
+        return tooMany(name, entries.size(), Group::Settings);
     for (const std::string_view entry : entries) {
         result::Expected<GivenPitch> pitch = parseGivenPitch(entry);
         if (!pitch)
-            return result::Unexpected(std::string(name) + " " + pitch.error());
+            return notTaken(name, entry);
         into.settings.push_back(std::move(*pitch));
     }
     return {};
 }
 
-// The entries of the list `value` as written, each a tooth count; else the reason, with `takes`
-// for what the key takes.
-result::Expected<std::vector<std::string>>
-readToothCounts(std::string_view name, std::string_view value, std::string_view takes) {
+// The entries of the list `value` as written, each a tooth count; else the reason.
+result::Expected<std::vector<std::string>, Reason> readToothCounts(std::string_view name,
+                                                                   std::string_view value) {
     std::vector<std::string> texts;
     for (const std::string_view entry : form::listEntries(value)) {
-        if (!parseCount(entry))
-            return rejected(name, takes, entry);
+        if (result::Expected<int, Reason> teeth = readTeeth(name, entry, entry); !teeth)
+            return result::Unexpected(std::move(teeth).error());
         texts.emplace_back(entry);
     }
     return texts;
@@ -85,74 +85,138 @@ readToothCounts(std::string_view name, std::string_view value, std::string_view 
 
 // module= and diametral_pitch=: a tooth size above 0 that stays usable once `inOtherUnit` gives
 // it in the other unit of length.
-result::Expected<double> readToothSize(std::string_view name, std::string_view value,
-                                       const KeyValues& into, double (*inOtherUnit)(double)) {
+result::Expected<double, Reason> readToothSize(std::string_view name, std::string_view value,
+                                               const KeyValues& into,
+                                               double (*inOtherUnit)(double)) {
     if (into.module != 0 || into.diametralPitch != 0)
-        return result::Unexpected("module and diametral_pitch exclude each other");
-    result::Expected<double> size = readOneLength(name, value, true);
+        return result::Unexpected(Reason{.kind = ReasonKind::Excluded,
+                                         .key = std::string(name),
+                                         .other = into.module != 0 ? "module" : "diametral_pitch"});
+    const std::optional<double> size = form::wholeNumber(value);
+    if (!size || !(*size > 0))
+        return notTaken(name, value);
     // Read in one unit, the tooth size is kept in the other too: a subnormal number can lose it
     // to 0 or infinity there, and every fit would divide by it.
-    if (size && !std::isnormal(inOtherUnit(*size)))
-        return result::Unexpected(std::string(name) + " " + form::quotedValue(value) +
-                                  " gives no usable tooth size");
-    return size;
+    if (!std::isnormal(inOtherUnit(*size)))
+        return result::Unexpected(
+            Reason{ReasonKind::NoToothSize, std::string(name), std::string(value)});
+    return *size;
+}
+
+// Keeps `length` at `at` as written, for the reader to convert once it knows the file's unit.
+void keepLength(std::string_view name, const WrittenLength& length, double& at, LengthKind kind,
+                KeyValues& into) {
+    at = length.value;
+    into.lengths.push_back(
+        {name, &at, std::string(length.number), length.unit, kind != LengthKind::ZeroOrMore});
+}
+
+bool takesLength(double value, LengthKind kind) {
+    return kind == LengthKind::PositiveOnBanjo ? value > 0 : value >= 0;
 }
 
 } // namespace
 
-result::Expected<void> readVersion(std::string_view name, std::string_view value, KeyValues&) {
+result::Expected<void, Reason> readVersion(std::string_view name, std::string_view value,
+                                           KeyValues&) {
     if (value != "1")
-        return rejected(name, "1, the only format version this program reads", value);
+        return notTaken(name, value);
     return {};
 }
 
-result::Expected<void> readName(std::string_view, std::string_view value, KeyValues& into) {
+result::Expected<void, Reason> readName(std::string_view name, std::string_view value,
+                                        KeyValues& into) {
     if (!calc::utf8ToUtf16(value))
-        return result::Unexpected("not valid UTF-8");
+        return notTaken(name, value);
     into.lathe.name = value;
     return {};
 }
 
-result::Expected<void> readUnit(std::string_view name, std::string_view value, KeyValues& into) {
+result::Expected<void, Reason> readUnit(std::string_view name, std::string_view value,
+                                        KeyValues& into) {
     result::Expected<LengthUnit> unit = parseLengthUnit(value);
     if (!unit)
-        return result::Unexpected(std::string(name) + " " + unit.error());
+        return notTaken(name, value);
     into.lathe.unit = *unit;
     return {};
 }
 
-result::Expected<void> readLeadScrew(std::string_view name, std::string_view value,
-                                     KeyValues& into) {
-    if (result::Expected<void> read = readSettings(name, {form::trimmed(value)}, into); !read)
+result::Expected<void, Reason> readLeadScrew(std::string_view name, std::string_view value,
+                                             KeyValues& into) {
+    if (result::Expected<void, Reason> read = readSettings(name, {form::trimmed(value)}, into);
+        !read)
         return read;
     into.pair = {"1", "1"}; // the lead screw's pitch is the pitch its own 1:1 drive gives
     into.lathe.leadScrewOnly = true;
+    into.leadScrewPitch = into.settings.back();
     return {};
 }
 
-result::Expected<void> readGearbox(std::string_view name, std::string_view value, KeyValues& into) {
+result::Expected<void, Reason> readLeadScrewPitch(std::string_view name, std::string_view value,
+                                                  KeyValues& into) {
+    result::Expected<GivenPitch> pitch = parseGivenPitch(form::trimmed(value));
+    if (!pitch)
+        return notTaken(name, value);
+    into.leadScrewPitch = std::move(*pitch);
+    return {};
+}
+
+result::Expected<void, Reason> readThreadDial(std::string_view name, std::string_view value,
+                                              KeyValues& into) {
+    std::vector<int> gears;
+    for (const std::string_view entry : form::listEntries(value)) {
+        const std::optional<int> teeth = parseCount(entry);
+        if (!teeth || *teeth == 0)
+            return notTaken(name, entry);
+        gears.push_back(*teeth);
+    }
+    into.dial.gears = std::move(gears);
+    return {};
+}
+
+result::Expected<void, Reason> readDialMarks(std::string_view name, std::string_view value,
+                                             KeyValues& into) {
+    const std::optional<int> marks = parseCount(form::trimmed(value));
+    if (!marks || *marks == 0)
+        return notTaken(name, value);
+    into.dial.marks = *marks;
+    return {};
+}
+
+result::Expected<void, Reason> readGearbox(std::string_view name, std::string_view value,
+                                           KeyValues& into) {
     return readSettings(name, form::listEntries(value), into);
 }
 
-result::Expected<void> readGearboxPair(std::string_view name, std::string_view value,
-                                       KeyValues& into) {
-    result::Expected<std::vector<std::string>> pair =
-        readToothCounts(name, value, "two tooth counts");
+result::Expected<void, Reason> readGearboxPair(std::string_view name, std::string_view value,
+                                               KeyValues& into) {
+    result::Expected<std::vector<std::string>, Reason> pair = readToothCounts(name, value);
     if (pair && pair->size() != 2)
-        return rejected(name, "two tooth counts, S,L", value);
+        return notTaken(name, value);
     return result::store(into.pair, std::move(pair));
 }
 
-result::Expected<void> readGearCounts(std::string_view name, std::string_view value,
-                                      KeyValues& into) {
+result::Expected<void, Reason> readGearCounts(std::string_view name, std::string_view value,
+                                              KeyValues& into) {
     std::vector<GearCount>& counts = into.lathe.gearCounts;
     for (const std::string_view entry : form::listEntries(value)) {
         const std::size_t times = entry.find('x');
-        const std::optional<int> teeth = parseCount(entry.substr(0, times));
+        const std::string_view teethText = entry.substr(0, times);
         const std::optional<int> count =
             times == std::string_view::npos ? 1 : parseCount(entry.substr(times + 1));
-        if (!teeth || !count)
-            return rejected(name, "tooth counts, each with xCOUNT when there are more", entry);
+        if (!count || *count == 0)
+            return notTaken(name, entry);
+        result::Expected<int, Reason> teeth = readTeeth(name, teethText, entry);
+        if (!teeth) {
+            // "2x20", twenty 2-tooth gears, is two 20s written the wrong way round.
+            if (teeth.error().kind == ReasonKind::ToothCount && isToothCount(*count))
+                return result::Unexpected(
+                    Reason{.kind = ReasonKind::SwappedCount,
+                           .key = std::string(name),
+                           .value = std::string(entry),
+                           .other = std::to_string(*count) + "x" + std::string(teethText)});
+            return result::Unexpected(std::move(teeth).error());
+        }
         const auto same = std::ranges::find(counts, *teeth, &GearCount::teeth);
         if (same != counts.end())
             same->count += *count;
@@ -160,54 +224,75 @@ result::Expected<void> readGearCounts(std::string_view name, std::string_view va
             counts.push_back({*teeth, *count});
     }
     if (moreThanBoxes(counts.size(), Group::ChangeGears))
-        return tooLong(name, counts.size(), "tooth counts", Group::ChangeGears);
+        return tooMany(name, counts.size(), Group::ChangeGears);
     return {};
 }
 
-result::Expected<void> readSpindleGears(std::string_view name, std::string_view value,
-                                        KeyValues& into) {
+result::Expected<void, Reason> readSpindleGears(std::string_view name, std::string_view value,
+                                                KeyValues& into) {
     if (form::trimmed(value) == kFromChangeGears) {
         into.lathe.spindleFromChangeGears = true;
         return {};
     }
-    result::Expected<std::vector<std::string>> gears =
-        readToothCounts(name, value, "tooth counts or change_gears");
+    result::Expected<std::vector<std::string>, Reason> gears = readToothCounts(name, value);
     if (gears && moreThanBoxes(gears->size(), Group::Spindle))
-        return tooLong(name, gears->size(), "gears", Group::Spindle);
+        return tooMany(name, gears->size(), Group::Spindle);
     return result::store(into.spindles, std::move(gears));
 }
 
-result::Expected<void> readModule(std::string_view name, std::string_view value, KeyValues& into) {
+result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value,
+                                         KeyValues& into) {
+    if (value != "1" && value != "2")
+        return notTaken(name, value);
+    into.lathe.studs = value == "1" ? 1 : 2;
+    return {};
+}
+
+result::Expected<void, Reason> readModule(std::string_view name, std::string_view value,
+                                          KeyValues& into) {
     return result::store(into.module, readToothSize(name, value, into, [](double millimetres) {
                              return millimetres / kMillimetresPerInch;
                          }));
 }
 
-result::Expected<void> readDiametralPitch(std::string_view name, std::string_view value,
-                                          KeyValues& into) {
+result::Expected<void, Reason> readDiametralPitch(std::string_view name, std::string_view value,
+                                                  KeyValues& into) {
     return result::store(into.diametralPitch, readToothSize(name, value, into, [](double perInch) {
                              return kMillimetresPerInch / perInch;
                          }));
 }
 
-result::Expected<double> readOneLength(std::string_view name, std::string_view value,
-                                       bool positive) {
-    const std::optional<LengthRange> range = parseRange(value, positive);
-    if (!range || range->low != range->high)
-        return rejected(name, positive ? "a number greater than 0" : "a number of 0 or more",
-                        value);
-    return range->low;
+result::Expected<void, Reason> readOneLength(std::string_view name, std::string_view value,
+                                             KeyValues& into, double& at, LengthKind kind) {
+    const std::optional<WrittenLength> length = readWrittenLength(value);
+    if (!length || !takesLength(length->value, kind))
+        return notTaken(name, value);
+    keepLength(name, *length, at, kind, into);
+    return {};
 }
 
-result::Expected<LengthRange> readLengthRange(std::string_view name, std::string_view value,
-                                              bool positive) {
-    const std::optional<LengthRange> range = parseRange(value, positive);
-    if (!range)
-        return rejected(name,
-                        positive ? "a length greater than 0, or LOW..HIGH"
-                                 : "LOW..HIGH, lengths of 0 or more with LOW <= HIGH",
-                        value);
-    return *range;
+result::Expected<void, Reason> readLengthRange(std::string_view name, std::string_view value,
+                                               KeyValues& into, LengthRange& at, LengthKind kind) {
+    const std::size_t dots = value.find("..");
+    if (dots == std::string_view::npos) {
+        if (result::Expected<void, Reason> one = readOneLength(name, value, into, at.low, kind);
+            !one)
+            return one;
+        at.high = at.low;
+        into.lengths.push_back(into.lengths.back());
+        into.lengths.back().at = &at.high;
+        return {};
+    }
+    std::optional<WrittenLength> low = readWrittenLength(value.substr(0, dots));
+    const std::optional<WrittenLength> high = readWrittenLength(value.substr(dots + 2));
+    if (low && high && !low->unit)
+        low->unit = high->unit;
+    if (!low || !high || low->unit != high->unit || low->value > high->value ||
+        !takesLength(low->value, kind))
+        return notTaken(name, value);
+    keepLength(name, *low, at.low, kind, into);
+    keepLength(name, *high, at.high, kind, into);
+    return {};
 }
 
 } // namespace lathe

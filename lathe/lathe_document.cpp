@@ -169,13 +169,16 @@ std::string LatheDocument::content() const {
 }
 
 result::Expected<Lathe, FieldError> LatheDocument::lathe() const {
-    result::Expected<Lathe, form::LineError> read = readLathe(content());
+    result::Expected<Lathe, LatheError> read = readLathe(content());
     if (read)
         return std::move(*read);
-    form::LineError error = std::move(read).error();
+    LatheError error = std::move(read).error();
     const auto index = static_cast<std::size_t>(error.line) - 1;
-    const std::optional<LatheField> field =
+    std::optional<LatheField> field =
         error.line >= 1 && index < m_lines.size() ? fieldOfLine(m_lines[index].text) : std::nullopt;
+    // A key the file lacks is its field's fault.
+    if (const std::optional<std::size_t> key = keyIndex(error.reason.key); error.line == 0 && key)
+        field = kLatheKeys[*key].field;
     return result::Unexpected(FieldError{field, std::move(error)});
 }
 

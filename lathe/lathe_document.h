@@ -12,11 +12,12 @@
 
 namespace lathe {
 
-// A value of the document that does not read: the field it is in (none when the fault is not
-// one field's, as with a line the editor does not show), and the lathe reader's own reason.
+// A value of the document that does not read: the field it is in, or that the file lacks (none
+// when the fault is not one field's, as with a line the editor does not show), and the lathe
+// reader's own reason.
 struct FieldError {
     std::optional<LatheField> field;
-    form::LineError error;
+    LatheError error;
 };
 
 // A lathe file as an editor holds it: its lines as they were read, so that saving changes only

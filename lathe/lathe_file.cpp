@@ -8,10 +8,12 @@
 
 #include "calc/box_id.h"
 #include "calc/utf.h"
-#include "form/quoted.h"
+#include "form/form_reader.h"
+#include "form/value_text.h"
 #include "lathe/box_groups.h"
 #include "lathe/key_readers.h"
 #include "lathe/lathe_keys.h"
+#include "lathe/written_length.h"
 
 namespace lathe {
 namespace {
@@ -37,26 +39,48 @@ struct Claim {
 };
 
 // `name` fills a group that `first` filled already.
-result::Unexpected<std::string> bothGive(std::string_view name, const Claim& first, Group group) {
-    return result::Unexpected(std::string(name) + " and " + first.what + " on line " +
-                              std::to_string(first.line) + " both give " +
-                              std::string(boxGroup(group).name));
+result::Unexpected<Reason> bothGive(std::string_view name, const Claim& first, Group group) {
+    return result::Unexpected(Reason{.kind = ReasonKind::BothGive,
+                                     .key = std::string(name),
+                                     .other = first.what,
+                                     .number = first.line,
+                                     .group = group});
 }
+
+// The length `length` in the file's unit `unit` is no banjo's: the reason, which names the other
+// unit when the number as written is one in that unit.
+Reason outOfReach(const GivenLength& length, LengthUnit unit) {
+    const LengthUnit written = length.unit.value_or(unit);
+    const BanjoReach reach = banjoReach(otherUnit(written));
+    const double number = *form::wholeNumber(length.number);
+    const bool inOtherUnit = number >= reach.shortest && number <= reach.longest;
+    return Reason{inOtherUnit ? ReasonKind::OtherUnit : ReasonKind::OutOfReach,
+                  std::string(length.key), length.number, std::string(unitName(written))};
+}
+
+// Whether a file with keys must give the change gears and the settings.
+enum class Needs { Lathe, Values };
 
 // The lines as read, turned into the lathe once every line is in.
 class Reader {
 public:
-    result::Expected<void> readLine(int lineNumber, std::string_view line);
-    result::Expected<Lathe, form::LineError> finish();
+    result::Expected<void, Reason> readLine(int lineNumber, std::string_view line);
+    result::Expected<Lathe, LatheError> finish(Needs needs);
 
 private:
-    result::Expected<void> readBoxLine(int lineNumber, std::string_view line);
-    result::Expected<void> claimGroupOfBox(calc::BoxId box, std::string_view name, int lineNumber);
-    result::Expected<void> readKeyLine(int lineNumber, std::string_view name,
-                                       std::string_view value);
-    result::Expected<void> noteKeyLine(std::size_t key, int lineNumber);
-    result::Expected<void> claimGroups(const LatheKey& key, int lineNumber);
-    result::Expected<void, form::LineError> finishGeometry();
+    result::Expected<void, Reason> readBoxLine(int lineNumber, std::string_view line);
+    result::Expected<void, Reason> claimGroupOfBox(calc::BoxId box, std::string_view name,
+                                                   int lineNumber);
+    result::Expected<void, Reason> readKeyLine(int lineNumber, std::string_view name,
+                                               std::string_view value);
+    result::Expected<void, Reason> noteKeyLine(std::size_t key, int lineNumber);
+    result::Expected<void, Reason> claimGroups(const LatheKey& key, int lineNumber);
+    result::Expected<void, LatheError> giveWhatALatheNeeds() const;
+    result::Expected<void, LatheError> convertLengths();
+    result::Expected<void, LatheError> finishGeometry();
+    result::Expected<void, LatheError> finishThreadDial();
+    int lineOf(std::string_view key) const;
+    bool fills(Group group) const;
     int firstGeometryLine() const;
     void fillGroupsFromKeys();
     void fill(Group group, const std::vector<std::string>& texts);
@@ -66,11 +90,12 @@ private:
     KeyValues m_values;
     std::array<int, std::size(kLatheKeys)> m_keyLine{}; // the line each key stood on; 0 if absent
     std::array<bool, calc::kInputBoxCount> m_named{};
+    bool m_boxLines = false;
     std::array<Claim, kBoxGroups.size()> m_keyClaim;
     std::array<Claim, kBoxGroups.size()> m_boxClaim;
 };
 
-result::Expected<void> Reader::readLine(int lineNumber, std::string_view line) {
+result::Expected<void, Reason> Reader::readLine(int lineNumber, std::string_view line) {
     const std::size_t equals = line.find('=');
     const std::string_view name = line.substr(0, equals);
     if (equals == std::string_view::npos || !looksLikeKey(name))
@@ -79,11 +104,14 @@ result::Expected<void> Reader::readLine(int lineNumber, std::string_view line) {
 }
 
 // NAME=TEXT with NAME a control name, as a form file gives it.
-result::Expected<void> Reader::readBoxLine(int lineNumber, std::string_view line) {
+result::Expected<void, Reason> Reader::readBoxLine(int lineNumber, std::string_view line) {
+    const std::string_view name = line.substr(0, line.find('='));
     if (result::Expected<void> applied = form::applyAssignment(m_values.lathe.boxes, line);
         !applied)
-        return applied;
-    const std::string_view name = line.substr(0, line.find('='));
+        return result::Unexpected(Reason{.kind = ReasonKind::BoxLine,
+                                         .key = std::string(name),
+                                         .other = std::move(applied).error()});
+    m_boxLines = true;
     const std::optional<calc::BoxId> box = calc::parseControlName(name);
     if (!box)
         return {}; // Check1
@@ -92,8 +120,8 @@ result::Expected<void> Reader::readBoxLine(int lineNumber, std::string_view line
 }
 
 // The box line `name` fills the group of `box`, which no key may fill too.
-result::Expected<void> Reader::claimGroupOfBox(calc::BoxId box, std::string_view name,
-                                               int lineNumber) {
+result::Expected<void, Reason> Reader::claimGroupOfBox(calc::BoxId box, std::string_view name,
+                                                       int lineNumber) {
     const std::optional<Group> group = groupOf(box);
     if (!group)
         return {};
@@ -107,30 +135,31 @@ result::Expected<void> Reader::claimGroupOfBox(calc::BoxId box, std::string_view
 
 // NAME=VALUE with NAME a key of kLatheKeys: once in a file, alone in the groups it fills, and
 // read by its grammar.
-result::Expected<void> Reader::readKeyLine(int lineNumber, std::string_view name,
-                                           std::string_view value) {
+result::Expected<void, Reason> Reader::readKeyLine(int lineNumber, std::string_view name,
+                                                   std::string_view value) {
     const std::optional<std::size_t> key = keyIndex(name);
     if (!key)
-        return result::Unexpected("unknown key " + form::quotedValue(name));
-    if (result::Expected<void> once = noteKeyLine(*key, lineNumber); !once)
+        return result::Unexpected(Reason{ReasonKind::UnknownKey, std::string(name)});
+    if (result::Expected<void, Reason> once = noteKeyLine(*key, lineNumber); !once)
         return once;
-    if (result::Expected<void> alone = claimGroups(kLatheKeys[*key], lineNumber); !alone)
+    if (result::Expected<void, Reason> alone = claimGroups(kLatheKeys[*key], lineNumber); !alone)
         return alone;
     return kLatheKeys[*key].read(name, value, m_values);
 }
 
 // Notes the line of the key at `key` in kLatheKeys, which a file gives once.
-result::Expected<void> Reader::noteKeyLine(std::size_t key, int lineNumber) {
+result::Expected<void, Reason> Reader::noteKeyLine(std::size_t key, int lineNumber) {
     int& first = m_keyLine[key];
     if (first != 0)
-        return result::Unexpected("repeated key " + form::quoted(kLatheKeys[key].name) +
-                                  ", first on line " + std::to_string(first));
+        return result::Unexpected(Reason{.kind = ReasonKind::RepeatedKey,
+                                         .key = std::string(kLatheKeys[key].name),
+                                         .number = first});
     first = lineNumber;
     return {};
 }
 
 // The groups `key` fills become its own, unless a key or a box line filled them before.
-result::Expected<void> Reader::claimGroups(const LatheKey& key, int lineNumber) {
+result::Expected<void, Reason> Reader::claimGroups(const LatheKey& key, int lineNumber) {
     for (const std::optional<Group>& group : key.fills) {
         if (!group)
             continue;
@@ -153,16 +182,55 @@ int Reader::firstGeometryLine() const {
     return first;
 }
 
-result::Expected<void, form::LineError> Reader::finishGeometry() {
+// The line `key` stood on; 0 when the file does not give it.
+int Reader::lineOf(std::string_view key) const {
+    return m_keyLine[*keyIndex(key)];
+}
+
+bool Reader::fills(Group group) const {
+    return m_keyClaim[indexOf(group)].line != 0 || m_boxClaim[indexOf(group)].line != 0;
+}
+
+// A lathe file gives the change gears and the settings, by keys or box lines: else every row of a
+// chart would come from the design's values, which are no lathe's.
+result::Expected<void, LatheError> Reader::giveWhatALatheNeeds() const {
+    for (const auto& [group, key] :
+         {std::pair{Group::ChangeGears, "gears"}, std::pair{Group::Settings, "gearbox"}}) {
+        if (!fills(group))
+            return result::Unexpected(LatheError{0, Reason{ReasonKind::LatheNeeds, key}});
+    }
+    return {};
+}
+
+// Puts each length of the geometry into the file's unit, and refuses a banjo's figure that no
+// lathe has in that unit.
+result::Expected<void, LatheError> Reader::convertLengths() {
+    const LengthUnit unit = m_values.lathe.unit;
+    const BanjoReach reach = banjoReach(unit);
+    for (const GivenLength& length : m_values.lengths) {
+        const WrittenLength written{length.number, *length.at, length.unit};
+        *length.at = written.in(unit);
+        const bool beyondReach =
+            *length.at != 0 && (*length.at < reach.shortest || *length.at > reach.longest);
+        if (length.banjoFigure && beyondReach)
+            return result::Unexpected(LatheError{lineOf(length.key), outOfReach(length, unit)});
+    }
+    return {};
+}
+
+result::Expected<void, LatheError> Reader::finishGeometry() {
     const int firstLine = firstGeometryLine();
     if (firstLine == 0)
         return {};
     if (m_values.module == 0 && m_values.diametralPitch == 0)
         return result::Unexpected(
-            form::LineError{firstLine, "the geometry needs module or diametral_pitch"});
+            LatheError{firstLine, Reason{ReasonKind::GeometryNeeds, "module"}});
     Geometry& geometry = m_values.geometry;
     if (geometry.studDistance.high == 0)
-        return result::Unexpected(form::LineError{firstLine, "the geometry needs stud_distance"});
+        return result::Unexpected(
+            LatheError{firstLine, Reason{ReasonKind::GeometryNeeds, "stud_distance"}});
+    if (result::Expected<void, LatheError> converted = convertLengths(); !converted)
+        return converted;
     // The pitch-circle diameter per tooth, in the unit of every other length of the file.
     const bool inches = m_values.lathe.unit == LengthUnit::Inch;
     if (m_values.module != 0)
@@ -170,6 +238,31 @@ result::Expected<void, form::LineError> Reader::finishGeometry() {
     else
         geometry.module = (inches ? 1.0 : kMillimetresPerInch) / m_values.diametralPitch;
     m_values.lathe.geometry = geometry;
+    return {};
+}
+
+// A thread dial needs its marks and the lead screw's pitch, which lead_screw= gives already.
+result::Expected<void, LatheError> Reader::finishThreadDial() {
+    const int dialLine = lineOf("thread_dial");
+    const int marksLine = lineOf("dial_marks");
+    const int pitchLine = lineOf("lead_screw_pitch");
+    auto needs = [](int line, std::string key, std::string other) {
+        return result::Unexpected(
+            LatheError{line, Reason{ReasonKind::KeyNeeds, std::move(key), {}, std::move(other)}});
+    };
+    if (pitchLine != 0 && lineOf("lead_screw") != 0)
+        return result::Unexpected(LatheError{
+            pitchLine, Reason{ReasonKind::Excluded, "lead_screw_pitch", {}, "lead_screw"}});
+    if (dialLine == 0 && marksLine == 0)
+        return {};
+    if (dialLine == 0)
+        return needs(marksLine, "dial_marks", "thread_dial");
+    if (marksLine == 0)
+        return needs(dialLine, "thread_dial", "dial_marks");
+    if (!m_values.leadScrewPitch)
+        return needs(dialLine, "thread_dial", "lead_screw or lead_screw_pitch");
+    m_values.dial.leadScrew = *m_values.leadScrewPitch;
+    m_values.lathe.threadDial = std::move(m_values.dial);
     return {};
 }
 
@@ -238,11 +331,18 @@ void Reader::offerChangeGearsAsSpindles() {
     std::ranges::copy(distinct, boxes.text5.begin());
 }
 
-result::Expected<Lathe, form::LineError> Reader::finish() {
-    if (result::Expected<void, form::LineError> geometry = finishGeometry(); !geometry)
+result::Expected<Lathe, LatheError> Reader::finish(Needs needs) {
+    if (result::Expected<void, LatheError> geometry = finishGeometry(); !geometry)
         return result::Unexpected(std::move(geometry).error());
+    if (result::Expected<void, LatheError> dial = finishThreadDial(); !dial)
+        return result::Unexpected(std::move(dial).error());
     // A file with box lines only is a form file: the boxes it does not name keep design values.
-    if (std::ranges::any_of(m_keyLine, [](int line) { return line != 0; })) {
+    const bool keys = std::ranges::any_of(m_keyLine, [](int line) { return line != 0; });
+    if (needs == Needs::Lathe && (keys || !m_boxLines)) {
+        if (result::Expected<void, LatheError> given = giveWhatALatheNeeds(); !given)
+            return result::Unexpected(std::move(given).error());
+    }
+    if (keys) {
         fillGroupsFromKeys();
         clearUnnamedBoxes();
         if (m_values.lathe.spindleFromChangeGears)
@@ -251,18 +351,25 @@ result::Expected<Lathe, form::LineError> Reader::finish() {
     return std::move(m_values.lathe);
 }
 
+// Reads `content` line by line, then makes the lathe of it.
+result::Expected<Lathe, LatheError> read(std::string_view content, Needs needs) {
+    Reader reader;
+    form::FilledLines lines(content);
+    while (const std::optional<form::FilledLine> line = lines.next()) {
+        if (result::Expected<void, Reason> read = reader.readLine(line->number, line->text); !read)
+            return result::Unexpected(LatheError{line->number, std::move(read).error()});
+    }
+    return reader.finish(needs);
+}
+
 } // namespace
 
-result::Expected<Lathe, form::LineError> readLathe(std::string_view content) {
-    Reader reader;
-    if (result::Expected<void, form::LineError> read =
-            form::forEachLine(content,
-                              [&reader](int lineNumber, std::string_view line) {
-                                  return reader.readLine(lineNumber, line);
-                              });
-        !read)
-        return result::Unexpected(std::move(read).error());
-    return reader.finish();
+result::Expected<Lathe, LatheError> readLathe(std::string_view content) {
+    return read(content, Needs::Lathe);
+}
+
+result::Expected<Lathe, LatheError> readLatheValues(std::string_view content) {
+    return read(content, Needs::Values);
 }
 
 } // namespace lathe

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/form_state.h"
-#include "form/form_reader.h"
 #include "lathe/geometry.h"
 #include "lathe/given_pitch.h"
+#include "lathe/lathe_reason.h"
 #include "lathe/length_unit.h"
 #include "result/expected.h"
 
@@ -32,6 +32,14 @@ struct GivenSetting {
     GivenPitch pitch;
 };
 
+// The thread dial on the carriage: the gears it comes with, one of which meshes the lead screw,
+// the marks on its face, and the lead screw's pitch.
+struct ThreadDial {
+    std::vector<int> gears; // teeth, as the file lists them
+    int marks = 0;
+    GivenPitch leadScrew;
+};
+
 // One lathe as its file describes it. A default Lathe has no name, millimetres, the window's
 // design values in its boxes and no geometry.
 struct Lathe {
@@ -41,10 +49,12 @@ struct Lathe {
     std::optional<Geometry> geometry;    // lengths in `unit`
     std::vector<GearCount> gearCounts;   // from gears=, in the order given; empty without it
     bool spindleFromChangeGears = false; // spindle_gears=change_gears
+    int studs = 1;                       // studs=: the intermediate studs the banjo takes
     // lead_screw=: no gearbox, so only change gears turn the lead screw; its 1:1 pair is the
     // calculation's, not gears on the lathe.
     bool leadScrewOnly = false;
     std::vector<GivenSetting> givenSettings;
+    std::optional<ThreadDial> threadDial; // thread_dial= and dial_marks=
     // Whether the file leaves the pitch to cut or the tolerance to the user.
     bool lacksPitch = false;
     bool lacksTolerance = false;
@@ -59,7 +69,14 @@ struct Lathe {
 // A file with any key is a lathe file: each group of boxes (the existing pair Text1(0..1), the
 // change gears Text1(2..25), the settings Text2, the spindle-side gears Text5) that it fills, by
 // box lines or by keys, holds only what it gives, and Text3 and Text4 only what it gives.
-// Returns the first line at fault.
-result::Expected<Lathe, form::LineError> readLathe(std::string_view content);
+// A file with keys, or with no line at all, gives the change gears and the settings (gears= and
+// lead_screw= or gearbox=, or their box lines). A length of the geometry may have mm or in after
+// it; a banjo's figure (stud_distance, banjo_slot) within banjoReach of the file's unit.
+// Returns the first line at fault, or the file's fault at line 0.
+result::Expected<Lathe, LatheError> readLathe(std::string_view content);
+
+// As readLathe, without asking for the change gears and the settings: for reading one key's value
+// by its grammar.
+result::Expected<Lathe, LatheError> readLatheValues(std::string_view content);
 
 } // namespace lathe

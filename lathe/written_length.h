@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "form/value_text.h"
 #include "lathe/length_unit.h"
 
 namespace lathe {
@@ -22,16 +23,15 @@ struct WrittenLength {
     }
 };
 
-// Reads NUMBER, NUMBERmm or NUMBERin, its NUMBER by `readNumber` (each caller has its own rule for
-// which numbers it takes); nothing when the number does not read.
-inline std::optional<WrittenLength>
-readWrittenLength(std::string_view text, std::optional<double> (*readNumber)(std::string_view)) {
+// Reads NUMBER, NUMBERmm or NUMBERin, NUMBER a finite decimal (form::wholeNumber), of any sign:
+// each caller says which lengths it takes. Nothing when the number does not read.
+inline std::optional<WrittenLength> readWrittenLength(std::string_view text) {
     WrittenLength length{text, 0, std::nullopt};
     if (text.ends_with("mm") || text.ends_with("in")) {
         length.unit = text.ends_with("mm") ? LengthUnit::Millimetre : LengthUnit::Inch;
         length.number.remove_suffix(2);
     }
-    const std::optional<double> value = readNumber(length.number);
+    const std::optional<double> value = form::wholeNumber(length.number);
     if (!value)
         return std::nullopt;
     length.value = *value;

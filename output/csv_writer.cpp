@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "output/shortest_number.h"
+#include "form/shortest_number.h"
 
 namespace output {
 namespace {

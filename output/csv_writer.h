@@ -7,9 +7,9 @@
 #include <string_view>
 #include <variant>
 
+#include "form/shortest_number.h"
 #include "output/field.h"
 #include "output/room_writer.h"
-#include "output/shortest_number.h"
 
 namespace output {
 
@@ -20,7 +20,7 @@ void writeCsvField(RoomWriter& writer, std::span<const std::string_view> parts);
 // finite).
 // Inline: most of a train's values are numbers.
 inline void writeCsvNumber(RoomWriter& writer, double value) {
-    writer.wrote(putShortestNumber(writer.room(kShortestNumberRoom), value));
+    writer.wrote(form::putShortestNumber(writer.room(form::kShortestNumberRoom), value));
 }
 
 // Writes `value`: nothing when it is absent, true or false, the number, the text as a field, or

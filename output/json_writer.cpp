@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "output/shortest_number.h"
+#include "form/shortest_number.h"
 
 namespace output {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
+#include "form/shortest_number.h"
 #include "output/field.h"
 #include "output/room_writer.h"
-#include "output/shortest_number.h"
 
 namespace output {
 
@@ -26,10 +26,10 @@ void writeJsonNames(RoomWriter& writer, const NameList& names);
 // Always inlined: most of a train's values are numbers, and the call costs as much as the rest.
 [[gnu::always_inline]] inline void writeJsonNumber(RoomWriter& writer, double value) {
     const bool finite = std::isfinite(value);
-    char* at = writer.room(kShortestNumberRoom + 2);
+    char* at = writer.room(form::kShortestNumberRoom + 2);
     if (!finite)
         *at++ = '"';
-    at = putShortestNumber(at, value);
+    at = form::putShortestNumber(at, value);
     if (!finite)
         *at++ = '"';
     writer.wrote(at);

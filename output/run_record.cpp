@@ -9,7 +9,7 @@ namespace output {
 bool recordTrain(const calc::ListedTrain& train, const FitCheck& check, RecordedTrain& recorded) {
     recorded.fit.reset();
     if (check.geometry) {
-        recorded.fit = lathe::checkFit(*check.geometry, lathe::trainGears(train));
+        recorded.fit = lathe::checkFit(*check.geometry, lathe::teethOf(train));
         if (check.onlyFitting && !recorded.fit->fits())
             return false;
     }

@@ -405,185 +405,267 @@
         <translation>From the &amp;change gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="88"/>
+        <location filename="../lathe_editor.cpp" line="92"/>
         <source>親ねじ側の歯車は機械のもの(&amp;X)</source>
         <translation>The lead-screw-side gear is the lathe&apos;s own (&amp;X)</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="74"/>
+        <location filename="../lathe_editor.cpp" line="78"/>
         <source>名前(&amp;N)</source>
         <translation>&amp;Name</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="76"/>
+        <location filename="../lathe_editor.cpp" line="80"/>
         <source>単位(&amp;U)</source>
         <translation>&amp;Unit</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="78"/>
+        <location filename="../lathe_editor.cpp" line="82"/>
         <source>既存の歯車対(&amp;P)</source>
         <translation>Existing &amp;pair</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="80"/>
+        <location filename="../lathe_editor.cpp" line="84"/>
         <source>手持ちの換え歯車(&amp;G)</source>
         <translation>&amp;Gears on hand</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="82"/>
+        <location filename="../lathe_editor.cpp" line="86"/>
         <source>親ねじ(&amp;L)</source>
         <translation>&amp;Lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="84"/>
+        <location filename="../lathe_editor.cpp" line="88"/>
         <source>ギアボックスの設定(&amp;B)</source>
         <translation>Gear&amp;box settings</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="86"/>
+        <location filename="../lathe_editor.cpp" line="90"/>
         <source>スピンドル側の歯車(&amp;I)</source>
         <translation>Sp&amp;indle-side gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="90"/>
+        <location filename="../lathe_editor.cpp" line="94"/>
         <source>モジュール(&amp;M)</source>
         <translation>&amp;Module</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="92"/>
+        <location filename="../lathe_editor.cpp" line="96"/>
         <source>ダイヤメトラルピッチ(&amp;D)</source>
         <translation>&amp;Diametral pitch</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="94"/>
+        <location filename="../lathe_editor.cpp" line="98"/>
         <source>スタッドと親ねじの距離(&amp;S)</source>
         <translation>&amp;Stud to lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="96"/>
+        <location filename="../lathe_editor.cpp" line="100"/>
         <source>バンジョーの溝(&amp;J)</source>
         <translation>Ban&amp;jo slot</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="98"/>
+        <location filename="../lathe_editor.cpp" line="102"/>
         <source>スタッドの逃げ(&amp;T)</source>
         <translation>S&amp;tud clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="100"/>
+        <location filename="../lathe_editor.cpp" line="104"/>
         <source>親ねじの逃げ(&amp;R)</source>
         <translation>Lead sc&amp;rew clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="102"/>
+        <location filename="../lathe_editor.cpp" line="106"/>
         <source>バックラッシ(&amp;K)</source>
         <translation>Bac&amp;klash</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="108"/>
+        <source>中間軸の数</source>
+        <translation>Intermediate studs</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="110"/>
+        <source>第2中間軸の届く範囲</source>
+        <translation>Second stud&apos;s reach</translation>
+    </message>
+    <message>
+        <location filename="../lathe_editor.cpp" line="112"/>
+        <source>中間軸の逃げ</source>
+        <translation>Intermediate stud clearance</translation>
     </message>
 </context>
 <context>
     <name>LatheFaultText</name>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="29"/>
+        <location filename="../lathe_fault_text.cpp" line="64"/>
         <source>UTF-8 の文字で書きます。</source>
         <translation>Takes UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="31"/>
+        <location filename="../lathe_fault_text.cpp" line="66"/>
         <source>mm か in です。</source>
         <translation>Takes mm or in.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="33"/>
+        <location filename="../lathe_fault_text.cpp" line="68"/>
         <source>歯数を 2 つ、「40, 80」のように書きます。</source>
         <translation>Takes two tooth counts, as in “40, 80”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="35"/>
+        <location filename="../lathe_fault_text.cpp" line="70"/>
         <source>歯数をカンマで区切り、同じ歯車が 2 枚以上あれば「25x2」のように枚数を付けます。</source>
         <translation>Takes tooth counts separated by commas, with the number of equal gears after an x, as in “25x2”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="38"/>
+        <location filename="../lathe_fault_text.cpp" line="57"/>
+        <location filename="../lathe_fault_text.cpp" line="73"/>
         <source>ピッチを 1 つ、「8tpi」や「1.5mm」のように書きます。</source>
         <translation>Takes one pitch, as in “8tpi” or “1.5mm”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="40"/>
+        <location filename="../lathe_fault_text.cpp" line="75"/>
         <source>ピッチをカンマで区切り、「0.5mm, 0.75mm, 14tpi」のように書きます。</source>
         <translation>Takes pitches separated by commas, as in “0.5mm, 0.75mm, 14tpi”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="43"/>
+        <location filename="../lathe_fault_text.cpp" line="60"/>
+        <location filename="../lathe_fault_text.cpp" line="78"/>
         <source>歯数をカンマで区切って書きます。</source>
         <translation>Takes tooth counts separated by commas.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="45"/>
+        <location filename="../lathe_fault_text.cpp" line="43"/>
+        <source>%1 か %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="55"/>
+        <source>1 です。</source>
+        <translation>Takes 1.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="59"/>
+        <source>目盛りの数で、1 から 9999 までです。</source>
+        <translation>Takes the number of marks, from 1 to 9999.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="80"/>
         <source>0 か 1 です。</source>
         <translation>Takes 0 or 1.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="48"/>
+        <location filename="../lathe_fault_text.cpp" line="82"/>
+        <source>1 か 2 です。</source>
+        <translation>Takes 1 or 2.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="85"/>
         <source>0 より大きい数です。</source>
         <translation>Takes a number greater than 0.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="50"/>
+        <location filename="../lathe_fault_text.cpp" line="87"/>
         <source>0 より大きい長さか、「100..120」のような範囲です。</source>
         <translation>Takes a length greater than 0, or a range as in “100..120”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="52"/>
+        <location filename="../lathe_fault_text.cpp" line="90"/>
         <source>「45..95」のような範囲で、0 以上、小さい方が先です。</source>
         <translation>Takes a range as in “45..95”, of lengths of 0 or more, the smaller first.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="56"/>
+        <location filename="../lathe_fault_text.cpp" line="95"/>
         <source>0 以上の長さです。</source>
         <translation>Takes a length of 0 or more.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="63"/>
-        <source>%1: 値がありません。%2</source>
-        <translation>%1: no value. %2</translation>
+        <location filename="../lathe_fault_text.cpp" line="102"/>
+        <source>値がありません。%1</source>
+        <translation>no value. %1</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="64"/>
-        <source>%1: %2 は読めません。%3</source>
-        <translation>%1: %2 does not read. %3</translation>
+        <location filename="../lathe_fault_text.cpp" line="103"/>
+        <source>%1 は読めません。%2</source>
+        <translation>%1 does not read. %2</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="73"/>
-        <source>ファイルの %1 行目 %2 は読めません。</source>
-        <translation>Line %1 of the file, %2, does not read.</translation>
+        <location filename="../lathe_fault_text.cpp" line="108"/>
+        <source>%1 は歯数になりません。歯数は %2 から %3 までです。</source>
+        <translation>%1 is no tooth count; tooth counts go from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="82"/>
-        <source>%1: %2 個までです。</source>
-        <translation>%1: at most %2.</translation>
+        <location filename="../lathe_fault_text.cpp" line="127"/>
+        <source>%1%2 のことですか?</source>
+        <translation>%1 Did you mean %2?</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="84"/>
-        <source>%1: 歯数をちょうど 2 つ書きます。</source>
-        <translation>%1: takes exactly two tooth counts.</translation>
+        <location filename="../lathe_fault_text.cpp" line="130"/>
+        <source>%1 個までです。</source>
+        <translation>at most %1.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="86"/>
-        <source>%1: %2 と %3 は、どちらか一方だけを書きます。</source>
-        <translation>%1: give either %2 or %3, not both.</translation>
+        <location filename="../lathe_fault_text.cpp" line="132"/>
+        <source>%1 では歯の大きさになりません。</source>
+        <translation>%1 gives no usable tooth size.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="89"/>
-        <source>%1: 歯車が掛かるかを見るには、%2 か %3 も要ります。</source>
-        <translation>%1: whether a train fits needs %2 or %3 too.</translation>
+        <location filename="../lathe_fault_text.cpp" line="136"/>
+        <source>%1 と %2 は、どちらか一方だけを書きます。</source>
+        <translation>give either %1 or %2, not both.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="92"/>
-        <source>%1: 歯車が掛かるかを見るには、%2 も要ります。</source>
-        <translation>%1: whether a train fits needs %2 too.</translation>
+        <location filename="../lathe_fault_text.cpp" line="141"/>
+        <source>%1 は旋盤の長さになりません。%2 のことですか?</source>
+        <translation>%1 is no lathe&apos;s length. Did you mean %2?</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="109"/>
+        <location filename="../lathe_fault_text.cpp" line="147"/>
+        <source>%1 は旋盤の長さになりません。長さは %2 から %3 までです。</source>
+        <translation>%1 is no lathe&apos;s length; lengths go from %2 to %3.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="153"/>
+        <source>旋盤のファイルにない項目です。</source>
+        <translation>no lathe file has this key.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="155"/>
+        <source>ファイルに 2 度書かれています。</source>
+        <translation>given twice in the file.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="158"/>
+        <source>歯車が掛かるかを見るには、%1 か %2 も要ります。</source>
+        <translation>whether a train fits needs %1 or %2 too.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="160"/>
+        <source>歯車が掛かるかを見るには、%1 も要ります。</source>
+        <translation>whether a train fits needs %1 too.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="163"/>
+        <source>%1 も要ります。</source>
+        <translation>needs %1 too.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="167"/>
+        <source>値がありません。%1 か %2 のどちらかを書きます。</source>
+        <translation>no value. Give %1 or %2.</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="170"/>
+        <source>この行は読めません。%1</source>
+        <translation>this line does not read. %1</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="180"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../lathe_fault_text.cpp" line="194"/>
         <source>「%1」</source>
         <translation>“%1”</translation>
     </message>
@@ -675,37 +757,37 @@
 <context>
     <name>TrainView</name>
     <message>
-        <location filename="../train_view.cpp" line="46"/>
+        <location filename="../train_view.cpp" line="59"/>
         <source>この行の歯車列</source>
         <translation>This row&apos;s trains</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="47"/>
+        <location filename="../train_view.cpp" line="60"/>
         <source>この行の歯車列(&amp;H)</source>
         <translation>This row&apos;s trains (&amp;H)</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="70"/>
+        <location filename="../train_view.cpp" line="83"/>
         <source>%1 — 設定 %2、切れるピッチ %3、誤差 %4</source>
         <translation>%1 — setting %2, pitch cut %3, error %4</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="76"/>
+        <location filename="../train_view.cpp" line="89"/>
         <source>(掛からない)</source>
         <translation> (does not fit)</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="91"/>
+        <location filename="../train_view.cpp" line="105"/>
         <source>表の行を選ぶと、その歯車列をここに描きます。</source>
         <translation>Choose a row of the table to draw its train here.</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="101"/>
+        <location filename="../train_view.cpp" line="118"/>
         <source>歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの距離)がないので、図は描けません。</source>
         <translation>Gears: %1. The lathe&apos;s geometry (module or diametral pitch, and the stud&apos;s distance from the lead screw) is not given, so the train cannot be drawn.</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="115"/>
+        <location filename="../train_view.cpp" line="134"/>
         <source>歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は %5°(親ねじからスタッドへの線から)。</source>
         <translation>Gears: %1. The intermediate stud %2 %3 from the lead screw, %4 %3 from the stud. The banjo at %5° (from the line from the lead screw to the stud).</translation>
     </message>

@@ -49,6 +49,7 @@ private slots:
     void startsWithTheLathesBoxes() {
         const QString path = writeFile("Text3=1.5875\n"
                                        "Text1(2)=127\n"
+                                       "Text2(0)=1.5\n"
                                        "Check1=1\n"
                                        "name=Test lathe\n"
                                        "module=1\n"
@@ -76,8 +77,10 @@ private slots:
                 boxes << QStringLiteral("Text1(%1)=").arg(i);
             return boxes;
         };
-        QStringList twelve;
-        QByteArray twelveLines = "unit=in\n";
+        const QStringList oneSetting = {"Text2(0)=0.125",
+                                        "Text2(1)=", "Text2(2)=", "Text2(3)=", "Text2(4)="};
+        QStringList twelve = oneSetting;
+        QByteArray twelveLines = "unit=in\nText2(0)=0.125\n";
         for (int i = 0; i < 12; ++i) {
             const QString line = QStringLiteral("Text1(%1)=%2").arg(i + 2).arg(20 + 4 * i);
             twelve << line;
@@ -86,9 +89,9 @@ private slots:
         QTest::newRow("twelve change gears in boxes")
             << twelveLines << twelve + emptied(14, 25) + QStringList{"Text3=", "Text4="};
         QTest::newRow("one spindle gear and one setting in boxes")
-            << QByteArray("unit=in\nText5(0)=20\nText2(0)=0.125\nText3=0.0625\n")
-            << QStringList{"Text5(0)=20", "Text5(1)=", "Text2(0)=0.125", "Text2(1)=", "Text2(2)=",
-                           "Text2(3)=",   "Text2(4)=", "Text3=0.0625",   "Text4="};
+            << QByteArray("unit=in\nText5(0)=20\nText2(0)=0.125\nText3=0.0625\nText1(2)=20\n")
+            << QStringList{"Text5(0)=20", "Text5(1)=", "Text3=0.0625", "Text4=", "Text1(2)=20"} +
+                   oneSetting + emptied(3, 14);
         QTest::newRow("lead screw, gears and spindle gears by keys")
             << QByteArray("name=x\nlead_screw=8tpi\nunit=in\ngears=20,24x2\nspindle_gears=20\n")
             << QStringList{"Text1(0)=1",     "Text1(1)=1",  "Text1(2)=20", "Text1(3)=24",

@@ -6,6 +6,7 @@
 #include "chart/exact_lead.h"
 #include "chart/request.h"
 #include "chart/target.h"
+#include "form/shortest_number.h"
 
 namespace chart {
 namespace {
@@ -42,7 +43,7 @@ TEST(Target, ConvertsToTheLathesUnitByTheFixedFormulas) {
         SCOPED_TRACE(c.target);
         const result::Expected<Target> target = parseTarget(c.target);
         ASSERT_TRUE(target) << target.error();
-        EXPECT_EQ(shortestText(targetLead(*target, c.unit, c.starts)), c.pitchText);
+        EXPECT_EQ(form::shortestNumber(targetLead(*target, c.unit, c.starts)), c.pitchText);
         const std::optional<mpq_class> exact = exactTargetLead(*target, c.unit, c.starts);
         EXPECT_EQ(exact ? exact->get_str() : "", c.exactLead);
     }

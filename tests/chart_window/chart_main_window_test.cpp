@@ -172,7 +172,7 @@ private slots:
 
     void rowsAreTheRunners_data() {
         QTest::addColumn<QString>("lathe");
-        for (const char* name : {"gearbox", "single-setting", "mini-lathe"})
+        for (const char* name : {"gearbox", "single-setting", "mini-lathe", "hobby-lathe-8tpi"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void rowsAreTheRunners() {
@@ -196,6 +196,14 @@ private slots:
             QCOMPARE(model.index(line, ChartTableModel::column("tpi_cut")).data().toString(),
                      QStringLiteral("13"));
         }
+    }
+
+    // The editor shows the keys of a two-stud banjo as the file gives them.
+    void secondStudKeysShowInTheEditor() {
+        QVERIFY(m_window->openFile(example(QStringLiteral("hobby-lathe-8tpi"))));
+        QCOMPARE(field(QStringLiteral("studs"))->text(), QStringLiteral("2"));
+        QCOMPARE(field(QStringLiteral("secondStudSlot"))->text(), QStringLiteral("2..4.75"));
+        QCOMPARE(field(QStringLiteral("intermediateStudClearance"))->text(), QStringLiteral("0.3"));
     }
 
     void editingAGearUpdatesTheRows() {
@@ -411,6 +419,30 @@ private slots:
         if (const QString path = qEnvironmentVariable("CHANGEGEAR_CHART_SCREENSHOT");
             !path.isEmpty())
             QVERIFY(m_window->grab().save(path));
+    }
+
+    void aThreadDialSaysWhenTheHalfNutMayClose() {
+        const int halfNut = ChartTableModel::column("half_nut");
+        auto* table = m_window->findChild<ChartTableView*>();
+        QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
+        m_window->computer().waitForWorkers();
+        QVERIFY(table->isColumnHidden(halfNut));
+
+        // The same lead screw with a dial: M10's train cuts 1.5 mm through the 127, so the
+        // half-nut must stay closed, in the table and under the row's train.
+        QVERIFY(m_window->openFile(QStringLiteral(CHANGEGEAR_TEST_DATA "/thread_dial.lathe")));
+        m_window->computer().waitForWorkers();
+        QVERIFY(!table->isColumnHidden(halfNut));
+        table->setFocus();
+        QTest::keyClicks(table, QStringLiteral("M10"));
+        const auto* model = m_window->findChild<ChartTableModel*>();
+        const std::optional<std::size_t> row = table->currentChartRow();
+        QVERIFY(row);
+        const QString advice = model->index(model->line(*row), halfNut).data().toString();
+        QCOMPARE(advice, language() == output::Language::Japanese
+                             ? QStringLiteral("ハーフナットは閉じたまま、主軸を逆転")
+                             : QStringLiteral("keep the half-nut closed: reverse the spindle"));
+        QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("fitWords"))->text().contains(advice));
     }
 };
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include <QAbstractItemModelTester>
+#include <QStringList>
 #include <QTest>
 
 #include "chart/chart.h"
@@ -17,9 +18,16 @@ constexpr std::string_view kLathe = "unit=mm\n"
                                     "gears=20, 30, 40, 60\n"
                                     "spindle_gears=20\n";
 
-std::shared_ptr<const chart::Chart> chartOf(std::initializer_list<std::string_view> series) {
+// An inch lathe whose plate reads threads per inch, each of which a UNC row cuts as it stands.
+constexpr std::string_view kTpiLathe = "unit=in\n"
+                                       "gearbox=8tpi, 13tpi, 20tpi\n"
+                                       "gears=20, 30, 40, 60\n"
+                                       "spindle_gears=20\n";
+
+std::shared_ptr<const chart::Chart> chartOf(std::initializer_list<std::string_view> series,
+                                            std::string_view latheFile = kLathe) {
     chart::ChartRequest request;
-    request.lathe = std::make_shared<const lathe::Lathe>(*lathe::readLathe(kLathe));
+    request.lathe = std::make_shared<const lathe::Lathe>(*lathe::readLathe(latheFile));
     for (const std::string_view name : series)
         chart::addSeries(request, *chart::findSeries(name));
     return std::make_shared<const chart::Chart>(
@@ -45,6 +53,24 @@ private slots:
         model.setHighlighted({});
         model.setChart(nullptr);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // A row cut as it stands gives its setting as the setting column gives a train's: as the
+    // plate reads.
+    void givesTheSettingAsItStandsAsThePlateReads() {
+        ChartTableModel model(output::Language::English);
+        model.setChart(chartOf({"unc"}, kTpiLathe));
+        QStringList settings;
+        const std::vector<chart::ChartRow>& rows = model.chart()->rows;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].status == chart::RowStatus::NoChange)
+                settings << model.index(model.line(row), ChartTableModel::column("setting"))
+                                .data()
+                                .toString();
+        settings.removeDuplicates();
+        settings.sort();
+        QCOMPARE(settings, QStringList({QStringLiteral("13 TPI"), QStringLiteral("20 TPI"),
+                                        QStringLiteral("8 TPI")}));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,58 +111,70 @@ private slots:
         delete m_window;
     }
 
-    // A bad value of each kind of field: the reason under it names it by its label, shows the
-    // value at fault and says what the field takes, in the window's language alone, and never a
-    // line of the file.
+    // A bad value of each kind of field, and what a lathe lacks: the reason under the field
+    // names it by its label, shows the value at fault and any hint it gives, says what the field
+    // takes, in the window's language alone, and never a line of the file.
     void eachKindOfFieldGivesItsReasonInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("first"); // "field=value" typed before, or none
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("japaneseLabel");
         QTest::addColumn<QString>("englishLabel");
-        QTest::addColumn<QString>("atFault"); // none: the reason is not about one value
-        const auto row = [](const char* name, const char* field, const QString& typed,
-                            const QString& japaneseLabel, const char* englishLabel,
-                            const QString& atFault) {
-            QTest::newRow(name) << QString::fromLatin1(field) << typed << japaneseLabel
-                                << QString::fromLatin1(englishLabel) << atFault;
+        QTest::addColumn<QStringList>("quoted"); // the value at fault and the hint, if any
+        const auto row = [](const char* name, const char* first, const char* field,
+                            const QString& typed, const QString& japaneseLabel,
+                            const char* englishLabel, const QStringList& quoted) {
+            QTest::newRow(name) << QString::fromLatin1(first) << QString::fromLatin1(field) << typed
+                                << japaneseLabel << QString::fromLatin1(englishLabel) << quoted;
         };
-        row("tooth counts", "gears", QStringLiteral("20, 2x, 40"),
-            QStringLiteral("手持ちの換え歯車"), "Gears on hand", QStringLiteral("2x"));
-        row("too many", "spindleGears", QStringLiteral("20, 30, 40, 60"),
-            QStringLiteral("スピンドル側の歯車"), "Spindle-side gears", QString());
-        row("not a pair", "existingPair", QStringLiteral("40"), QStringLiteral("既存の歯車対"),
-            "Existing pair", QString());
-        row("pitch", "leadScrew", QStringLiteral("3q"), QStringLiteral("親ねじ"), "Lead screw",
-            QStringLiteral("3q"));
-        row("length", "backlash", QStringLiteral("-1"), QStringLiteral("バックラッシ"), "Backlash",
-            QStringLiteral("-1"));
-        row("geometry without a tooth size", "studDistance", QStringLiteral("90"),
-            QStringLiteral("スタッドと親ねじの距離"), "Stud to lead screw", QString());
-        row("own pitches", "ownPitches", QStringLiteral("1.5, 2q"), QStringLiteral("自分のピッチ"),
-            "Your pitches", QStringLiteral("2q"));
-        row("tolerance", "tolerance", QStringLiteral("0.05%q"), QStringLiteral("許容差"),
-            "Tolerance", QStringLiteral("0.05%q"));
-        row("engagement length", "over", QStringLiteral("0"), QStringLiteral("かみ合い長さ"),
-            "Engagement length", QStringLiteral("0"));
+        const QString gears = QStringLiteral("手持ちの換え歯車");
+        row("tooth counts", "", "gears", QStringLiteral("20, 2x, 40"), gears, "Gears on hand",
+            {QStringLiteral("2x")});
+        row("tooth count swapped with the count", "", "gears", QStringLiteral("20, 2x20"), gears,
+            "Gears on hand", {QStringLiteral("2x20"), QStringLiteral("20x2")});
+        row("no gears", "", "gears", QString(), gears, "Gears on hand", {});
+        row("too many", "", "spindleGears", QStringLiteral("20, 30, 40, 60"),
+            QStringLiteral("スピンドル側の歯車"), "Spindle-side gears", {});
+        row("not a pair", "", "existingPair", QStringLiteral("40"), QStringLiteral("既存の歯車対"),
+            "Existing pair", {});
+        row("pitch", "", "leadScrew", QStringLiteral("3q"), QStringLiteral("親ねじ"), "Lead screw",
+            {QStringLiteral("3q")});
+        row("length", "", "backlash", QStringLiteral("-1"), QStringLiteral("バックラッシ"),
+            "Backlash", {QStringLiteral("-1")});
+        row("length in the other unit", "module=1", "studDistance", QStringLiteral("84in"),
+            QStringLiteral("スタッドと親ねじの距離"), "Stud to lead screw",
+            {QStringLiteral("84 in"), QStringLiteral("84 mm")});
+        row("geometry without a tooth size", "", "studDistance", QStringLiteral("90"),
+            QStringLiteral("スタッドと親ねじの距離"), "Stud to lead screw", {});
+        row("own pitches", "", "ownPitches", QStringLiteral("1.5, 2q"),
+            QStringLiteral("自分のピッチ"), "Your pitches", {QStringLiteral("2q")});
+        row("tolerance", "", "tolerance", QStringLiteral("0.05%q"), QStringLiteral("許容差"),
+            "Tolerance", {QStringLiteral("0.05%q")});
+        row("engagement length", "", "over", QStringLiteral("0"), QStringLiteral("かみ合い長さ"),
+            "Engagement length", {QStringLiteral("0")});
     }
     void eachKindOfFieldGivesItsReasonInTheWindowsLanguage() {
+        QFETCH(QString, first);
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, japaneseLabel);
         QFETCH(QString, englishLabel);
-        QFETCH(QString, atFault);
+        QFETCH(QStringList, quoted);
+        if (!first.isEmpty())
+            type(first.section(QLatin1Char('='), 0, 0), first.section(QLatin1Char('='), 1));
         type(field, typed);
         const QString reason = this->field(field)->error();
         QVERIFY2(
             reason.startsWith((japanese() ? japaneseLabel : englishLabel) + QStringLiteral(": ")),
             qPrintable(reason));
-        if (!atFault.isEmpty())
+        for (const QString& value : quoted)
             QVERIFY2(
                 reason.contains(
-                    (japanese() ? QStringLiteral("「%1」") : QStringLiteral("“%1”")).arg(atFault)),
+                    (japanese() ? QStringLiteral("「%1」") : QStringLiteral("“%1”")).arg(value)),
                 qPrintable(reason));
         QVERIFY2(inOneLanguage(reason), qPrintable(reason));
-        QVERIFY2(!reason.contains(QStringLiteral("line")), qPrintable(reason));
+        QVERIFY2(!reason.contains(QStringLiteral("line")) && !reason.contains(QStringLiteral("行")),
+                 qPrintable(reason));
         QCOMPARE(this->field(field)->lineEdit()->toolTip(), reason);
     }
 

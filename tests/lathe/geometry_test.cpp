@@ -27,7 +27,7 @@ lathe::Geometry baseGeometry() {
     return geometry;
 }
 
-constexpr lathe::TrainGears kBaseTrain{20, 40, 30, 50};
+const lathe::GearTrain kBaseTrain{20, {{40, 30}}, 50};
 
 struct Case {
     const char* name;
@@ -185,23 +185,168 @@ TEST(Geometry, FixedModeUsesTheExistingLeadScrewGear) {
     geometry.module = 1.5;
     geometry.studDistance = {48, 162};
     geometry.studClearance = 57 - 1.5 * 58 / 2; // 13.5: G[k]'s tips just clear the stud
-    const lathe::Fit fit = lathe::checkFit(geometry, lathe::trainGears(train));
+    const lathe::Fit fit = lathe::checkFit(geometry, lathe::teethOf(train));
     EXPECT_EQ(fit.c1, 57);
     EXPECT_EQ(fit.c2, 105);
     EXPECT_TRUE(fit.fits());
     EXPECT_EQ(fit.studDistance, 105); // the middle of 48..162
     geometry.studClearance += 0.5;
-    EXPECT_EQ(lathe::checkFit(geometry, lathe::trainGears(train)).misfits,
+    EXPECT_EQ(lathe::checkFit(geometry, lathe::teethOf(train)).misfits,
               std::vector<Misfit>{Misfit::StudClash});
 }
 
 TEST(Geometry, NumbersThatAreNotFiniteFail) {
     lathe::Geometry geometry = baseGeometry();
-    const lathe::Fit fit =
-        lathe::checkFit(geometry, {std::numeric_limits<double>::infinity(), 40, 30, 50});
+    const lathe::Fit fit = lathe::checkFit(
+        geometry, lathe::TrainTeeth{std::numeric_limits<double>::infinity(), {{{40, 30}}}, 1, 50});
     EXPECT_EQ(fit.misfits, std::vector<Misfit>{Misfit::TooLong});
-    EXPECT_FALSE(
-        lathe::checkFit(geometry, {std::numeric_limits<double>::quiet_NaN(), 40, 30, 50}).fits());
+    EXPECT_FALSE(lathe::checkFit(geometry,
+                                 lathe::TrainTeeth{
+                                     std::numeric_limits<double>::quiet_NaN(), {{{40, 30}}}, 1, 50})
+                     .fits());
+}
+
+// A simple train on one stud, module 2 (so a tip radius is teeth + 2): A 30 -> idler 50 -> D 30.
+// c1 = 2 * (30 + 50) / 2 = 80 and c2 = 2 * (50 + 30) / 2 = 80; with D = 96 the banjo angle has
+// cosine (96² + 80² - 80²) / (2 * 96 * 80) = 0.6, so the stud sits at (80 * 0.8, 80 * 0.6) =
+// (64, 48). The idler is the driver and the driven gear at once, as the run's G[m] = G[k]: its
+// tips (52) keep the stud's clearance off within c1 (52 + 28 = 80) and the lead screw's within
+// c2.
+TEST(Geometry, SimpleTrainWithAnIdler) {
+    lathe::Geometry geometry = baseGeometry();
+    geometry.studDistance = {96, 96};
+    geometry.studClearance = 28;
+    geometry.leadScrewClearance = 28;
+    const lathe::GearTrain train{30, {{50, 50, true}}, 30};
+    lathe::Fit fit = lathe::checkFit(geometry, train);
+    EXPECT_TRUE(fit.fits());
+    EXPECT_EQ(fit.c1, 80);
+    EXPECT_EQ(fit.c2, 80);
+    EXPECT_EQ(fit.c3, 0);
+    EXPECT_NEAR(fit.banjoAngle, degrees(0.6), 1e-12);
+    ASSERT_EQ(fit.studs.size(), 1u);
+    EXPECT_NEAR(fit.studs[0].x, 64, 1e-12);
+    EXPECT_NEAR(fit.studs[0].y, 48, 1e-12);
+    // Half a unit more clearance at the stud: the idler's tips reach 52 + 28.5 = 80.5 > 80.
+    geometry.studClearance = 28.5;
+    fit = lathe::checkFit(geometry, train);
+    EXPECT_EQ(fit.misfits, std::vector<Misfit>{Misfit::StudClash});
+    ASSERT_EQ(fit.interferences.size(), 1u);
+    EXPECT_EQ(fit.interferences[0].gear, lathe::GearPosition::Idler);
+    EXPECT_EQ(fit.interferences[0].tipRadius, 52);
+    EXPECT_EQ(fit.interferences[0].distance, 80);
+}
+
+// Two studs, module 2, D = 100, every shape with the arms c1 = 60, c2 = 70, c3 = 50. The second
+// stud's distance r from the lead screw may lie from max(|100 - 60|, |50 - 70|) = 40 to
+// min(100 + 60, 70 + 50) = 120: the middle is r = 80. Stud, lead screw and second stud make a
+// 3-4-5 triangle (60² + 80² = 100²), so the second stud sits at (80 * 0.6, 80 * 0.8) =
+// (48, 64), at phi with sin 0.6 and cos 0.8 from the line to the stud. Its arm c2 = 70 and the
+// arm c3 = 50 meet r = 80 at an angle of cosine (80² + 50² - 70²) / (2 * 80 * 50) = 0.5, 60°:
+// the stud next to the lead screw goes to phi + 60°, away from the stud, at
+// 50 * (0.6 * 0.5 + 0.8 * √3/2, 0.8 * 0.5 - 0.6 * √3/2) = (15 + 20√3, 20 - 15√3).
+struct TwoStudCase {
+    const char* name;
+    lathe::GearTrain train;
+    lathe::TrainShape shape;
+    void (*change)(lathe::Geometry&);
+    std::vector<Misfit> misfits;
+};
+
+TEST(Geometry, TwoStuds) {
+    const double root3 = std::sqrt(3.0);
+    // A 20 / B 40 x C 30 / D 40 x E 20 / F 30: c1 = 20 + 40, c2 = 30 + 40, c3 = 20 + 30. In plane
+    // 0 with A, B (tips 42) and E (tips 22) do not mesh: 42 + 22 = 64 <= c2 = 70; nor B and F
+    // (tips 32): 42 + 32 = 74 <= r = 80.
+    const lathe::GearTrain doubleCompound{20, {{40, 30}, {40, 20}}, 30};
+    const auto unchanged = [](lathe::Geometry&) {};
+    const TwoStudCase cases[] = {
+        {"double compound", doubleCompound, lathe::TrainShape::DoubleCompound, unchanged, {}},
+        // A 20 -> idler 40 -> B 30 x C 20 / D 30: c1 = 20 + 40, c2 = 40 + 30, c3 = 20 + 30. Plane
+        // 0 holds A, the idler and B; A and B (tips 22 and 32) are 117.0 apart.
+        {"idler, then a compound",
+         {20, {{40, 40, true}, {30, 20}}, 30},
+         lathe::TrainShape::IdlerThenCompound,
+         unchanged,
+         {}},
+        // A 20 / B 40 x C 35 -> idler 35 -> D 15: c1 = 20 + 40, c2 = 35 + 35, c3 = 35 + 15. Plane 1
+        // holds C, the idler and D; C and D (tips 37 and 17) are r = 80 apart.
+        {"compound, then an idler",
+         {20, {{40, 35}, {35, 35, true}}, 15},
+         lathe::TrainShape::CompoundThenIdler,
+         unchanged,
+         {}},
+        // c1 + c2 + c3 = 180 < 181.
+        {"too short",
+         doubleCompound,
+         lathe::TrainShape::DoubleCompound,
+         [](lathe::Geometry& g) {
+             g.studDistance = {181, 181};
+         },
+         {Misfit::TooShort}},
+        // c3 = 50 lies below the slot; the arms' 40..120 miss the second stud's reach, so it
+        // goes to 40, in line below the stud, where B's tips (42) pass the lead screw and F's
+        // (42 + 32 > 40).
+        {"slots",
+         doubleCompound,
+         lathe::TrainShape::DoubleCompound,
+         [](lathe::Geometry& g) {
+             g.slot = {{60, 90}};
+             g.secondStudSlot = {{20, 30}};
+         },
+         {Misfit::Slot, Misfit::SecondStudSlot, Misfit::LeadScrewClash, Misfit::Clash}},
+        // D's tips (42) and 8.5 of clearance pass c3 = 50; E's tips (22) and 48.5 pass c2 = 70
+        // to the second stud (as do B's and F's); A's stay within the 117.0 to the other stud.
+        {"clearances",
+         doubleCompound,
+         lathe::TrainShape::DoubleCompound,
+         [](lathe::Geometry& g) {
+             g.leadScrewClearance = 8.5;
+             g.intermediateStudClearance = 48.5;
+         },
+         {Misfit::LeadScrewClash, Misfit::IntermediateStudClash}},
+    };
+    for (const TwoStudCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lathe::shapeOf(c.train), c.shape);
+        lathe::Geometry geometry = baseGeometry();
+        c.change(geometry);
+        const lathe::Fit fit = lathe::checkFit(geometry, c.train);
+        EXPECT_EQ(fit.misfits, c.misfits);
+        EXPECT_EQ(fit.c1, 60);
+        EXPECT_EQ(fit.c2, 70);
+        EXPECT_EQ(fit.c3, 50);
+        ASSERT_EQ(fit.studs.size(), 2u);
+        if (geometry.secondStudSlot) {
+            EXPECT_NEAR(fit.studs[0].x, 0, 1e-12);
+            EXPECT_NEAR(fit.studs[0].y, 40, 1e-12);
+        }
+        if (!c.misfits.empty())
+            continue;
+        EXPECT_EQ(fit.studDistance, 100);
+        EXPECT_NEAR(fit.studs[0].x, 48, 1e-12);
+        EXPECT_NEAR(fit.studs[0].y, 64, 1e-12);
+        EXPECT_NEAR(fit.studs[1].x, 15 + 20 * root3, 1e-12);
+        EXPECT_NEAR(fit.studs[1].y, 20 - 15 * root3, 1e-12);
+        EXPECT_NEAR(fit.banjoAngle, degrees(0.4 - 0.3 * root3), 1e-12);
+    }
+}
+
+// A 10 / B 50 x C 30 / D 40 x E 20 / F 30 keeps the arms of TwoStuds, but B's tips (52) now
+// overlap E's (22) within c2 = 70 (52 + 22 = 74) and F's (32) within r = 80 (52 + 32 = 84).
+TEST(Geometry, TwoStudClash) {
+    const lathe::Fit fit =
+        lathe::checkFit(baseGeometry(), lathe::GearTrain{10, {{50, 30}, {40, 20}}, 30});
+    EXPECT_EQ(fit.misfits, std::vector<Misfit>{Misfit::Clash});
+    ASSERT_EQ(fit.interferences.size(), 2u);
+    const lathe::Interference& withE = fit.interferences[0];
+    EXPECT_EQ(withE.gear, lathe::GearPosition::B);
+    EXPECT_EQ(withE.other, lathe::GearPosition::E);
+    EXPECT_EQ(withE.tipRadius + withE.allowance, 74);
+    EXPECT_EQ(withE.distance, 70);
+    const lathe::Interference& withF = fit.interferences[1];
+    EXPECT_EQ(withF.other, lathe::GearPosition::F);
+    EXPECT_NEAR(withF.distance, 80, 1e-12);
 }
 
 TEST(Geometry, MisfitNames) {
@@ -210,6 +355,9 @@ TEST(Geometry, MisfitNames) {
     EXPECT_EQ(lathe::misfitName(Misfit::Slot), "slot");
     EXPECT_EQ(lathe::misfitName(Misfit::StudClash), "stud_clash");
     EXPECT_EQ(lathe::misfitName(Misfit::LeadScrewClash), "lead_screw_clash");
+    EXPECT_EQ(lathe::misfitName(Misfit::SecondStudSlot), "second_stud_slot");
+    EXPECT_EQ(lathe::misfitName(Misfit::IntermediateStudClash), "intermediate_stud_clash");
+    EXPECT_EQ(lathe::misfitName(Misfit::Clash), "clash");
 }
 
 } // namespace

@@ -16,14 +16,15 @@ using lathe::LatheDocument;
 using lathe::LatheField;
 
 constexpr LatheField kFields[] = {
-    LatheField::Name,          LatheField::Unit,
-    LatheField::ExistingPair,  LatheField::Gears,
-    LatheField::LeadScrew,     LatheField::Gearbox,
-    LatheField::SpindleGears,  LatheField::FixedGear,
-    LatheField::Module,        LatheField::DiametralPitch,
-    LatheField::StudDistance,  LatheField::BanjoSlot,
-    LatheField::StudClearance, LatheField::LeadScrewClearance,
-    LatheField::Backlash,
+    LatheField::Name,           LatheField::Unit,
+    LatheField::ExistingPair,   LatheField::Gears,
+    LatheField::LeadScrew,      LatheField::Gearbox,
+    LatheField::SpindleGears,   LatheField::FixedGear,
+    LatheField::Module,         LatheField::DiametralPitch,
+    LatheField::StudDistance,   LatheField::BanjoSlot,
+    LatheField::StudClearance,  LatheField::LeadScrewClearance,
+    LatheField::Backlash,       LatheField::Studs,
+    LatheField::SecondStudSlot, LatheField::IntermediateStudClearance,
 };
 
 const std::filesystem::path kExamples = CHANGEGEAR_EXAMPLES;
@@ -176,7 +177,8 @@ TEST(LatheDocument, OneChangeIsOneLine) {
         const Change changed = change(before, document.content());
         EXPECT_EQ(changed.removed, c.removed);
         EXPECT_EQ(changed.added, c.added);
-        ASSERT_TRUE(document.lathe().has_value()) << document.lathe().error().error.reason;
+        ASSERT_TRUE(document.lathe().has_value())
+            << lathe::describe(document.lathe().error().error);
         EXPECT_EQ(document.fieldText(c.field), c.text);
     }
 }
@@ -280,7 +282,8 @@ TEST(LatheDocument, WritesOnlyTheFieldsLines) {
 // Every line end ends a line: a file with old Mac or mixed line ends reads as its lines, its
 // faults by their line numbers.
 TEST(LatheDocument, ReadsEveryLineEndAsOne) {
-    const auto read = LatheDocument("name=A\r\runit=in\n# c\r\ngears=20x2, 30\r").lathe();
+    const auto read =
+        LatheDocument("name=A\r\runit=in\n# c\r\ngears=20x2, 30\rlead_screw=8tpi\r").lathe();
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->name, "A");
     EXPECT_EQ(read->unit, lathe::LengthUnit::Inch);
@@ -320,7 +323,17 @@ TEST(LatheDocument, BadValueIsTheReadersReasonAtTheField) {
          "Check1 takes 0 or 1, not \"2\""},
         {"single-setting.lathe", LatheField::Unit, "cm", LatheField::Unit,
          "unit takes mm or in, not \"cm\""},
-        {"single-setting.lathe", LatheField::Name, "\xFF", LatheField::Name, "not valid UTF-8"},
+        {"single-setting.lathe", LatheField::Name, "\xFF", LatheField::Name,
+         "name takes UTF-8 text, not \"\\xFF\""},
+        {"gearbox.lathe", LatheField::Gears, "2x20", LatheField::Gears,
+         "gears takes tooth counts from 10 to 400, not \"2x20\"; did you mean 20x2?"},
+        {"gearbox.lathe", LatheField::StudDistance, "84in", LatheField::StudDistance,
+         "stud_distance 84 in: did you mean 84 mm?"},
+        // A field the file needs, emptied, is at fault though no line is.
+        {"gearbox.lathe", LatheField::Gears, "", LatheField::Gears,
+         "the lathe file gives no gears=, the change gears on hand"},
+        {"gearbox.lathe", LatheField::Gearbox, "", LatheField::Gearbox,
+         "the lathe file gives neither lead_screw= nor gearbox="},
         {"mini-lathe.lathe", LatheField::Module, "", LatheField::StudDistance,
          "the geometry needs module or diametral_pitch"},
     };
@@ -333,7 +346,7 @@ TEST(LatheDocument, BadValueIsTheReadersReasonAtTheField) {
         const auto read = document.lathe();
         ASSERT_FALSE(read.has_value());
         EXPECT_EQ(read.error().field, c.at);
-        EXPECT_EQ(read.error().error.reason, c.reason);
+        EXPECT_EQ(lathe::describe(read.error().error.reason), c.reason);
         // Only the field's lines changed: setting it back gives the file again.
         const Change changed = change(before, document.content());
         EXPECT_LE(changed.added.size(), 1U);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -6,13 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "lathe/lathe_file.h"
+#include "lathe/plate_settings.h"
 
 namespace {
 
-lathe::Lathe readAccepted(std::string_view content) {
-    result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(content);
+// The lathe of `content`, read as `read` does. The tests of how values fill the boxes read them
+// without the keys every lathe file needs, which NeedsTheChangeGearsAndTheSettings tests.
+lathe::Lathe readAccepted(std::string_view content,
+                          result::Expected<lathe::Lathe, lathe::LatheError> (*read)(
+                              std::string_view) = lathe::readLatheValues) {
+    result::Expected<lathe::Lathe, lathe::LatheError> lathe = read(content);
     if (!lathe) {
-        ADD_FAILURE() << lathe.error().line << ": " << lathe.error().reason;
+        ADD_FAILURE() << lathe::describe(lathe.error());
         return {};
     }
     return std::move(*lathe);
@@ -81,6 +87,26 @@ TEST(LatheFile, ReadsKeysBoxesAndGeometry) {
     EXPECT_EQ(g.studClearance, 8);
     EXPECT_EQ(g.leadScrewClearance, 9.5);
     EXPECT_EQ(g.backlash, 0.1);
+}
+
+// A banjo that takes two studs: the second stud's reach and the intermediate studs' clearance
+// join the geometry; studs= is the lathe's, with or without a geometry.
+TEST(LatheFile, ReadsASecondStud) {
+    const lathe::Lathe lathe = readAccepted("studs=2\n"
+                                            "module=1.5\n"
+                                            "stud_distance=120\n"
+                                            "banjo_slot=35..80\n"
+                                            "second_stud_slot=70..140\n"
+                                            "intermediate_stud_clearance=7.5\n");
+    EXPECT_EQ(lathe.studs, 2);
+    ASSERT_TRUE(lathe.geometry);
+    ASSERT_TRUE(lathe.geometry->secondStudSlot);
+    EXPECT_EQ(lathe.geometry->secondStudSlot->low, 70);
+    EXPECT_EQ(lathe.geometry->secondStudSlot->high, 140);
+    EXPECT_EQ(lathe.geometry->intermediateStudClearance, 7.5);
+    EXPECT_EQ(readAccepted("studs=1\n").studs, 1);
+    EXPECT_EQ(readAccepted("name=x\n").studs, 1);
+    EXPECT_FALSE(readAccepted("studs=2\n").geometry);
 }
 
 TEST(LatheFile, FormFileIsALatheWithoutGeometry) {
@@ -232,6 +258,36 @@ TEST(LatheFile, GearSizeInTheLathesUnit) {
     }
 }
 
+// The thread dial: its gears and marks, and the lead screw's pitch from lead_screw= or, with a
+// gearbox, lead_screw_pitch=, as written; none without thread_dial=.
+TEST(LatheFile, ReadsTheThreadDial) {
+    struct Case {
+        const char* name;
+        std::string_view content;
+        std::optional<lathe::ThreadDial> dial;
+    };
+    const Case cases[] = {
+        {"lead screw", "unit=in\nlead_screw=8tpi\nthread_dial=16\ndial_marks=8\n",
+         lathe::ThreadDial{{16}, 8, {lathe::PitchUnit::Tpi, "8"}}},
+        {"gearbox and several gears",
+         "dial_marks= 8\nthread_dial=28, 30,32\ngearbox=1,2\nlead_screw_pitch=1.5\n",
+         lathe::ThreadDial{{28, 30, 32}, 8, {lathe::PitchUnit::FileUnit, "1.5"}}},
+        {"no dial", "lead_screw=8tpi\n", std::nullopt},
+        {"lead screw's pitch alone", "gearbox=1,2\nlead_screw_pitch=6mm\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<lathe::ThreadDial> dial = readAccepted(c.content).threadDial;
+        ASSERT_EQ(dial.has_value(), c.dial.has_value());
+        if (!dial)
+            continue;
+        EXPECT_EQ(dial->gears, c.dial->gears);
+        EXPECT_EQ(dial->marks, c.dial->marks);
+        EXPECT_EQ(dial->leadScrew.unit, c.dial->leadScrew.unit);
+        EXPECT_EQ(dial->leadScrew.number, c.dial->leadScrew.number);
+    }
+}
+
 TEST(LatheFile, RejectsTheFirstBadLine) {
     // A value of 10,000 digits is named by its first 60.
     const std::string tenThousandDigits = "module=" + std::string(10000, '9');
@@ -250,7 +306,7 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "version takes 1, the only format version this program reads, not \"2\""},
         {"unit cm", "unit=cm", 1, "unit takes mm or in, not \"cm\""},
         {"unit in capitals", "unit=MM", 1, "unit takes mm or in, not \"MM\""},
-        {"name not UTF-8", "name=\xFF", 1, "not valid UTF-8"},
+        {"name not UTF-8", "name=\xFF", 1, "name takes UTF-8 text, not \"\\xFF\""},
         {"module with a comma", "module=1,5", 1,
          "module takes a number greater than 0, not \"1,5\""},
         {"module 0", "module=0", 1, "module takes a number greater than 0, not \"0\""},
@@ -266,15 +322,39 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
         {"module and diametral pitch", "module=1.5\ndiametral_pitch=16\n", 2,
          "module and diametral_pitch exclude each other"},
         {"stud distance high below low", "stud_distance=120..90", 1,
-         "stud_distance takes a length greater than 0, or LOW..HIGH, not \"120..90\""},
+         "stud_distance takes a length greater than 0, or LOW..HIGH, such as 95, 95mm or "
+         "3.5..4.5in, not \"120..90\""},
         {"stud distance 0", "stud_distance=0", 1,
-         "stud_distance takes a length greater than 0, or LOW..HIGH, not \"0\""},
+         "stud_distance takes a length greater than 0, or LOW..HIGH, such as 95, 95mm or "
+         "3.5..4.5in, not \"0\""},
         {"slot open-ended", "banjo_slot=40..", 1,
-         "banjo_slot takes LOW..HIGH, lengths of 0 or more with LOW <= HIGH, not \"40..\""},
+         "banjo_slot takes LOW..HIGH, lengths of 0 or more with LOW <= HIGH, such as 38..85 or "
+         "1.5..3.5in, not \"40..\""},
         {"negative clearance", "stud_clearance=-1", 1,
-         "stud_clearance takes a number of 0 or more, not \"-1\""},
+         "stud_clearance takes a length of 0 or more, such as 6, 6mm or 0.25in, not \"-1\""},
         {"backlash as a range", "backlash=0..1", 1,
-         "backlash takes a number of 0 or more, not \"0..1\""},
+         "backlash takes a length of 0 or more, such as 6, 6mm or 0.25in, not \"0..1\""},
+        {"clearance in cm", "lead_screw_clearance=1cm", 1,
+         "lead_screw_clearance takes a length of 0 or more, such as 6, 6mm or 0.25in, not "
+         "\"1cm\""},
+        {"slot with a unit on its low end alone", "banjo_slot=1in..3", 1,
+         "banjo_slot takes LOW..HIGH, lengths of 0 or more with LOW <= HIGH, such as 38..85 or "
+         "1.5..3.5in, not \"1in..3\""},
+        {"slot in two units", "banjo_slot=40mm..3in", 1,
+         "banjo_slot takes LOW..HIGH, lengths of 0 or more with LOW <= HIGH, such as 38..85 or "
+         "1.5..3.5in, not \"40mm..3in\""},
+        {"stud distance in mm on an inch lathe", "unit=in\nmodule=1\nstud_distance=84", 3,
+         "stud_distance 84 in: did you mean 84 mm?"},
+        {"stud distance in inches on a mm lathe", "module=1\nstud_distance=3.3", 2,
+         "stud_distance 3.3 mm: did you mean 3.3 in?"},
+        {"stud distance written in the wrong unit", "module=1\nstud_distance=84in", 2,
+         "stud_distance 84 in: did you mean 84 mm?"},
+        {"stud distance no lathe has", "module=1\nstud_distance=5000", 2,
+         "stud_distance takes lengths from 12.7 mm to 1016 mm on a lathe, not 5000 mm"},
+        {"stud distance just under half an inch", "unit=in\nmodule=1\nstud_distance=0.49", 3,
+         "stud_distance takes lengths from 0.5 in to 40 in on a lathe, not 0.49 in"},
+        {"slot in mm on an inch lathe", "unit=in\nbanjo_slot=1..90\nmodule=1\nstud_distance=4", 2,
+         "banjo_slot 90 in: did you mean 90 mm?"},
         {"no gear size", "unit=in\nbacklash=0.004\nstud_distance=4\n", 2,
          "the geometry needs module or diametral_pitch"},
         {"no stud distance", "stud_clearance=5\nmodule=1\n", 1, "the geometry needs stud_distance"},
@@ -295,6 +375,16 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
         {"twenty-five tooth counts",
          "gears=20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44", 1,
          "gears gives 25 tooth counts; the change gears have 24 boxes"},
+        {"twenty 2-tooth gears", "gears=20, 2x20", 1,
+         "gears takes tooth counts from 10 to 400, not \"2x20\"; did you mean 20x2?"},
+        {"one tooth", "gears=1, 30", 1, "gears takes tooth counts from 10 to 400, not \"1\""},
+        {"five 2-tooth gears", "gears=2x5", 1,
+         "gears takes tooth counts from 10 to 400, not \"2x5\""},
+        {"401 teeth", "gears=401x2", 1, "gears takes tooth counts from 10 to 400, not \"401x2\""},
+        {"spindle gear of 9", "spindle_gears=9", 1,
+         "spindle_gears takes tooth counts from 10 to 400, not \"9\""},
+        {"gearbox pair of 0", "gearbox_pair=0,40", 1,
+         "gearbox_pair takes tooth counts from 10 to 400, not \"0\""},
         {"count of 0", "gears=40x0", 1,
          "gears takes tooth counts, each with xCOUNT when there are more, not \"40x0\""},
         {"tooth count with a point", "gears=40.5", 1,
@@ -309,14 +399,117 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "gearbox_pair takes two tooth counts, S,L, not \"20\""},
         {"spindle gear as a word", "spindle_gears=stud", 1,
          "spindle_gears takes tooth counts or change_gears, not \"stud\""},
+        {"three studs", "studs=3", 1, "studs takes 1 or 2, not \"3\""},
+        {"studs with a blank", "studs= 2", 1, "studs takes 1 or 2, not \" 2\""},
+        {"dial gear of 0", "thread_dial=16, 0", 1, "thread_dial takes tooth counts, not \"0\""},
+        {"dial marks as a range", "dial_marks=4..8", 1,
+         "dial_marks takes a whole number of marks from 1 to 9999, not \"4..8\""},
+        {"dial without marks", "lead_screw=8tpi\nthread_dial=16\n", 2,
+         "thread_dial needs dial_marks"},
+        {"marks without a dial", "lead_screw=8tpi\ndial_marks=8\n", 2,
+         "dial_marks needs thread_dial"},
+        {"dial without a lead screw's pitch", "gearbox=1,2\ndial_marks=8\nthread_dial=16\n", 3,
+         "thread_dial needs lead_screw or lead_screw_pitch"},
+        {"lead screw given twice", "lead_screw_pitch=6mm\nlead_screw=8tpi\n", 1,
+         "lead_screw and lead_screw_pitch exclude each other"},
+        {"lead screw pitch of 0", "lead_screw_pitch=0mm", 1,
+         "lead_screw_pitch takes a positive number, optionally with mm, in or tpi, not \"0mm\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const result::Expected<lathe::Lathe, form::LineError> lathe = lathe::readLathe(c.content);
+        const result::Expected<lathe::Lathe, lathe::LatheError> lathe = lathe::readLathe(c.content);
         ASSERT_FALSE(lathe);
         EXPECT_EQ(lathe.error().line, c.line);
-        EXPECT_EQ(lathe.error().reason, c.reason);
+        EXPECT_EQ(lathe::describe(lathe.error().reason), c.reason);
     }
+}
+
+// A file with keys, or with nothing at all, gives the change gears and the settings, by keys or
+// box lines; a file of box lines only is a form file.
+TEST(LatheFile, NeedsTheChangeGearsAndTheSettings) {
+    constexpr std::string_view kNoGears =
+        "the lathe file gives no gears=, the change gears on hand";
+    constexpr std::string_view kNoSettings =
+        "the lathe file gives neither lead_screw= nor gearbox=";
+    struct Case {
+        std::string_view content;
+        std::string_view reason; // empty: read
+    };
+    const Case cases[] = {
+        {"", kNoGears},
+        {"# a comment\n\n", kNoGears},
+        {"unit=in\nlead_screw=8tpi\n", kNoGears},
+        {"gears=20, 40\n", kNoSettings},
+        {"gears=20, 40\nText3=1\n", kNoSettings},
+        {"Text1(2)=20\nname=x\nText2(0)=1\n", ""},
+        {"gears=20, 40\nlead_screw=8tpi\n", ""},
+        {"gears=20, 40\ngearbox=1, 2\n", ""},
+        {"Text3=1\n", ""},
+        {"Check1=1\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        const result::Expected<lathe::Lathe, lathe::LatheError> lathe = lathe::readLathe(c.content);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(lathe) << lathe::describe(lathe.error());
+            continue;
+        }
+        ASSERT_FALSE(lathe);
+        EXPECT_EQ(lathe.error().line, 0);
+        EXPECT_EQ(lathe::describe(lathe.error()), c.reason);
+    }
+}
+
+// Every length of the geometry takes mm or in after it and is kept in the file's unit; a bare
+// number is in the file's unit. A banjo's figure may lie anywhere from half an inch to 40 in.
+TEST(LatheFile, LengthsInEitherUnit) {
+    struct Case {
+        std::string_view lines;
+        lathe::Geometry geometry; // module 1 mm, in the file's unit
+    };
+    const Case cases[] = {
+        {"stud_distance=4in\nbanjo_slot=1..3in\nstud_clearance=0.25in\n"
+         "lead_screw_clearance=6mm\nbacklash=0.004in",
+         {1, {101.6, 101.6}, lathe::LengthRange{25.4, 76.2}, std::nullopt, 6.35, 6, 0, 0.1016}},
+        {"unit=in\nstud_distance=101.6..114.3mm\nbanjo_slot=12.7..25.4mm\nstud_clearance=0.25\n"
+         "lead_screw_clearance=6.35mm\nbacklash=0.1016mm",
+         {1 / 25.4, {4, 4.5}, lathe::LengthRange{0.5, 1}, std::nullopt, 0.25, 0.25, 0, 0.004}},
+        {"unit=in\nstud_distance=0.5..40\nbanjo_slot=0..40",
+         {1 / 25.4, {0.5, 40}, lathe::LengthRange{0, 40}, std::nullopt, 0, 0, 0, 0}},
+        {"stud_distance=12.7..1016mm", {1, {12.7, 1016}, std::nullopt, std::nullopt, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const lathe::Lathe lathe = readAccepted("module=1\n" + std::string(c.lines));
+        ASSERT_TRUE(lathe.geometry);
+        const lathe::Geometry& g = *lathe.geometry;
+        EXPECT_DOUBLE_EQ(g.module, c.geometry.module);
+        EXPECT_DOUBLE_EQ(g.studDistance.low, c.geometry.studDistance.low);
+        EXPECT_DOUBLE_EQ(g.studDistance.high, c.geometry.studDistance.high);
+        ASSERT_EQ(g.slot.has_value(), c.geometry.slot.has_value());
+        if (g.slot) {
+            EXPECT_DOUBLE_EQ(g.slot->low, c.geometry.slot->low);
+            EXPECT_DOUBLE_EQ(g.slot->high, c.geometry.slot->high);
+        }
+        EXPECT_DOUBLE_EQ(g.studClearance, c.geometry.studClearance);
+        EXPECT_DOUBLE_EQ(g.leadScrewClearance, c.geometry.leadScrewClearance);
+        EXPECT_DOUBLE_EQ(g.backlash, c.geometry.backlash);
+    }
+}
+
+// A setting given in TPI or the other unit keeps its plate's text, as long as its box holds it.
+TEST(LatheFile, SettingsAsThePlateGivesThem) {
+    lathe::Lathe lathe = readAccepted("unit=in\ngearbox=8tpi, 1.5mm, 0.1, 0.2in\ngears=20");
+    std::vector<std::pair<double, std::string>> shown;
+    for (const lathe::PlateSetting& setting : lathe::plateSettings(lathe))
+        shown.emplace_back(setting.setting, setting.text);
+    EXPECT_EQ(shown, (std::vector<std::pair<double, std::string>>{{0.125, "8 TPI"},
+                                                                  {1.5 / 25.4, "1.5 mm"}}));
+    EXPECT_EQ(lathe::plateText(lathe::plateSettings(lathe), 0.125), "8 TPI");
+    EXPECT_EQ(lathe::plateText(lathe::plateSettings(lathe), 0.1), std::nullopt);
+    // Typed over, the box holds a number of its own.
+    lathe.boxes.text2[0] = u"0.13";
+    EXPECT_EQ(lathe::plateSettings(lathe).size(), 1U);
 }
 
 } // namespace

@@ -1,6 +1,3 @@
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -14,16 +11,9 @@
 #include "output/csv_report.h"
 #include "output/json_report.h"
 #include "output/run_record.h"
-#include "output/shortest_number.h"
 #include "tests/support/row_name.h"
 
 namespace {
-
-std::string shortest(double value) {
-    std::string text;
-    output::appendShortestNumber(text, value);
-    return text;
-}
 
 // A train as a run with the design values lists it first; with `trialTeeth` a new-gear example.
 calc::ListedTrain listedTrain(std::u16string_view spindleText, int trialTeeth = 0) {
@@ -65,63 +55,6 @@ constexpr calc::RunRecord kAllFound{calc::RunOutcome::AllFound, {}};
 constexpr std::string_view kTrainObject =
     "{\"spindle_text\":\"38\",\"spindle\":38,\"driven_gear\":120,\"driver_gear\":108,"
     "\"lead_screw_gear\":56,\"fixed\":false,\"setting\":20,\"pitch\":27,\"error\":0,";
-
-TEST(ShortestNumber, ReadsBackAsTheSameDouble) {
-    constexpr double kMax = std::numeric_limits<double>::max();
-    constexpr double kSubnormal = std::numeric_limits<double>::denorm_min();
-    const struct {
-        double value;
-        std::string_view text;
-    } cases[] = {
-        {27, "27"},
-        {26.9917, "26.9917"},
-        {-0.0083, "-0.0083"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {-0.0, "-0"},
-        {1e300, "1e+300"},
-        {kSubnormal, "5e-324"},
-        {kMax, "1.7976931348623157e+308"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(calc::test::rowName(c.value));
-        const std::string text = shortest(c.value);
-        EXPECT_EQ(text, c.text);
-        double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        EXPECT_EQ(back, c.value) << text;
-        EXPECT_EQ(std::signbit(back), std::signbit(c.value)) << text;
-    }
-}
-
-// The shortcuts for whole numbers and for numbers of up to four decimals against the general
-// conversion, where each shortcut starts and stops: below and above 1, near 1000, 10000 and 1e9,
-// an exponent for 1e+05 and 0.0001, and up to four decimals on both sides of 0.
-TEST(ShortestNumber, WritesWhatTheGeneralConversionWrites) {
-    auto general = [](double value) {
-        std::array<char, 32> text;
-        return std::string(text.data(),
-                           std::to_chars(text.data(), text.data() + text.size(), value).ptr);
-    };
-    std::vector<double> values = {0.0001,         0.001, 0.9999,    1,     999, 999.5,
-                                  1000,           9999,  10000,     1e5,   1e6, 123456789.1234,
-                                  999999999.9999, 1e9,   1e9 + 0.5, 2.5e-5};
-    for (int n = 0; n < 2'000'000; n += 7)
-        values.push_back(n / 10000.0);
-    for (int n = 0; n < 200'000; n += 3)
-        values.push_back(n);
-    // A failure shows the general conversion's text, which names the value.
-    for (const double value : values) {
-        ASSERT_EQ(shortest(value), general(value));
-        ASSERT_EQ(shortest(-value), general(-value));
-    }
-}
-
-TEST(ShortestNumber, NamesTheNonFiniteValues) {
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(shortest(kInfinity), "Infinity");
-    EXPECT_EQ(shortest(-kInfinity), "-Infinity");
-    EXPECT_EQ(shortest(std::numeric_limits<double>::quiet_NaN()), "NaN");
-}
 
 TEST(JsonReport, WritesTheRunAndOneTrainPerLine) {
     EXPECT_EQ(json({listedTrain(u"38"), listedTrain(u"38")}, kAllFound),

@@ -1,4 +1,4 @@
-#include "output/shortest_number.h"
+#include "form/shortest_number.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace output {
+namespace form {
 namespace {
 
 // The text of a number, padded to a fixed size so that it is copied without a loop or a call.
@@ -168,4 +168,10 @@ void appendShortestNumber(std::string& out, double value) {
     out.append(text.data(), putShortestNumber(text.data(), value));
 }
 
-} // namespace output
+std::string shortestNumber(double value) {
+    std::string text;
+    appendShortestNumber(text, value);
+    return text;
+}
+
+} // namespace form
