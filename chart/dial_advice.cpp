@@ -6,6 +6,7 @@
 #include "chart/exact_lead.h"
 #include "phrases/phrase_book.h"
 #include "thread_dial/thread_dial.h"
+#include "train_search/exact_values.h"
 
 namespace chart {
 namespace {
@@ -42,7 +43,7 @@ std::optional<ExactDial> exactDial(const lathe::Lathe& lathe) {
     if (!lathe.threadDial)
         return std::nullopt;
     const std::optional<mpq_class> leadScrew =
-        exactGivenPitch(lathe.threadDial->leadScrew, lathe.unit);
+        train_search::exactGivenPitch(lathe.threadDial->leadScrew, lathe.unit);
     if (!leadScrew)
         return std::nullopt;
     return ExactDial{*leadScrew, lathe.threadDial->gears, lathe.threadDial->marks};

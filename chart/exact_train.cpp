@@ -2,24 +2,9 @@
 
 #include "calc/gear_lists.h"
 #include "calc/state_form.h"
-#include "chart/exact_lead.h"
-#include "chart/exact_number.h"
-#include "chart/target.h"
+#include "train_search/exact_values.h"
 
 namespace chart {
-
-namespace {
-
-std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
-                                      const std::vector<lathe::GivenSetting>& givenSettings,
-                                      lathe::LengthUnit unit) {
-    for (const lathe::GivenSetting& given : givenSettings)
-        if (given.box == box && given.boxText == text)
-            return exactGivenPitch(given.pitch, unit);
-    return exactBoxValue(text);
-}
-
-} // namespace
 
 ExactTrains::ExactTrains(const calc::FormState& form,
                          const std::vector<lathe::GivenSetting>& givenSettings,
@@ -28,21 +13,21 @@ ExactTrains::ExactTrains(const calc::FormState& form,
     const calc::GearList gears = calc::readGearList(reader);
     for (int i = 0; i <= gears.lastGear; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        m_gears.push_back({gears.slot[slot], exactBoxValue(form.text1[slot])});
+        m_gears.push_back({gears.slot[slot], train_search::exactBoxValue(form.text1[slot])});
     }
     const calc::PitchList pitches = calc::readPitchList(reader);
     for (int j = 0; j <= pitches.lastPitch; ++j) {
         const auto slot = static_cast<std::size_t>(j);
-        m_settings.push_back(
-            {pitches.slot[slot], exactSetting(j, form.text2[slot], givenSettings, unit)});
+        m_settings.push_back({pitches.slot[slot], train_search::exactSetting(j, form.text2[slot],
+                                                                             givenSettings, unit)});
     }
     for (const std::u16string& text : form.text5) {
         if (text.empty())
             break;
-        m_spindles.emplace_back(text, exactBoxValue(text));
+        m_spindles.emplace_back(text, train_search::exactBoxValue(text));
     }
-    m_leadScrew = exactBoxValue(form.text1[1]);
-    m_existingSpindle = exactBoxValue(form.text1[0]);
+    m_leadScrew = train_search::exactBoxValue(form.text1[1]);
+    m_existingSpindle = train_search::exactBoxValue(form.text1[0]);
 }
 
 std::optional<mpq_class> ExactTrains::find(const std::vector<Reading>& readings, double value,

@@ -39,13 +39,10 @@ static_assert(
             // A key written as box lines has one group to write them in.
             if (key.boxes && (!key.fills[0] || key.fills[1]))
                 return false;
-            // A key read by its grammar says what it takes, for the reasons that refuse a value.
-            if (key.read && key.takes.empty())
-                return false;
         }
         return true;
     }(),
-    "each key once, a key written as box lines fills one group, a key read says what it takes");
+    "each key once, and a key written as box lines fills one group");
 
 } // namespace
 

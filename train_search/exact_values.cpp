@@ -94,28 +94,30 @@ std::optional<mpq_class> exactBoxValue(std::u16string_view text) {
     return value;
 }
 
+std::optional<mpq_class> exactGivenPitch(const lathe::GivenPitch& pitch, lathe::LengthUnit unit) {
+    const std::optional<mpq_class> number = exactDecimal(pitch.number);
+    if (!number || *number == 0)
+        return std::nullopt;
+    const bool mm = unit == lathe::LengthUnit::Millimetre;
+    switch (pitch.unit) {
+    case lathe::PitchUnit::FileUnit:
+        return number;
+    case lathe::PitchUnit::Millimetre:
+        return mm ? *number : mpq_class(*number / millimetresPerInch());
+    case lathe::PitchUnit::Inch:
+        return mm ? mpq_class(*number * millimetresPerInch()) : *number;
+    case lathe::PitchUnit::Tpi:
+        break;
+    }
+    return mm ? mpq_class(millimetresPerInch() / *number) : mpq_class(1 / *number);
+}
+
 std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
                                       const std::vector<lathe::GivenSetting>& givenSettings,
                                       lathe::LengthUnit unit) {
-    for (const lathe::GivenSetting& given : givenSettings) {
-        if (given.box != box || given.boxText != text)
-            continue;
-        const std::optional<mpq_class> number = exactDecimal(given.pitch.number);
-        if (!number || *number == 0)
-            return std::nullopt;
-        const bool mm = unit == lathe::LengthUnit::Millimetre;
-        switch (given.pitch.unit) {
-        case lathe::PitchUnit::FileUnit:
-            return number;
-        case lathe::PitchUnit::Millimetre:
-            return mm ? *number : mpq_class(*number / millimetresPerInch());
-        case lathe::PitchUnit::Inch:
-            return mm ? mpq_class(*number * millimetresPerInch()) : *number;
-        case lathe::PitchUnit::Tpi:
-            break;
-        }
-        return mm ? mpq_class(millimetresPerInch() / *number) : mpq_class(1 / *number);
-    }
+    for (const lathe::GivenSetting& given : givenSettings)
+        if (given.box == box && given.boxText == text)
+            return exactGivenPitch(given.pitch, unit);
     return exactBoxValue(text);
 }
 

@@ -19,6 +19,10 @@ std::optional<mpq_class> exactDecimal(std::string_view ascii);
 // The exact value of the number a box's text starts with, as the calculation reads it.
 std::optional<mpq_class> exactBoxValue(std::u16string_view text);
 
+// A pitch as a lathe file gives it, in `unit`, as an exact rational (19tpi: 1/19 in); nothing
+// when its number has no exact reading or is 0.
+std::optional<mpq_class> exactGivenPitch(const lathe::GivenPitch& pitch, lathe::LengthUnit unit);
+
 // The exact pitch of settings box Text2(`box`) holding `text`: the pitch a lathe file gave for it
 // in another unit or in TPI while the box still holds that entry's text (1/19 in for 19 TPI),
 // else the box's number.

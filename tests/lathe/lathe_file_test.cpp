@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "lathe/lathe_file.h"
+#include "lathe/lathe_keys.h"
 #include "lathe/plate_settings.h"
 
 namespace {
@@ -457,6 +458,14 @@ TEST(LatheFile, NeedsTheChangeGearsAndTheSettings) {
         ASSERT_FALSE(lathe);
         EXPECT_EQ(lathe.error().line, 0);
         EXPECT_EQ(lathe::describe(lathe.error()), c.reason);
+    }
+}
+
+// A key read by its grammar says what it takes, for the reasons that refuse a value.
+TEST(LatheKeys, EachKeyReadSaysWhatItTakes) {
+    for (const lathe::LatheKey& key : lathe::kLatheKeys) {
+        SCOPED_TRACE(key.name);
+        EXPECT_TRUE(!key.read || !key.takes.empty());
     }
 }
 

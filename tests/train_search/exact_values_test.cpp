@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/exact_number.h"
+#include "train_search/exact_values.h"
 
-namespace chart {
+namespace train_search {
 namespace {
 
 std::string exactText(std::u16string_view text) {
@@ -15,7 +15,7 @@ std::string exactText(std::u16string_view text) {
 
 // Box texts are the decimal fractions they read as; what the calculation holds as an infinity or
 // an underflowed zero has no exact value, and no exponent asks for a huge number.
-TEST(ExactNumber, BoxTextsAsDecimalFractions) {
+TEST(ExactValues, BoxTextsAsDecimalFractions) {
     const std::pair<std::u16string, std::string> cases[] = {
         {u"1.25", "5/4"},
         {u"25.4", "127/5"},
@@ -38,4 +38,4 @@ TEST(ExactNumber, BoxTextsAsDecimalFractions) {
 }
 
 } // namespace
-} // namespace chart
+} // namespace train_search
