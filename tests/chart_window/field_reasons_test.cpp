@@ -135,8 +135,8 @@ private slots:
         row("no gears", "", "gears", QString(), gears, "Gears on hand", {});
         row("too many", "", "spindleGears", QStringLiteral("20, 30, 40, 60"),
             QStringLiteral("スピンドル側の歯車"), "Spindle-side gears", {});
-        row("not a pair", "", "existingPair", QStringLiteral("40"), QStringLiteral("既存の歯車対"),
-            "Existing pair", {});
+        row("a pair beside the lead screw, which gives one", "", "existingPair",
+            QStringLiteral("40, 80"), QStringLiteral("既存の歯車対"), "Existing pair", {});
         row("pitch", "", "leadScrew", QStringLiteral("3q"), QStringLiteral("親ねじ"), "Lead screw",
             {QStringLiteral("3q")});
         row("length", "", "backlash", QStringLiteral("-1"), QStringLiteral("バックラッシ"),
