@@ -74,8 +74,9 @@ std::string shortest(double value) {
 
 // The setting as the lathe file's plate gives it ("14 TPI"), else its number.
 std::string settingText(const lathe::Lathe& lathe, double setting) {
-    const std::optional<std::string_view> plate =
-        lathe::plateText(lathe::plateSettings(lathe), setting);
+    // The plate's texts outlive the view of one of them.
+    const auto plates = lathe::plateSettings(lathe);
+    const std::optional<std::string_view> plate = lathe::plateText(plates, setting);
     return plate ? std::string(*plate) : shortest(setting);
 }
 

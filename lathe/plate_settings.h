@@ -22,5 +22,8 @@ std::vector<PlateSetting> plateSettings(const Lathe& lathe);
 // The text of `setting` among `settings`; none when the file gave it as a number in its unit.
 std::optional<std::string_view> plateText(const std::vector<PlateSetting>& settings,
                                           double setting);
+// The text would outlive the settings it points into.
+std::optional<std::string_view> plateText(std::vector<PlateSetting>&& settings,
+                                          double setting) = delete;
 
 } // namespace lathe

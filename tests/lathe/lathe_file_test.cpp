@@ -514,8 +514,9 @@ TEST(LatheFile, SettingsAsThePlateGivesThem) {
         shown.emplace_back(setting.setting, setting.text);
     EXPECT_EQ(shown, (std::vector<std::pair<double, std::string>>{{0.125, "8 TPI"},
                                                                   {1.5 / 25.4, "1.5 mm"}}));
-    EXPECT_EQ(lathe::plateText(lathe::plateSettings(lathe), 0.125), "8 TPI");
-    EXPECT_EQ(lathe::plateText(lathe::plateSettings(lathe), 0.1), std::nullopt);
+    const std::vector<lathe::PlateSetting> plates = lathe::plateSettings(lathe);
+    EXPECT_EQ(lathe::plateText(plates, 0.125), "8 TPI");
+    EXPECT_EQ(lathe::plateText(plates, 0.1), std::nullopt);
     // Typed over, the box holds a number of its own.
     lathe.boxes.text2[0] = u"0.13";
     EXPECT_EQ(lathe::plateSettings(lathe).size(), 1U);

@@ -90,13 +90,22 @@ mpq_class randomTarget(const SearchSpace& space, std::mt19937& random, bool nudg
     };
     const int a = space.spindleGears[static_cast<std::size_t>(
         pick(0, static_cast<int>(space.spindleGears.size()) - 1))];
-    const int d = space.fixedLeadScrewGear.value_or(gear());
-    mpq_class ratio(a * gear(), gear() * d); // a compound
-    if (space.studs == 2 && pick(0, 1) == 0)
-        ratio *= mpq_class(gear(), gear());
+    // One draw per statement, so that every build draws the same lathe.
+    const int d = space.fixedLeadScrewGear ? *space.fixedLeadScrewGear : gear();
+    const int b = gear();
+    const int c = gear();
+    mpq_class ratio(a * c, b * d); // a compound
+    if (space.studs == 2 && pick(0, 1) == 0) {
+        const int e = gear();
+        const int f = gear();
+        ratio *= mpq_class(e, f);
+    }
     ratio.canonicalize();
-    const mpq_class nudge(20000 + (nudged ? 2 * pick(0, 1) - 1 : 0), 20000);
-    return mpq_class(space.settings.back().value * space.pairFactor * ratio * nudge);
+    mpq_class nudge(20000 + (nudged ? 2 * pick(0, 1) - 1 : 0), 20000);
+    nudge.canonicalize();
+    mpq_class target = space.settings.back().value * space.pairFactor * ratio * nudge;
+    target.canonicalize();
+    return target;
 }
 
 struct RandomCase {
