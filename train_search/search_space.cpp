@@ -35,9 +35,11 @@ std::vector<Setting> settingsOf(const lathe::Lathe& lathe, std::vector<calc::Box
     std::ranges::sort(settings, [](const Setting& a, const Setting& b) {
         return a.value != b.value ? a.value < b.value : a.box < b.box;
     });
-    const auto repeated = std::ranges::unique(
-        settings, [](const Setting& a, const Setting& b) { return a.value == b.value; });
-    settings.erase(repeated.begin(), repeated.end());
+    // std::unique, not std::ranges::unique: clang 14 cannot use libstdc++ 12's subrange.
+    settings.erase(
+        std::unique(settings.begin(), settings.end(),
+                    [](const Setting& a, const Setting& b) { return a.value == b.value; }),
+        settings.end());
     return settings;
 }
 
@@ -86,8 +88,7 @@ std::vector<int> spindleGearsOf(const lathe::Lathe& lathe, std::vector<calc::Box
             leftOut.push_back(calc::Text5(box));
     }
     std::ranges::sort(spindles);
-    const auto repeated = std::ranges::unique(spindles);
-    spindles.erase(repeated.begin(), repeated.end());
+    spindles.erase(std::unique(spindles.begin(), spindles.end()), spindles.end());
     return spindles;
 }
 
