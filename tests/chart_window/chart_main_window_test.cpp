@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,16 +25,9 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/gears_to_buy_list.h"
 #include "chart_window/train_picture.h"
-#include "phrases/language.h"
+#include "tests/support/locale_language.h"
 
 namespace {
-
-// The language the test's locale names, as the window's main would decide it: the test runs
-// under a Japanese and an English locale.
-output::Language language() {
-    return phrases::languageOfEnvironment(
-        [](const char* name) -> const char* { return std::getenv(name); });
-}
 
 QString example(const QString& name) {
     return QStringLiteral(CHANGEGEAR_EXAMPLES "/%1.lathe").arg(name);
@@ -140,7 +132,7 @@ private slots:
     }
 
     void init() {
-        m_window = new ChartMainWindow(language());
+        m_window = new ChartMainWindow(test::localeLanguage());
         // The pairs of new gears to buy, the slow part of a chart, only where they are looked at.
         m_window->computer().setPairSearch(false);
         chooseSeries();
@@ -252,8 +244,9 @@ private slots:
             model
                 ->headerData(ChartTableModel::column("lead_error"), Qt::Horizontal, Qt::DisplayRole)
                 .toString(),
-            language() == output::Language::Japanese ? QStringLiteral("50.8 mm での誤差")
-                                                     : QStringLiteral("Error over 50.8 mm"));
+            test::localeLanguage() == output::Language::Japanese
+                ? QStringLiteral("50.8 mm での誤差")
+                : QStringLiteral("Error over 50.8 mm"));
         const std::shared_ptr<const chart::Chart> shown = model->chart();
         typeInto(QStringLiteral("over"), QStringLiteral("0"));
         QVERIFY(!field(QStringLiteral("over"))->error().isEmpty());
@@ -298,7 +291,7 @@ private slots:
             QStringLiteral("# The change gears on hand.\ngears=20, 25, 30x2, 127\n")));
         QVERIFY(content.contains(QStringLiteral("name=旋盤 A\n")));
 
-        ChartMainWindow reopened(language());
+        ChartMainWindow reopened(test::localeLanguage());
         QVERIFY(reopened.openFile(path));
         QCOMPARE(reopened.findChild<FieldEdit*>(QStringLiteral("gears"))->text(),
                  QStringLiteral("20, 25, 30x2, 127"));
@@ -370,7 +363,7 @@ private slots:
             QVERIFY(!cell(row, model.columnCount() - 1).isEmpty()); // the notes stay
             if (rows[row].status == chart::RowStatus::NoChange) {
                 sawAsItStands = true;
-                QCOMPARE(words, language() == output::Language::Japanese
+                QCOMPARE(words, test::localeLanguage() == output::Language::Japanese
                                     ? QStringLiteral("そのまま")
                                     : QStringLiteral("as it stands"));
                 QCOMPARE(cell(row, setting).toDouble(), *rows[row].settingAsItStands);
@@ -439,7 +432,7 @@ private slots:
         const std::optional<std::size_t> row = table->currentChartRow();
         QVERIFY(row);
         const QString advice = model->index(model->line(*row), halfNut).data().toString();
-        QCOMPARE(advice, language() == output::Language::Japanese
+        QCOMPARE(advice, test::localeLanguage() == output::Language::Japanese
                              ? QStringLiteral("ハーフナットは閉じたまま、主軸を逆転")
                              : QStringLiteral("keep the half-nut closed: reverse the spindle"));
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("fitWords"))->text().contains(advice));

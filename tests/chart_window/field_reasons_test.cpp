@@ -1,4 +1,3 @@
-#include <cstdlib>
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +19,7 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/window_language.h"
 #include "output/language.h"
-#include "phrases/language.h"
+#include "tests/support/locale_language.h"
 
 namespace {
 
@@ -31,21 +30,10 @@ constexpr char kLathe[] = "name=Ours\n"
                           "gears=20, 30, 40, 60\n"
                           "spindle_gears=20\n";
 
-// The language the test's locale names, as the window's main decides it: the test runs under a
-// Japanese and an English locale.
-output::Language language() {
-    return phrases::languageOfEnvironment(
-        [](const char* name) -> const char* { return std::getenv(name); });
-}
-
-bool japanese() {
-    return language() == output::Language::Japanese;
-}
-
 // Whether `text` speaks the window's language alone: in Japanese no English words outside the
 // quoted values and examples, in English no Japanese.
 bool inOneLanguage(const QString& text) {
-    if (!japanese())
+    if (!test::localeIsJapanese())
         return !text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]")));
     QString unquoted = text;
     unquoted.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
@@ -83,7 +71,7 @@ private slots:
         file.write(kLathe);
         file.close();
         // One window for every case, each starting from the file as written.
-        m_window = new ChartMainWindow(language());
+        m_window = new ChartMainWindow(test::localeLanguage());
         // The pairs of new gears and all but one series are not what these tests look at.
         m_window->computer().setPairSearch(false);
         auto* series = m_window->findChild<QListWidget*>(QStringLiteral("series"));
@@ -164,14 +152,14 @@ private slots:
             type(first.section(QLatin1Char('='), 0, 0), first.section(QLatin1Char('='), 1));
         type(field, typed);
         const QString reason = this->field(field)->error();
-        QVERIFY2(
-            reason.startsWith((japanese() ? japaneseLabel : englishLabel) + QStringLiteral(": ")),
-            qPrintable(reason));
+        QVERIFY2(reason.startsWith((test::localeIsJapanese() ? japaneseLabel : englishLabel) +
+                                   QStringLiteral(": ")),
+                 qPrintable(reason));
         for (const QString& value : quoted)
-            QVERIFY2(
-                reason.contains(
-                    (japanese() ? QStringLiteral("「%1」") : QStringLiteral("“%1”")).arg(value)),
-                qPrintable(reason));
+            QVERIFY2(reason.contains((test::localeIsJapanese() ? QStringLiteral("「%1」")
+                                                               : QStringLiteral("“%1”"))
+                                         .arg(value)),
+                     qPrintable(reason));
         QVERIFY2(inOneLanguage(reason), qPrintable(reason));
         QVERIFY2(!reason.contains(QStringLiteral("line")) && !reason.contains(QStringLiteral("行")),
                  qPrintable(reason));
@@ -184,7 +172,7 @@ private slots:
         const QString reason = field(QStringLiteral("gears"))->error();
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
                  reason +
-                     (japanese()
+                     (test::localeIsJapanese()
                           ? QStringLiteral("(表は最後に読めた旋盤のまま)")
                           : QStringLiteral(" (the chart stays that of the last lathe that read)")));
         QString said;
@@ -195,15 +183,15 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QVERIFY(!m_window->saveTo(m_path));
-        QCOMPARE(said,
-                 (japanese() ? QStringLiteral("保存しません: ") : QStringLiteral("Not saved: ")) +
-                     reason);
+        QCOMPARE(said, (test::localeIsJapanese() ? QStringLiteral("保存しません: ")
+                                                 : QStringLiteral("Not saved: ")) +
+                           reason);
     }
 };
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    installChartWindowTranslation(language());
+    installChartWindowTranslation(test::localeLanguage());
     FieldReasonsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,8 +19,8 @@
 #include "chart_window/open_lathe.h"
 #include "chart_window/window_language.h"
 #include "output/language.h"
-#include "phrases/language.h"
 #include "tests/support/drop_root.h"
+#include "tests/support/locale_language.h"
 
 namespace {
 
@@ -39,17 +38,6 @@ constexpr char kTheirs[] = "# Our lathe, as the other program left it.\n"
                            "lead_screw=3mm\n"
                            "gears=20, 30, 40, 60\n"
                            "spindle_gears=20\n";
-
-// The language the test's locale names, as the window's main decides it: the test runs under a
-// Japanese and an English locale.
-output::Language language() {
-    return phrases::languageOfEnvironment(
-        [](const char* name) -> const char* { return std::getenv(name); });
-}
-
-bool japanese() {
-    return language() == output::Language::Japanese;
-}
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);
@@ -134,8 +122,8 @@ private slots:
         writeOver(path, kTheirs);
         // The window notices while the edit is unsaved, and keeps the edit.
         QTRY_VERIFY(status(window).contains(
-            japanese() ? QStringLiteral("この画面の変更は残っています")
-                       : QStringLiteral("changes in this window are kept")));
+            test::localeIsJapanese() ? QStringLiteral("この画面の変更は残っています")
+                                     : QStringLiteral("changes in this window are kept")));
         QCOMPARE(lathe(window).lathe().name, std::string("Mine"));
 
         bool asked = false;
@@ -166,8 +154,8 @@ private slots:
         writeOver(path, kTheirs);
         QTRY_COMPARE(window.findChild<FieldEdit*>(QStringLiteral("name"))->text(),
                      QStringLiteral("Theirs"));
-        QVERIFY(status(window).contains(japanese() ? QStringLiteral("読み直しました")
-                                                   : QStringLiteral("read again")));
+        QVERIFY(status(window).contains(test::localeIsJapanese() ? QStringLiteral("読み直しました")
+                                                                 : QStringLiteral("read again")));
         QVERIFY(!lathe(window).isModified());
         closeQuietly(window);
     }
@@ -211,11 +199,12 @@ private slots:
             box->button(QMessageBox::Cancel)->click();
         });
         QVERIFY(!window.saveTo(path));
-        QVERIFY(question.contains(japanese() ? QStringLiteral("読み取り専用")
-                                             : QStringLiteral("read-only")));
-        QCOMPARE(reason, (japanese() ? QStringLiteral("%1 に書き込めません: 権限がありません")
-                                     : QStringLiteral("Cannot write %1: permission denied"))
-                             .arg(path));
+        QVERIFY(question.contains(test::localeIsJapanese() ? QStringLiteral("読み取り専用")
+                                                           : QStringLiteral("read-only")));
+        QCOMPARE(reason,
+                 (test::localeIsJapanese() ? QStringLiteral("%1 に書き込めません: 権限がありません")
+                                           : QStringLiteral("Cannot write %1: permission denied"))
+                     .arg(path));
         QCOMPARE(contentOf(path), QByteArray(kLathe));
         QVERIFY(lathe(window).isModified());
         closeQuietly(window);
@@ -233,10 +222,10 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QVERIFY(!window.openFile(path));
-        QCOMPARE(shown,
-                 (japanese() ? QStringLiteral("%1 は名前付きパイプで、ファイルではありません。")
+        QCOMPARE(shown, (test::localeIsJapanese()
+                             ? QStringLiteral("%1 は名前付きパイプで、ファイルではありません。")
                              : QStringLiteral("%1 is a named pipe, not a file."))
-                     .arg(path));
+                            .arg(path));
         QVERIFY(lathe(window).path().isEmpty());
         closeQuietly(window);
     }
@@ -246,7 +235,7 @@ int main(int argc, char* argv[]) {
     // Root may write any file, so the read-only file would be replaced: run as a user who is not.
     test::dropRootPrivileges();
     QApplication application(argc, argv);
-    installChartWindowTranslation(language());
+    installChartWindowTranslation(test::localeLanguage());
     SaveConflictTest test;
     return QTest::qExec(&test, argc, argv);
 }
