@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/run_listener.h"
 #include "chart/request.h"
+#include "lathe/gear_train.h"
 #include "lathe/plate_settings.h"
 #include "output/language.h"
 #include "output/run_record.h"
@@ -16,14 +16,20 @@
 
 namespace chart {
 
-// A train a row's run listed (as a normal run's output records it), with what the chart knows of
-// it beyond the report.
+// A train the chart's search found for a row. `numbers` gives it as a normal run lists its trains
+// (S, G[m] and G[k] on the first intermediate stud, G[q] on the lead screw; the first new gear as
+// its trial gear), so that the chart's formats share the run's fields; `gears` is the whole train,
+// with a second intermediate stud where the banjo takes one.
 struct ChartTrain : output::RecordedTrain {
+    lathe::GearTrain gears;
     bool exact = false; // cuts the target exactly, as rationals
-    double error = 0;   // pitch cut minus target in the lathe's unit; from the rationals when known
-    std::vector<double> missingGears; // tooth counts the lathe lacks to mount it (gears_on_hand.h)
+    double error = 0;   // lead cut minus target in the lathe's unit, from the rationals
+    // The tooth counts to get for it, ascending, one entry per gear; empty for gears on hand.
+    std::vector<int> newGears;
+    // Which gears are new, in the order lathe::mountedGears gives them (an idler once).
+    std::vector<bool> newInMountedOrder;
 
-    bool mountable() const { return missingGears.empty(); }
+    bool needsNewGears() const { return !newGears.empty(); }
 };
 
 // Whether the lathe's geometry says that `train` does not fit on the lathe (false when unknown).
@@ -34,10 +40,9 @@ inline bool misfits(const ChartTrain& train) {
 enum class RowStatus {
     NoChange,      // a setting cuts it with the lathe as it stands, no change gears: no train shown
     Stocked,       // a train of the gears on hand cuts it
-    ShortOfGears,  // trains of the gears on hand cut it, but each uses a gear more often than held
-    NeedsNewGear,  // only new-gear examples: the best of the smallest new gear is shown
-    Nothing,       // not even one new gear of 12 to 200 teeth helps
-    NoSpindleGear, // the run could not start (Text1(0) empty)
+    NeedsNewGear,  // the train shown needs one or two new gears
+    Nothing,       // no train of the gears on hand, nor with one or two new gears, cuts it
+    NoSpindleGear, // the existing spindle-side gear is not given, so nothing can be worked out
 };
 
 // Something a row tells the machinist beside its train: in English for the text and data
@@ -47,16 +52,17 @@ struct RowNote {
     output::InLanguages<std::string> printed;
 };
 
-// One thread of the chart: its run on the form and the train it shows.
+// One thread of the chart: its lead and the train it shows.
 struct ChartRow {
     std::string series;
     std::string designation;
     Target target;
     double lead = 0;           // the pitch to cut in the lathe's unit
     std::string pitchText;     // Text3 of its run
-    std::string toleranceText; // Text4 of its run
-    calc::RunOutcome outcome = calc::RunOutcome::AllFound;
-    std::vector<ChartTrain> trains;          // every train the run listed, in report order
+    std::string toleranceText; // the tolerance as a length, as the pitch is written
+    // The trains found, best first: those that fit (of the gears on hand, then the best with the
+    // fewest new gears), then those that do not. Empty or nothing shown for a NoChange row.
+    std::vector<ChartTrain> trains;
     std::optional<std::size_t> best;         // the train the row shows
     std::optional<double> settingAsItStands; // the setting of a NoChange row
     RowStatus status = RowStatus::Nothing;
@@ -66,11 +72,13 @@ struct ChartRow {
     std::optional<thread_dial::Advice> dial;
 };
 
-// A new gear worth making: the rows (indices into Chart::rows) it lets the lathe cut.
+// A new gear worth making: the rows (indices into Chart::rows) it lets the lathe cut with a train
+// that fits, and how many distinct leads those rows are (a lead in two series counts once).
 struct GearSuggestion {
     int teeth = 0;
     int held = 0; // how many of that count are on hand already: 1 makes it a second gear
     std::vector<std::size_t> rows;
+    int leads = 0;
 };
 
 // Two new gears worth making together (the first no larger): the rows that no single new gear
@@ -79,6 +87,7 @@ struct PairSuggestion {
     GearSuggestion first;
     GearSuggestion second;
     std::vector<std::size_t> rows;
+    int leads = 0;
 };
 
 struct Chart {
@@ -88,13 +97,18 @@ struct Chart {
     double over = 25; // engagement length for the lead error, in the lathe's unit
     int starts = 1;
     bool checksFit = false; // every train has its fit on the lathe (the lathe file's geometry)
+    int studs = 1;          // the intermediate studs the banjo takes: 2 adds the columns E and F
+    std::vector<lathe::GearCount> gearsOnHand; // distinct tooth counts, ascending
+    int fewestNewTeeth = 0; // the range of tooth counts a new gear may have
+    int mostNewTeeth = 0;
+    bool pairsSearched = false; // the rows no one new gear cuts were searched for pairs
     int dialGears = 0;      // how many gears the lathe's thread dial comes with; 0: no dial
     int dialMarks = 0;
     std::vector<ChartRow> rows;
     std::vector<GearSuggestion>
         gearsToBuy; // best first, at most five, and any a row's note asks for
     std::vector<PairSuggestion> gearPairsToBuy; // best first, at most three
-    std::vector<std::string> messages;          // message boxes a run showed, UTF-8, once each
+    std::vector<std::string> messages; // why nothing could be worked out, UTF-8, once each
 };
 
 // How far makeChart looks for new gears to buy, and who hears how far it has got.
@@ -108,14 +122,13 @@ struct NewGearSearch {
 
 inline constexpr std::string_view kSearchStopped = "the search for new gears was stopped";
 
-// Runs every row of `request` as the calculate button would and ranks its trains; then ranks the
-// new gears that would let the lathe cut the rows it cannot, as `search` says. Fails with one
-// line naming the item whose lead or tolerance is out of range.
+// Finds the trains of every row of `request` in every arrangement the lathe's banjo takes, and
+// ranks them; then ranks the new gears that would let the lathe cut the rows it cannot, as
+// `search` says. Fails with one line naming the item whose lead or tolerance is out of range.
 result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSearch& search = {});
 
-// Whether the one new gear or the pair `gears` (ascending) is among `chart`'s gears to buy for
-// row `index`.
-bool toBuyFor(const Chart& chart, std::size_t index, const std::vector<double>& gears);
+// How many gears of `teeth` teeth the lathe has.
+int heldOf(const Chart& chart, int teeth);
 
 // The error relative to the row's lead, and the lead error accumulated over `over`.
 double relativeError(const ChartRow& row, const ChartTrain& train);

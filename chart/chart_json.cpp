@@ -79,6 +79,7 @@ void writeChartJson(const Chart& chart, bool allTrains, std::ostream& out) {
         output::JsonObject gear(piece);
         gear.member("teeth") += std::to_string(suggestion.teeth);
         gear.member("held") += std::to_string(suggestion.held);
+        gear.member("leads") += std::to_string(suggestion.leads);
         appendRows(gear, suggestion.rows);
         gear.close();
     }
@@ -92,6 +93,7 @@ void writeChartJson(const Chart& chart, bool allTrains, std::ostream& out) {
                                 std::to_string(suggestion.second.teeth) + ']';
         pair.member("held") += '[' + std::to_string(suggestion.first.held) + ',' +
                                std::to_string(suggestion.second.held) + ']';
+        pair.member("leads") += std::to_string(suggestion.leads);
         appendRows(pair, suggestion.rows);
         pair.close();
     }

@@ -70,8 +70,12 @@ std::string chartText(const Chart& chart, bool allTrains) {
                       lengthText(chart.over, chart.unit);
     if (chart.starts > 1)
         out += std::string(", ") + std::to_string(chart.starts) + " starts";
-    out += "\nS spindle-side gear, m driven by it, k riding with m, q on the lead screw "
-           "((q) the existing one)\n";
+    out += chart.studs > 1
+               ? "\nA on the stud, driving B; C riding with B drives D; E riding with D drives F "
+                 "on the lead screw, or D there when the train has one pair; an idler only "
+                 "bridges; (D) the lathe's own\n"
+               : "\nA on the stud, driving B; C riding with B drives D on the lead screw; an "
+                 "idler only bridges; (D) the lathe's own\n";
     if (chart.checksFit)
         out += "Banjo: the intermediate stud's distance from the lead screw at the banjo's angle\n";
     const std::vector<const ChartColumn*> columns = chartColumnsOn(kOnText, &chart);
@@ -97,20 +101,25 @@ std::string chartText(const Chart& chart, bool allTrains) {
     }
     out += "\nNew gears that would cut the rows the gears on hand cannot:\n";
     if (chart.gearsToBuy.empty())
-        out += "  none needed, or none of 12 to 200 teeth helps\n";
-    auto addSuggestion = [&](const std::string& name, const std::vector<std::size_t>& rows) {
-        out += "  " + name + ": " + std::to_string(rows.size()) +
-               (rows.size() == 1 ? " row:" : " rows:");
+        out += "  none needed, or none of " + std::to_string(chart.fewestNewTeeth) + " to " +
+               std::to_string(chart.mostNewTeeth) + " teeth helps\n";
+    // Counted by the leads they add: a lead in several series is one thread to the machinist.
+    auto addSuggestion = [&](const std::string& name, const std::vector<std::size_t>& rows,
+                             int leads) {
+        out += "  " + name + ": " + std::to_string(leads) + (leads == 1 ? " lead" : " leads");
+        if (rows.size() != static_cast<std::size_t>(leads))
+            out += " in " + std::to_string(rows.size()) + " rows";
+        out += ':';
         for (const std::size_t row : rows)
             out += " " + chart.rows[row].designation + (row == rows.back() ? "" : ",");
         out += '\n';
     };
     for (const GearSuggestion& suggestion : chart.gearsToBuy)
-        addSuggestion(gearToBuyName(suggestion), suggestion.rows);
+        addSuggestion(gearToBuyName(suggestion), suggestion.rows, suggestion.leads);
     if (!chart.gearPairsToBuy.empty())
         out += "\nPairs of new gears that would cut rows no one new gear cuts:\n";
     for (const PairSuggestion& suggestion : chart.gearPairsToBuy)
-        addSuggestion(gearPairName(suggestion), suggestion.rows);
+        addSuggestion(gearPairName(suggestion), suggestion.rows, suggestion.leads);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "chart/row_notes.h"
 #include "chart/target.h"
 #include "form/shortest_number.h"
+#include "lathe/mounted_gears.h"
 
 namespace chart {
 namespace {
@@ -30,7 +31,26 @@ bool dialKnown(const Chart& chart) {
     return chart.dialGears > 0;
 }
 
+bool twoStuds(const Chart& chart) {
+    return chart.studs > 1;
+}
+
 constexpr ColumnWords kExact{"誤差なし", "exact"};
+
+using lathe::GearPosition;
+
+// The teeth of the line's train's gear at `position`, blank where it has none; the last gear in
+// brackets when it is the lathe's own.
+template <GearPosition position>
+std::string gearCell(const ChartLine& line) {
+    const ChartTrain& train = trainOf(line);
+    const std::vector<lathe::MountedGear> gears = lathe::mountedGears(lathe::teethOf(train.gears));
+    const auto found = std::ranges::find(gears, position, &lathe::MountedGear::position);
+    if (found == gears.end())
+        return {};
+    const std::string teeth = form::shortestNumber(found->teeth);
+    return train.numbers.fixed && found == gears.end() - 1 ? "(" + teeth + ")" : teeth;
+}
 
 // The printed page gives a mm lathe's error to two significant digits, the others to three; an
 // inch lathe's are six everywhere (errorText).
@@ -42,8 +62,10 @@ int mmErrorDigits(const ChartLine& line) {
 // page, and in the window in Japanese, so that the window never mixes the two languages.
 std::string notesCell(const ChartLine& line) {
     if (!line.rowsOwn) {
-        const int trialTeeth = trainOf(line).numbers.trialTeeth;
-        return trialTeeth ? "new gear " + std::to_string(trialTeeth) : "";
+        std::string newGears;
+        for (const int teeth : trainOf(line).newGears)
+            newGears.append(newGears.empty() ? "new gear " : ", ").append(std::to_string(teeth));
+        return newGears;
     }
     if (line.surface != Surface::Page && line.language == Language::English)
         return joinedNotes(line.row.notes);
@@ -72,32 +94,49 @@ constexpr ChartColumn kChartColumns[] = {
      .reads = Reads::Row,
      .surfaces = kEverywhere,
      .page = {PagePlace::Figure, 148, 148}},
-    {.key = "spindle",
-     .headings = {"S", {"S", "S"}, {}, {"主軸 S", "S"}},
-     .cell = [](const ChartLine& l) { return trainOf(l).spindleText; },
+    // The gears as machinists name them (A on the stud, then B to F, the last on the lead screw),
+    // the idler apart; the lathe's own gear in fixed mode in brackets: "(60)".
+    {.key = "gear_a",
+     .headings = {"A", {"A", "A"}, {}, {"A", "A"}},
+     .cell = gearCell<GearPosition::A>,
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 180, 180}},
-    {.key = "driven_gear",
-     .headings = {"m", {"m", "m"}, {}, {"被動 m", "m"}},
-     .cell = [](const ChartLine& l) { return form::shortestNumber(trainOf(l).numbers.drivenGear); },
+    {.key = "gear_b",
+     .headings = {"B", {"B", "B"}, {}, {"B", "B"}},
+     .cell = gearCell<GearPosition::B>,
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 214, 214}},
-    {.key = "driver_gear",
-     .headings = {"k", {"k", "k"}, {}, {"駆動 k", "k"}},
-     .cell = [](const ChartLine& l) { return form::shortestNumber(trainOf(l).numbers.driverGear); },
+    {.key = "gear_c",
+     .headings = {"C", {"C", "C"}, {}, {"C", "C"}},
+     .cell = gearCell<GearPosition::C>,
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 248, 248}},
-    // The lathe's own gear in fixed mode in brackets: "(q)".
-    {.key = "lead_screw_gear",
-     .headings = {"q", {"q", "q"}, {}, {"親ねじ q", "q"}},
-     .cell =
-         [](const ChartLine& l) {
-             const calc::ListedTrain& gears = trainOf(l).numbers;
-             const std::string q = form::shortestNumber(gears.leadScrewGear);
-             return gears.fixed ? "(" + q + ")" : q;
-         },
+    {.key = "gear_d",
+     .headings = {"D", {"D", "D"}, {}, {"D", "D"}},
+     .cell = gearCell<GearPosition::D>,
      .surfaces = kEverywhere,
      .page = {PagePlace::Gear, 284, 284}},
+    // A banjo with two intermediate studs: the double compound's second pair, on the page under
+    // the row.
+    {.key = "gear_e",
+     .headings = {"E", {"E", "E"}, {}, {"E", "E"}},
+     .cell = gearCell<GearPosition::E>,
+     .surfaces = kEverywhere,
+     .shownFor = twoStuds,
+     .page = {PagePlace::Below, 0, 0}},
+    {.key = "gear_f",
+     .headings = {"F", {"F", "F"}, {}, {"F", "F"}},
+     .cell = gearCell<GearPosition::F>,
+     .surfaces = kEverywhere,
+     .shownFor = twoStuds,
+     .page = {PagePlace::Below, 0, 0}},
+    // The idler, which turns the train's direction and bridges the distance without changing its
+    // ratio; on the page under the row.
+    {.key = "idler",
+     .headings = {"Idler", {"中間", "Idler"}, {}, {"中間歯車", "Idler"}},
+     .cell = gearCell<GearPosition::Idler>,
+     .surfaces = kEverywhere,
+     .page = {PagePlace::Below, 0, 0}},
     {.key = "setting",
      .headings = {"Setting", {"設定", "Setting"}, {}, {"設定", "Setting"}},
      .cell = [](const ChartLine& l) { return settingText(l.chart, trainOf(l)); },

@@ -1,9 +1,5 @@
 #include "chart/dial_advice.h"
 
-#include <span>
-
-#include "calc/utf.h"
-#include "chart/exact_lead.h"
 #include "phrases/phrase_book.h"
 #include "thread_dial/thread_dial.h"
 #include "train_search/exact_values.h"
@@ -49,23 +45,10 @@ std::optional<ExactDial> exactDial(const lathe::Lathe& lathe) {
     return ExactDial{*leadScrew, lathe.threadDial->gears, lathe.threadDial->marks};
 }
 
-std::optional<mpq_class> shownLead(const ChartRow& row, const std::optional<mpq_class>& rowLead,
-                                   const std::vector<RowForm>& forms) {
-    if (row.settingAsItStands)
-        return forms.front().exactTrains.setting(*row.settingAsItStands);
-    if (!row.best)
-        return std::nullopt;
-    const ChartTrain& train = row.trains[*row.best];
-    // An exact train cuts the row's own lead, known already.
-    if (train.exact)
-        return rowLead;
-    const std::u16string spindle = *calc::utf8ToUtf16(train.spindleText);
-    calc::ListedTrain listed = train.numbers;
-    listed.spindleText = spindle;
-    // Only the form whose Text5 holds the train's spindle-side gear knows it.
-    for (const RowForm& form : forms)
-        if (std::optional<mpq_class> lead = form.exactTrains.pitch(listed))
-            return lead;
+std::optional<mpq_class> exactSetting(double setting, const train_search::SearchSpace& space) {
+    for (const train_search::Setting& given : space.settings)
+        if (given.value.get_d() == setting)
+            return given.value;
     return std::nullopt;
 }
 

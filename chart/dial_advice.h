@@ -7,10 +7,10 @@
 #include <gmpxx.h>
 
 #include "chart/chart.h"
-#include "chart/spindle_runs.h"
 #include "lathe/lathe_file.h"
 #include "phrases/language.h"
 #include "thread_dial/advice.h"
+#include "train_search/search_space.h"
 
 namespace chart {
 
@@ -24,11 +24,8 @@ struct ExactDial {
 // The lathe's thread dial; none without one, or when its lead screw's pitch has no exact reading.
 std::optional<ExactDial> exactDial(const lathe::Lathe& lathe);
 
-// The exact lead of what `row` shows: its setting as it stands, or its train's: `rowLead`, the
-// row's own exact lead, for an exact train, else from the form whose spindle-side gear it has;
-// none without either.
-std::optional<mpq_class> shownLead(const ChartRow& row, const std::optional<mpq_class>& rowLead,
-                                   const std::vector<RowForm>& forms);
+// The exact pitch of the setting that reads as `setting`; none when no setting of `space` does.
+std::optional<mpq_class> exactSetting(double setting, const train_search::SearchSpace& space);
 
 // When the half-nut may close for the exact `lead` a row cuts; none when it is not known.
 std::optional<thread_dial::Advice> dialAdvice(const ExactDial& dial,

@@ -27,8 +27,10 @@ struct TrainRecord {
     const ChartRow& row;
     const ChartTrain& train;
     bool shown;
-    // The tooth counts it lacks as text, for the field that lists them.
-    std::vector<std::string> missingGears = teethTexts(train.missingGears);
+    // Its gears' tooth counts in the order they are mounted, an idler once, and the tooth counts
+    // to get for it, as text for the fields that list them.
+    std::vector<std::string> gears = mountedTeethTexts(train);
+    std::vector<std::string> newGears = teethTexts(train.newGears);
 };
 
 // The one description of a chart row's fields and of its trains' fields, in the order of the JSON
@@ -41,8 +43,6 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"lead", [](const RowRecord& r) -> output::FieldValue { return r.row.lead; }},
     {"pitch_to_cut", [](const RowRecord& r) -> output::FieldValue { return r.row.pitchText; }},
     {"tolerance", [](const RowRecord& r) -> output::FieldValue { return r.row.toleranceText; }},
-    {"outcome",
-     [](const RowRecord& r) -> output::FieldValue { return output::outcomeName(r.row.outcome); }},
     {"status", [](const RowRecord& r) -> output::FieldValue { return statusName(r.row.status); }},
     {"setting_as_it_stands",
      [](const RowRecord& r) {
@@ -59,7 +59,7 @@ inline constexpr output::Field<RowRecord> kRowFields[] = {
     {"new_gear",
      [](const RowRecord& r) {
          return r.row.status == RowStatus::NeedsNewGear
-                    ? output::countOrAbsent(r.row.trains[*r.row.best].numbers.trialTeeth)
+                    ? output::countOrAbsent(r.row.trains[*r.row.best].newGears.front())
                     : output::FieldValue();
      }},
     {"gears_to_buy", [](const RowRecord& r) -> output::FieldValue { return r.gearsToBuy; }},
@@ -83,6 +83,14 @@ inline constexpr output::Field<RowRecord> kDialFields[] = {
 // A row's train is the fields of a normal run's listed train (output::kTrainFields), then these.
 inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
     {"shown", [](const TrainRecord& t) -> output::FieldValue { return t.shown; }},
+    {"shape",
+     [](const TrainRecord& t) -> output::FieldValue {
+         return lathe::shapeName(lathe::shapeOf(t.train.gears));
+     }},
+    {"gears",
+     [](const TrainRecord& t) -> output::FieldValue {
+         return output::NameList(t.gears.begin(), t.gears.end());
+     }},
     {"setting_text",
      [](const TrainRecord& t) {
          const std::optional<std::string_view> plate =
@@ -101,10 +109,9 @@ inline constexpr output::Field<TrainRecord> kChartTrainFields[] = {
      [](const TrainRecord& t) -> output::FieldValue {
          return relativeError(t.row, t.train) * 1e6;
      }},
-    {"mountable", [](const TrainRecord& t) -> output::FieldValue { return t.train.mountable(); }},
-    {"missing_gears",
+    {"new_gears",
      [](const TrainRecord& t) -> output::FieldValue {
-         return output::NameList(t.missingGears.begin(), t.missingGears.end());
+         return output::NameList(t.newGears.begin(), t.newGears.end());
      }},
     {"lead_error",
      [](const TrainRecord& t) -> output::FieldValue {

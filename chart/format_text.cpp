@@ -6,6 +6,7 @@
 #include "chart/formats.h"
 #include "chart/series.h"
 #include "form/shortest_number.h"
+#include "lathe/mounted_gears.h"
 #include "phrases/phrase_book.h"
 
 namespace chart {
@@ -28,10 +29,17 @@ std::string gearPairName(const PairSuggestion& suggestion) {
                          {gearToBuyName(suggestion.first), gearToBuyName(suggestion.second)});
 }
 
-std::vector<std::string> teethTexts(std::span<const double> teeth) {
+std::vector<std::string> teethTexts(std::span<const int> teeth) {
     std::vector<std::string> texts;
-    for (const double count : teeth)
-        texts.push_back(form::shortestNumber(count));
+    for (const int count : teeth)
+        texts.push_back(std::to_string(count));
+    return texts;
+}
+
+std::vector<std::string> mountedTeethTexts(const ChartTrain& train) {
+    std::vector<std::string> texts;
+    for (const lathe::MountedGear& gear : lathe::mountedGears(lathe::teethOf(train.gears)))
+        texts.push_back(form::shortestNumber(gear.teeth));
     return texts;
 }
 
@@ -131,8 +139,6 @@ std::string_view statusName(RowStatus status) {
         return "no_change";
     case RowStatus::Stocked:
         return "stocked";
-    case RowStatus::ShortOfGears:
-        return "short_of_gears";
     case RowStatus::NeedsNewGear:
         return "needs_new_gear";
     case RowStatus::Nothing:

@@ -41,8 +41,10 @@ std::string gearToBuyName(const GearSuggestion& suggestion);
 // A suggested pair the same way: "38 teeth and 57 teeth", "57 teeth and a second 57 teeth".
 std::string gearPairName(const PairSuggestion& suggestion);
 
-// Tooth counts as the shortest texts of their numbers.
-std::vector<std::string> teethTexts(std::span<const double> teeth);
+// Tooth counts as text.
+std::vector<std::string> teethTexts(std::span<const int> teeth);
+// The tooth counts of `train`'s gears in the order they are mounted, an idler once.
+std::vector<std::string> mountedTeethTexts(const ChartTrain& train);
 
 // The heading of a group of rows: the series' title, or "Your pitches".
 std::string seriesTitle(std::string_view seriesName);

@@ -56,6 +56,17 @@ std::string misfitNames(const lathe::Fit& fit) {
 
 } // namespace
 
+std::vector<RowNote> gearNotes(std::span<const double> toGet,
+                               const std::function<int(double)>& held) {
+    std::vector<RowNote> notes;
+    for (auto run = toGet.begin(); run != toGet.end();) {
+        const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
+        notes.push_back(gearNote(*run, static_cast<int>(end - run), held(*run)));
+        run = end;
+    }
+    return notes;
+}
+
 std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
                                const GearsOnHand& onHand) {
     std::vector<double> toGet = gearsToGet(train, missing);
@@ -63,17 +74,13 @@ std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const d
     // The new gear first, then the rest in their ascending order. (Not std::ranges: clang 14
     // cannot compile the subrange it returns with libstdc++ 12.)
     std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
-    std::vector<RowNote> notes;
-    for (auto run = toGet.begin(); run != toGet.end();) {
-        const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
-        notes.push_back(gearNote(*run, static_cast<int>(end - run), onHand.count(*run)));
-        run = end;
-    }
-    return notes;
+    return gearNotes(toGet, [&onHand](double teeth) { return onHand.count(teeth); });
 }
 
-std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart, const GearsOnHand& onHand) {
+std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart) {
     std::vector<RowNote> notes;
+    const std::string fewest = std::to_string(chart.fewestNewTeeth);
+    const std::string most = std::to_string(chart.mostNewTeeth);
     switch (row.status) {
     case RowStatus::NoChange: {
         const std::optional<std::string_view> plate =
@@ -84,35 +91,25 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart, const Gea
         return notes;
     }
     case RowStatus::Nothing:
-        notes.push_back(note(Phrase::NoteNoTrain, Phrase::LabelNoTrain));
+        notes.push_back(note(Phrase::NoteNoTrain, Phrase::LabelNoTrain, {fewest, most}));
         return notes;
     case RowStatus::NoSpindleGear:
         notes.push_back(note(Phrase::NoteNotRun, Phrase::LabelNotRun));
         return notes;
     case RowStatus::Stocked:
-    case RowStatus::ShortOfGears:
     case RowStatus::NeedsNewGear:
         break;
     }
     const ChartTrain& shown = row.trains[*row.best];
-    notes = gearNotes(shown.numbers, shown.missingGears, onHand);
-    if (misfits(shown))
+    const std::vector<double> toGet(shown.newGears.begin(), shown.newGears.end());
+    notes = gearNotes(toGet, [&chart](double teeth) { return heldOf(chart, static_cast<int>(teeth)); });
+    if (misfits(shown)) {
         notes.push_back(note(Phrase::NoteMisfit, Phrase::LabelMisfit, {misfitNames(*shown.fit)}));
+        // Trains that fit rank first: the best does not fit only when no train searched does.
+        if (chart.pairsSearched)
+            notes.push_back(note(Phrase::NoteNothingFits, Phrase::LabelNothingFits, {fewest, most}));
+    }
     return notes;
-}
-
-std::vector<double> gearsTheNotesAskFor(const ChartRow& row) {
-    if (!row.best)
-        return {};
-    const ChartTrain& shown = row.trains[*row.best];
-    return gearsToGet(shown.numbers, shown.missingGears);
-}
-
-RowNote notToBuyNote(std::optional<int> oneGearInstead) {
-    if (!oneGearInstead)
-        return note(Phrase::NoteTooManyNewGears, Phrase::LabelTooManyNewGears);
-    return note(Phrase::NoteOneGearInstead, Phrase::LabelOneGearInstead,
-                {std::to_string(*oneGearInstead)});
 }
 
 std::string joinedNotes(const std::vector<RowNote>& notes) {

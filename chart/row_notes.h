@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,23 +12,20 @@ namespace chart {
 
 // What a row tells the machinist beside its train, in the order every format gives them: that
 // the lathe cuts it as it stands; or what its shown train needs, gears to make or buy, then
-// whether it fits on the lathe and why not; or why the row has no train.
-// A setting is named as the lathe file's plate gives it (plateSettingText of `chart`).
-std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart, const GearsOnHand& onHand);
+// whether it fits on the lathe and why not, and that nothing fits when no train does; or why the
+// row has no train. A setting is named as the lathe file's plate gives it (plateSettingText of
+// `chart`).
+std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart);
 
-// What `train` needs beyond `onHand`, one note per tooth count: its new gear of a new-gear
-// example first ("needs a new gear of 66 teeth"), then what the lathe is short of, ascending
-// ("needs a second 127"); `missing` is missingGears(train, onHand).
+// One note per tooth count of `toGet` (one entry per gear to make or buy, grouped by count), in
+// its order: "needs a new gear of 66 teeth", or "needs a second 127" where the lathe holds
+// `held(teeth)` of that count already.
+std::vector<RowNote> gearNotes(std::span<const double> toGet,
+                               const std::function<int(double)>& held);
+// The same for a train a normal run listed: its new gear first, then what the lathe is short of,
+// ascending; `missing` is missingGears(train, onHand).
 std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
                                const GearsOnHand& onHand);
-// The gears a row's notes ask to get for its shown train (gearsToGet), ascending; none when it
-// shows no train.
-std::vector<double> gearsTheNotesAskFor(const ChartRow& row);
-
-// Why the gears a row's notes ask for are not among the gears to buy, when that is not that the
-// train does not fit: one new gear of `oneGearInstead` teeth cuts the row, or (none) the train
-// needs more new gears than the pairs hold.
-RowNote notToBuyNote(std::optional<int> oneGearInstead);
 
 // The notes of a row as one line of text, "; " between them.
 std::string joinedNotes(const std::vector<RowNote>& notes);

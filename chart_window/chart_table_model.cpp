@@ -116,11 +116,11 @@ QVariant ChartTableModel::rowText(const chart::ChartRow& row, int column) const 
 }
 
 int ChartTableModel::firstGearColumn() {
-    return column("spindle");
+    return column("gear_a");
 }
 
 int ChartTableModel::gearColumnCount() {
-    return column("lead_screw_gear") - firstGearColumn() + 1;
+    return column("idler") - firstGearColumn() + 1;
 }
 
 QVariant ChartTableModel::withoutTrain(const chart::ChartRow& row, int column) const {
@@ -135,7 +135,10 @@ QVariant ChartTableModel::withoutTrain(const chart::ChartRow& row, int column) c
     // Why there is no train, in the note's whole sentence.
     switch (row.status) {
     case chart::RowStatus::Nothing:
-        return QString::fromStdString(phrases::text(m_language, phrases::Phrase::NoteNoTrain));
+        return QString::fromStdString(
+            phrases::text(m_language, phrases::Phrase::NoteNoTrain,
+                          {std::to_string(m_chart->fewestNewTeeth),
+                           std::to_string(m_chart->mostNewTeeth)}));
     case chart::RowStatus::NoSpindleGear:
         return QString::fromStdString(phrases::text(m_language, phrases::Phrase::NoteNotRun));
     default:

@@ -25,8 +25,8 @@ public:
     static std::span<const chart::ChartColumn* const> columns();
     // The index of the column named `key`.
     static int column(std::string_view key);
-    // The columns of a train's gears, S m k q, next to each other: a row without a train says
-    // there, in the first, that it cuts as it stands or why it has none.
+    // The columns of a train's gears, A to F and the idler, next to each other: a row without a
+    // train says there, in the first, that it cuts as it stands or why it has none.
     static int firstGearColumn();
     static int gearColumnCount();
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "chart/columns.h"
@@ -38,9 +39,17 @@ QString halfNutLine(const chart::Chart& chart, const chart::ChartRow& row,
 
 QString gearsText(const chart::Chart& chart, const chart::ChartRow& row,
                   const chart::ChartTrain& train, output::Language language) {
-    const auto gear = [&](std::string_view key) { return cell(key, chart, row, &train, language); };
-    return QStringLiteral("S %1 · m %2 · k %3 · q %4")
-        .arg(gear("spindle"), gear("driven_gear"), gear("driver_gear"), gear("lead_screw_gear"));
+    // Each gear after its column's heading, in the order the table has them: "A 20 · D 30 · 中間 60".
+    QStringList gears;
+    for (const std::string_view key :
+         {"gear_a", "gear_b", "gear_c", "gear_d", "gear_e", "gear_f", "idler"}) {
+        const QString teeth = cell(key, chart, row, &train, language);
+        if (!teeth.isEmpty())
+            gears << QString::fromStdString(chart::chartColumn(key).heading(
+                         chart::Surface::Window, language, &chart)) +
+                         QLatin1Char(' ') + teeth;
+    }
+    return gears.join(QStringLiteral(" · "));
 }
 
 } // namespace
@@ -122,7 +131,7 @@ void TrainView::showTrain(std::size_t index) {
         return;
     }
     const draw::TrainOnLathe picture =
-        draw::listedTrainOnLathe(*m_lathe, static_cast<int>(index) + 1, train, 0);
+        draw::chartTrainOnLathe(*m_lathe, *m_chart, static_cast<int>(index) + 1, train);
     m_picture->setSvg(draw::trainDrawing(picture, output::Format::Svg, m_language));
     m_words->setText(fitWords(train) + halfNut);
 }

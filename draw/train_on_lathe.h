@@ -52,4 +52,24 @@ inline TrainOnLathe listedTrainOnLathe(const lathe::Lathe& lathe, int number,
             .toGet = chart::gearNotes(n, chart::missingGears(n, onHand), onHand)};
 }
 
+// A train of a row of `chart`, `number` in the row's list, on `lathe`, whose geometry gave its
+// fit: its new gears as the chart's notes say them.
+inline TrainOnLathe chartTrainOnLathe(const lathe::Lathe& lathe, const chart::Chart& chart,
+                                      int number, const chart::ChartTrain& train) {
+    const std::vector<double> toGet(train.newGears.begin(), train.newGears.end());
+    const auto held = [&chart](double teeth) {
+        return chart::heldOf(chart, static_cast<int>(teeth));
+    };
+    return {.lathe = &lathe,
+            .number = number,
+            .train = train.gears,
+            .fixed = train.numbers.fixed,
+            .fit = *train.fit,
+            .setting = train.numbers.setting,
+            .pitch = train.numbers.pitch,
+            .unroundedPitch = train.numbers.unroundedPitch,
+            .newGears = train.newInMountedOrder,
+            .toGet = chart::gearNotes(toGet, held)};
+}
+
 } // namespace draw

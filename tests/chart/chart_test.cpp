@@ -1,19 +1,23 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "calc/run.h"
-#include "calc/state_form.h"
 #include "chart/chart.h"
+#include "chart/exact_lead.h"
 #include "chart/formats.h"
 #include "chart/row_notes.h"
 #include "chart/series.h"
-#include "output/run_record.h"
+#include "lathe/lathe_file.h"
+#include "lathe/mounted_gears.h"
+#include "tests/support/plain_trains.h"
+#include "train_search/train.h"
 
 namespace chart {
 namespace {
@@ -87,28 +91,66 @@ TEST(Chart, PiLeadsAreNeverExactAndReadInPpm) {
               std::string::npos);
 }
 
-// A row is a normal run: the trains it holds are those a run on the same pitch text lists.
-TEST(Chart, RowHoldsTheTrainsOfANormalRun) {
-    const Chart chart = makeOrFail(pitchesRequest("19tpi,m1.25,0.8"));
-    for (const ChartRow& row : chart.rows) {
-        SCOPED_TRACE(row.designation);
-        calc::FormState state;
-        state.text3 = std::u16string(row.pitchText.begin(), row.pitchText.end());
-        state.text4 = std::u16string(row.toleranceText.begin(), row.toleranceText.end());
-        calc::StateForm form(state);
-        std::vector<output::RecordedTrain> trains;
-        output::RecordingListener listener(trains);
-        EXPECT_EQ(row.outcome, calc::Command1_Click(form, &listener));
-        ASSERT_EQ(row.trains.size(), trains.size());
-        for (std::size_t i = 0; i < row.trains.size(); ++i) {
-            const calc::ListedTrain& a = row.trains[i].numbers;
-            const calc::ListedTrain& b = trains[i].numbers;
-            EXPECT_EQ(row.trains[i].spindleText, trains[i].spindleText);
-            EXPECT_EQ(std::tie(a.drivenGear, a.driverGear, a.leadScrewGear, a.setting, a.pitch,
-                               a.unroundedPitch, a.trialTeeth, a.example),
-                      std::tie(b.drivenGear, b.driverGear, b.leadScrewGear, b.setting, b.pitch,
-                               b.unroundedPitch, b.trialTeeth, b.example));
+// A row's trains are the first of those the plain enumeration finds, ranked: on the design
+// values (one gear of each count, two spindle gears) and on a lathe that takes its spindle gear
+// from its change gears and holds two of some counts.
+TEST(Chart, RowTrainsAreThePlainEnumerationsBest) {
+    calc::FormState counted = exactLathe();
+    counted.text1[5] = u"38";
+    counted.text1[6] = u"60";
+    for (const calc::FormState& form : {calc::FormState(), counted}) {
+        const ChartRequest request = pitchesRequest("19tpi,1.25,0.8,3.518,27", form);
+        const Chart chart = makeOrFail(request);
+        const train_search::SearchSpace space = train_search::spaceOf(*request.lathe, 1);
+        for (const ChartRow& row : chart.rows) {
+            SCOPED_TRACE(row.designation);
+            if (row.status == RowStatus::NoChange || row.status == RowStatus::NeedsNewGear)
+                continue;
+            const std::optional<mpq_class> lead = exactTargetLead(row.target, chart.unit, 1);
+            ASSERT_TRUE(lead);
+            std::vector<train_search::Train> plain =
+                train_search::test::plainTrains(space, *lead, *lead * 5 / 10000);
+            std::ranges::sort(plain, train_search::rankedBefore);
+            ASSERT_EQ(row.trains.size(), std::min(plain.size(), std::size_t{12}));
+            for (std::size_t i = 0; i < row.trains.size(); ++i) {
+                EXPECT_EQ(row.trains[i].gears, plain[i].gears) << i;
+                EXPECT_EQ(row.trains[i].numbers.setting, plain[i].setting.value.get_d()) << i;
+                EXPECT_EQ(row.trains[i].exact, plain[i].exact) << i;
+            }
         }
+    }
+}
+
+// The chart is the same, byte for byte, whatever the order of the lathe's gears and spindle
+// gears: a 16 TPI mini lathe with its gears written smallest first and largest first, and the
+// design values' boxes reversed.
+TEST(Chart, TheOrderOfTheGearsChangesNothing) {
+    const auto json = [](const ChartRequest& request) {
+        std::ostringstream out;
+        writeChartJson(makeOrFail(request), true, out);
+        return out.str();
+    };
+    for (const char* series : {"unc", "metric-coarse"}) {
+        SCOPED_TRACE(series);
+        const auto miniLathe = [&](std::string_view gears, std::string_view spindles) {
+            ChartRequest request;
+            const std::string file =
+                "unit=in\nlead_screw=16tpi\ngears=" + std::string(gears) +
+                "\nspindle_gears=" + std::string(spindles) + "\n";
+            request.lathe = std::make_shared<const lathe::Lathe>(*lathe::readLathe(file));
+            addSeries(request, *findSeries(series));
+            return request;
+        };
+        EXPECT_EQ(json(miniLathe("20,20,30,35,40,40,45,50,55,57,60,65,80", "20,40")),
+                  json(miniLathe("80,65,60,57,55,50,45,40,40,35,30,20,20", "40,20")));
+        ChartRequest design;
+        addSeries(design, *findSeries(series));
+        const ChartRequest reversed = withBoxes(design, [](calc::FormState& boxes) {
+            std::reverse(boxes.text1.begin() + 2, boxes.text1.begin() + 15);
+            std::swap(boxes.text2[0], boxes.text2[4]);
+            std::swap(boxes.text5[0], boxes.text5[1]);
+        });
+        EXPECT_EQ(json(design), json(reversed));
     }
 }
 
@@ -137,7 +179,10 @@ TEST(Chart, GearsToBuyAreWhatANormalRunWithThatGearConfirms) {
         EXPECT_EQ(suggestion.rows, fixed);
     }
     for (std::size_t g = 1; g < chart.gearsToBuy.size(); ++g)
-        EXPECT_GE(chart.gearsToBuy[g - 1].rows.size(), chart.gearsToBuy[g].rows.size());
+        EXPECT_GE(chart.gearsToBuy[g - 1].leads, chart.gearsToBuy[g].leads);
+    // Every gear to buy is one the lathe's gears could be: none smaller than the smallest on hand.
+    for (const GearSuggestion& suggestion : chart.gearsToBuy)
+        EXPECT_GE(suggestion.teeth, chart.fewestNewTeeth);
 }
 
 // The chart of the design values that gives both single gears and pairs to buy.
@@ -195,7 +240,7 @@ TEST(Chart, GearPairsAreWhatNormalRunsWithBothGearsConfirm) {
         EXPECT_EQ(pair.rows, fixed);
     }
     for (std::size_t g = 1; g < chart.gearPairsToBuy.size(); ++g)
-        EXPECT_GE(chart.gearPairsToBuy[g - 1].rows.size(), chart.gearPairsToBuy[g].rows.size());
+        EXPECT_GE(chart.gearPairsToBuy[g - 1].leads, chart.gearPairsToBuy[g].leads);
 }
 
 // A chart made without pairs, for a window that shows the rows at once, has the same rows,
@@ -214,13 +259,11 @@ TEST(Chart, TheSearchForPairsCanBeLeftOutAndStopped) {
     EXPECT_TRUE(made->gearPairsToBuy.empty());
     ASSERT_EQ(made->rows.size(), full.rows.size());
     for (std::size_t i = 0; i < full.rows.size(); ++i) {
-        EXPECT_EQ(made->rows[i].best, full.rows[i].best);
-        EXPECT_EQ(made->rows[i].trains.size(), full.rows[i].trains.size());
-        const bool pairsDecide = std::ranges::any_of(full.gearPairsToBuy, [i](const auto& pair) {
-            return std::ranges::find(pair.rows, i) != pair.rows.end();
-        });
-        if (!pairsDecide) {
-            EXPECT_EQ(joinedNotes(made->rows[i].notes), joinedNotes(full.rows[i].notes));
+        const ChartRow& row = full.rows[i];
+        const bool pairsDecide = row.best && row.trains[*row.best].newGears.size() == 2;
+        if (!pairsDecide && row.status != RowStatus::Nothing) {
+            EXPECT_EQ(made->rows[i].trains.size(), row.trains.size());
+            EXPECT_EQ(joinedNotes(made->rows[i].notes), joinedNotes(row.notes));
         }
     }
     ASSERT_EQ(made->gearsToBuy.size(), full.gearsToBuy.size());
@@ -235,30 +278,34 @@ TEST(Chart, TheSearchForPairsCanBeLeftOutAndStopped) {
     EXPECT_EQ(stopped.error(), kSearchStopped);
 }
 
-// A row whose note asks for gears finds them among the gears to buy, however few rows they add,
-// or a note saying why not.
-TEST(Chart, TheGearsANoteAsksForAreToBuyOrTheNoteSaysWhyNot) {
+// The gears a row's shown train needs are among the gears to buy for that row, however few rows
+// they add.
+TEST(Chart, TheGearsARowNeedsAreAmongTheGearsToBuy) {
     const Chart chart = makeOrFail(designValuesRequest());
-    int listed = 0;
+    int asked = 0;
     for (std::size_t i = 0; i < chart.rows.size(); ++i) {
         const ChartRow& row = chart.rows[i];
-        if (!row.best || row.status == RowStatus::Stocked)
+        if (row.status != RowStatus::NeedsNewGear)
             continue;
         SCOPED_TRACE(row.designation + ": " + joinedNotes(row.notes));
-        const ChartTrain& train = row.trains[*row.best];
-        std::vector<double> asked = train.missingGears;
-        if (train.numbers.trialTeeth != 0)
-            asked.push_back(train.numbers.trialTeeth);
-        std::ranges::sort(asked);
-        if (toBuyFor(chart, i, asked)) {
-            ++listed;
-            continue;
+        ++asked;
+        const std::vector<int>& needed = row.trains[*row.best].newGears;
+        const auto names = [i](const auto& suggestion) {
+            return std::ranges::find(suggestion.rows, i) != suggestion.rows.end();
+        };
+        if (needed.size() == 1) {
+            EXPECT_TRUE(std::ranges::any_of(chart.gearsToBuy, [&](const GearSuggestion& gear) {
+                return gear.teeth == needed[0] && names(gear);
+            }));
+        } else {
+            ASSERT_EQ(needed.size(), 2u);
+            EXPECT_TRUE(std::ranges::any_of(chart.gearPairsToBuy, [&](const PairSuggestion& pair) {
+                return pair.first.teeth == needed[0] && pair.second.teeth == needed[1] &&
+                       names(pair);
+            }));
         }
-        const std::string notes = joinedNotes(row.notes);
-        EXPECT_TRUE(notes.find("not among the gears to buy") != std::string::npos ||
-                    notes.find("does not fit") != std::string::npos);
     }
-    EXPECT_GT(listed, 5); // more than the five gears that add the most rows
+    EXPECT_GT(asked, 5); // more than the five gears that add the most leads
 }
 
 TEST(Chart, RowsOutOfRangeAreNamed) {
@@ -292,57 +339,58 @@ const ChartRow& rowNamed(const Chart& chart, std::string_view designation) {
     return chart.rows.front();
 }
 
-// On the design values one gear of each count is on hand. Rows that a train using one gear twice
-// used to show show a train the lathe can mount, or say which gear they are short of.
-TEST(Chart, ShownTrainsCanBeMountedOrSayWhatIsMissing) {
+// On the design values one gear of each count is on hand: no shown train uses a count more often
+// than held, but for the new gears its notes ask for. A, the spindle gear, is the lathe's own.
+TEST(Chart, ShownTrainsUseTheGearsOnHandOrSayWhatToGet) {
     ChartRequest request;
     addSeries(request, *findSeries("metric-coarse"));
     addSeries(request, *findSeries("unc"));
     const Chart chart = makeOrFail(request);
     for (const ChartRow& row : chart.rows) {
+        if (!row.best)
+            continue;
         SCOPED_TRACE(row.designation);
-        if (row.best && !row.trains[*row.best].mountable()) {
-            EXPECT_NE(joinedNotes(row.notes).find("needs a"), std::string::npos);
-        }
+        const ChartTrain& train = row.trains[*row.best];
+        std::map<int, int> used;
+        for (const lathe::MountedGear& gear : lathe::mountedGears(lathe::teethOf(train.gears)))
+            if (gear.position != lathe::GearPosition::A)
+                ++used[static_cast<int>(gear.teeth)];
+        for (const int teeth : train.newGears)
+            --used[teeth];
+        for (const auto& [teeth, count] : used)
+            EXPECT_LE(count, heldOf(chart, teeth)) << teeth;
     }
     const struct {
         std::string_view designation;
         RowStatus status;
-        bool mountable;
         std::string notes;
     } expected[] = {
-        {"M18", RowStatus::ShortOfGears, false, "needs a second 127"},
-        {"M3", RowStatus::NeedsNewGear, false, "needs a new gear of 12 teeth; needs a second 127"},
-        {"1/2-13 UNC", RowStatus::ShortOfGears, false, "needs a second 140"},
-        {"M30", RowStatus::Stocked, true, ""},
-        {"5/8-11 UNC", RowStatus::NeedsNewGear, true, "needs a new gear of 22 teeth"},
+        {"M30", RowStatus::Stocked, ""},
+        {"M10", RowStatus::NeedsNewGear, "needs a new gear of 152 teeth"},
+        {"M3", RowStatus::Nothing, "no train, not even with new gears of 38 to 200 teeth"},
     };
     for (const auto& e : expected) {
         const ChartRow& row = rowNamed(chart, e.designation);
         SCOPED_TRACE(row.designation);
         EXPECT_EQ(row.status, e.status);
         EXPECT_EQ(joinedNotes(row.notes), e.notes);
-        ASSERT_TRUE(row.best);
-        EXPECT_EQ(row.trains[*row.best].mountable(), e.mountable);
     }
 }
 
-// G[k] = G[m] from one box is one gear, an idler. A pitch of 27 on the design values lists
-// thirteen such trains, G[m] = G[k] = each change gear with G[q] = 38: twelve can be mounted,
-// 38/38 x 38/38 needs a second 38.
+// One gear meshing with both A and D is an idler, one gear: every simple train a pitch of 27 on
+// the design values lists has one gear on its stud.
 TEST(Chart, OneGearAsDrivenAndDriverIsAnIdler) {
     const Chart chart = makeOrFail(pitchesRequest("27"));
     int idlers = 0;
     for (const ChartTrain& train : chart.rows[0].trains) {
-        if (!train.numbers.idler)
+        if (lathe::shapeOf(train.gears) != lathe::TrainShape::Simple)
             continue;
         ++idlers;
+        EXPECT_TRUE(train.numbers.idler);
         EXPECT_EQ(train.numbers.drivenGear, train.numbers.driverGear);
-        EXPECT_EQ(train.missingGears,
-                  train.numbers.drivenGear == 38 ? std::vector<double>{38} : std::vector<double>{})
-            << train.numbers.drivenGear;
+        EXPECT_EQ(mountedTeethTexts(train).size(), 3u);
     }
-    EXPECT_EQ(idlers, 13);
+    EXPECT_GT(idlers, 0);
 }
 
 // 40·127/(38·38) needs the one 38 twice: a second 38 is the fix, named as such, and a normal run
@@ -350,7 +398,7 @@ TEST(Chart, OneGearAsDrivenAndDriverIsAnIdler) {
 TEST(Chart, ASecondGearOfACountOnHandIsSuggested) {
     ChartRequest request = pitchesRequest("3.518", exactLathe());
     const Chart chart = makeOrFail(request);
-    EXPECT_EQ(chart.rows[0].status, RowStatus::ShortOfGears);
+    EXPECT_EQ(chart.rows[0].status, RowStatus::NeedsNewGear);
     EXPECT_EQ(joinedNotes(chart.rows[0].notes), "needs a second 38");
     ASSERT_EQ(chart.gearsToBuy.size(), 1u);
     EXPECT_EQ(chart.gearsToBuy[0].teeth, 38);
