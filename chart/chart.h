@@ -99,16 +99,16 @@ struct Chart {
     bool checksFit = false; // every train has its fit on the lathe (the lathe file's geometry)
     int studs = 1;          // the intermediate studs the banjo takes: 2 adds the columns E and F
     std::vector<lathe::GearCount> gearsOnHand; // distinct tooth counts, ascending
-    int fewestNewTeeth = 0; // the range of tooth counts a new gear may have
+    int fewestNewTeeth = 0;                    // the range of tooth counts a new gear may have
     int mostNewTeeth = 0;
     bool pairsSearched = false; // the rows no one new gear cuts were searched for pairs
-    int dialGears = 0;      // how many gears the lathe's thread dial comes with; 0: no dial
+    int dialGears = 0;          // how many gears the lathe's thread dial comes with; 0: no dial
     int dialMarks = 0;
     std::vector<ChartRow> rows;
     std::vector<GearSuggestion>
         gearsToBuy; // best first, at most five, and any a row's note asks for
     std::vector<PairSuggestion> gearPairsToBuy; // best first, at most three
-    std::vector<std::string> messages; // why nothing could be worked out, UTF-8, once each
+    std::vector<std::string> messages;          // why nothing could be worked out, UTF-8, once each
 };
 
 // How far makeChart looks for new gears to buy, and who hears how far it has got.

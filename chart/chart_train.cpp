@@ -4,14 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "train_search/exact_values.h"
+
 namespace chart {
 namespace {
 
 using train_search::Place;
 
-// `value` to four decimals, as a normal run gives a pitch and its error.
+// `value` to four decimals, as a normal run gives a pitch and its error; a nought is never -0.
 double toFourDecimals(double value) {
-    return std::round(value * 10000) / 10000;
+    return std::round(value * 10000) / 10000 + 0.0;
 }
 
 } // namespace
@@ -29,8 +31,8 @@ ChartTrain chartTrain(const train_search::Train& found, double lead, bool fixed)
     numbers.idler = gears.studs.front().idler;
     numbers.leadScrewGear = gears.leadScrewGear;
     numbers.fixed = fixed;
-    numbers.setting = found.setting.value.get_d();
-    numbers.unroundedPitch = found.lead.get_d();
+    numbers.setting = train_search::nearestDouble(found.setting.value);
+    numbers.unroundedPitch = train_search::nearestDouble(found.lead);
     numbers.pitch = toFourDecimals(numbers.unroundedPitch);
     numbers.error = toFourDecimals(numbers.pitch - lead);
     train.exact = found.exact;

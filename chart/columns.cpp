@@ -41,8 +41,7 @@ using lathe::GearPosition;
 
 // The teeth of the line's train's gear at `position`, blank where it has none; the last gear in
 // brackets when it is the lathe's own.
-template <GearPosition position>
-std::string gearCell(const ChartLine& line) {
+template <GearPosition position> std::string gearCell(const ChartLine& line) {
     const ChartTrain& train = trainOf(line);
     const std::vector<lathe::MountedGear> gears = lathe::mountedGears(lathe::teethOf(train.gears));
     const auto found = std::ranges::find(gears, position, &lathe::MountedGear::position);

@@ -47,7 +47,7 @@ std::optional<ExactDial> exactDial(const lathe::Lathe& lathe) {
 
 std::optional<mpq_class> exactSetting(double setting, const train_search::SearchSpace& space) {
     for (const train_search::Setting& given : space.settings)
-        if (given.value.get_d() == setting)
+        if (train_search::nearestDouble(given.value) == setting)
             return given.value;
     return std::nullopt;
 }

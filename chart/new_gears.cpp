@@ -15,12 +15,10 @@ struct Tally {
     std::set<std::string> leads;
 };
 
-template <typename Key>
-using Tallies = std::map<Key, Tally>;
+template <typename Key> using Tallies = std::map<Key, Tally>;
 
 // The keys of `tallies`, most leads first, then most rows; among equals the key's own order.
-template <typename Key>
-std::vector<Key> rankedKeys(const Tallies<Key>& tallies) {
+template <typename Key> std::vector<Key> rankedKeys(const Tallies<Key>& tallies) {
     std::vector<Key> keys;
     for (const auto& [key, tally] : tallies)
         keys.push_back(key);
@@ -84,10 +82,10 @@ NewGears rankGears(const Chart& chart, const std::vector<RowWanting>& wanting) {
         gears.single.push_back(suggestion(chart, teeth, 0, &single.at(teeth)));
     for (const std::pair<int, int>& pair : cut(rankedKeys(pairs), 3, shownAsPair)) {
         const Tally& tally = pairs.at(pair);
-        gears.pairs.push_back({suggestion(chart, pair.first, 0, nullptr),
-                               suggestion(chart, pair.second, pair.first == pair.second ? 1 : 0,
-                                          nullptr),
-                               tally.rows, static_cast<int>(tally.leads.size())});
+        gears.pairs.push_back(
+            {suggestion(chart, pair.first, 0, nullptr),
+             suggestion(chart, pair.second, pair.first == pair.second ? 1 : 0, nullptr), tally.rows,
+             static_cast<int>(tally.leads.size())});
     }
     return gears;
 }

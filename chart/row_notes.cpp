@@ -102,12 +102,14 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart) {
     }
     const ChartTrain& shown = row.trains[*row.best];
     const std::vector<double> toGet(shown.newGears.begin(), shown.newGears.end());
-    notes = gearNotes(toGet, [&chart](double teeth) { return heldOf(chart, static_cast<int>(teeth)); });
+    notes =
+        gearNotes(toGet, [&chart](double teeth) { return heldOf(chart, static_cast<int>(teeth)); });
     if (misfits(shown)) {
         notes.push_back(note(Phrase::NoteMisfit, Phrase::LabelMisfit, {misfitNames(*shown.fit)}));
         // Trains that fit rank first: the best does not fit only when no train searched does.
         if (chart.pairsSearched)
-            notes.push_back(note(Phrase::NoteNothingFits, Phrase::LabelNothingFits, {fewest, most}));
+            notes.push_back(
+                note(Phrase::NoteNothingFits, Phrase::LabelNothingFits, {fewest, most}));
     }
     return notes;
 }

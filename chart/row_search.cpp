@@ -91,9 +91,8 @@ FoundTrains RowSearch::find(const SearchTarget& target, double lead) const {
     if (fitting.empty())
         addNewGearExamples(found, target, lead);
     if (m_geometry && !m_onlyFitting && found.trains.size() < kListedTrains)
-        for (const train_search::Train& train :
-             m_finder.trains(target.lead, target.tolerance, kListedTrains - found.trains.size(),
-                             m_misfits))
+        for (const train_search::Train& train : m_finder.trains(
+                 target.lead, target.tolerance, kListedTrains - found.trains.size(), m_misfits))
             add(found, train, lead);
     return found;
 }

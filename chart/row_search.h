@@ -15,8 +15,8 @@ namespace chart {
 
 // A row's lead and tolerance as the search takes them, exact.
 struct SearchTarget {
-    mpq_class lead;      // the target's own exact lead, or else the row's lead as a double
-    mpq_class tolerance; // as a length
+    mpq_class lead;         // the target's own exact lead, or else the row's lead as a double
+    mpq_class tolerance;    // as a length
     bool exactLead = false; // `lead` is the target's own: a train that cuts it is exact
 
     // Rows of the same key find the same trains.
@@ -57,7 +57,7 @@ private:
 
     train_search::TrainFinder m_finder;
     std::optional<lathe::Geometry> m_geometry;
-    train_search::Admit m_fits;   // takes the trains that fit; every train without a geometry
+    train_search::Admit m_fits;    // takes the trains that fit; every train without a geometry
     train_search::Admit m_misfits; // the others
     train_search::NewGearRange m_range;
     bool m_onlyFitting;

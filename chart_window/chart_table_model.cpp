@@ -135,10 +135,9 @@ QVariant ChartTableModel::withoutTrain(const chart::ChartRow& row, int column) c
     // Why there is no train, in the note's whole sentence.
     switch (row.status) {
     case chart::RowStatus::Nothing:
-        return QString::fromStdString(
-            phrases::text(m_language, phrases::Phrase::NoteNoTrain,
-                          {std::to_string(m_chart->fewestNewTeeth),
-                           std::to_string(m_chart->mostNewTeeth)}));
+        return QString::fromStdString(phrases::text(
+            m_language, phrases::Phrase::NoteNoTrain,
+            {std::to_string(m_chart->fewestNewTeeth), std::to_string(m_chart->mostNewTeeth)}));
     case chart::RowStatus::NoSpindleGear:
         return QString::fromStdString(phrases::text(m_language, phrases::Phrase::NoteNotRun));
     default:

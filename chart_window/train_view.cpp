@@ -39,14 +39,15 @@ QString halfNutLine(const chart::Chart& chart, const chart::ChartRow& row,
 
 QString gearsText(const chart::Chart& chart, const chart::ChartRow& row,
                   const chart::ChartTrain& train, output::Language language) {
-    // Each gear after its column's heading, in the order the table has them: "A 20 · D 30 · 中間 60".
+    // Each gear after its column's heading, in the order the table has them: "A 20 · D 30 · 中間
+    // 60".
     QStringList gears;
     for (const std::string_view key :
          {"gear_a", "gear_b", "gear_c", "gear_d", "gear_e", "gear_f", "idler"}) {
         const QString teeth = cell(key, chart, row, &train, language);
         if (!teeth.isEmpty())
-            gears << QString::fromStdString(chart::chartColumn(key).heading(
-                         chart::Surface::Window, language, &chart)) +
+            gears << QString::fromStdString(chart::chartColumn(key).heading(chart::Surface::Window,
+                                                                            language, &chart)) +
                          QLatin1Char(' ') + teeth;
     }
     return gears.join(QStringLiteral(" · "));

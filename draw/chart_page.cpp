@@ -306,7 +306,8 @@ private:
                       kHeadingFont);
         m_y += 20;
         if (m_chart.gearsToBuy.empty()) {
-            m_canvas.text(kMargin + 4, m_y, phrases::text(m_language, Phrase::NoGearsToBuy,
+            m_canvas.text(kMargin + 4, m_y,
+                          phrases::text(m_language, Phrase::NoGearsToBuy,
                                         {std::to_string(m_chart.fewestNewTeeth),
                                          std::to_string(m_chart.mostNewTeeth)}),
                           kSmallFont);

@@ -1,6 +1,8 @@
 #include "train_search/exact_values.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/number_text.h"
 
@@ -119,6 +121,18 @@ std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
         if (given.box == box && given.boxText == text)
             return exactGivenPitch(given.pitch, unit);
     return exactBoxValue(text);
+}
+
+double nearestDouble(const mpq_class& value) {
+    const double truncated = value.get_d();
+    const double away = std::nextafter(truncated, value > 0 ? HUGE_VAL : -HUGE_VAL);
+    if (value == 0 || !std::isfinite(away))
+        return truncated;
+    const mpq_class toTruncated = abs(value - mpq_class(truncated));
+    const mpq_class toAway = abs(mpq_class(away) - value);
+    if (toAway != toTruncated)
+        return toAway < toTruncated ? away : truncated;
+    return (std::bit_cast<std::uint64_t>(truncated) & 1) == 0 ? truncated : away;
 }
 
 } // namespace train_search

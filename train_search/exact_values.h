@@ -30,4 +30,8 @@ std::optional<mpq_class> exactSetting(int box, const std::u16string& text,
                                       const std::vector<lathe::GivenSetting>& givenSettings,
                                       lathe::LengthUnit unit);
 
+// The double nearest `value`, ties to even, as the calculation's own conversions round: GMP's
+// get_d() truncates, so 1/10 would read as 0.09999999999999999 beside a box's 0.1.
+double nearestDouble(const mpq_class& value);
+
 } // namespace train_search

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "train_search/exact_values.h"
+
 namespace train_search {
 namespace {
 
@@ -129,7 +131,7 @@ Train trainOf(const Match& match, Mounted mounted, const Query& query) {
                     mpz_class(match.front->den * match.back->den));
     ratio.canonicalize();
     train.lead = window.scale * ratio;
-    train.error = mpq_class(train.lead - query.lead).get_d();
+    train.error = nearestDouble(train.lead - query.lead);
     train.exact = train.lead == query.lead;
     return train;
 }

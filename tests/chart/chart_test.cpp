@@ -134,9 +134,8 @@ TEST(Chart, TheOrderOfTheGearsChangesNothing) {
         SCOPED_TRACE(series);
         const auto miniLathe = [&](std::string_view gears, std::string_view spindles) {
             ChartRequest request;
-            const std::string file =
-                "unit=in\nlead_screw=16tpi\ngears=" + std::string(gears) +
-                "\nspindle_gears=" + std::string(spindles) + "\n";
+            const std::string file = "unit=in\nlead_screw=16tpi\ngears=" + std::string(gears) +
+                                     "\nspindle_gears=" + std::string(spindles) + "\n";
             request.lathe = std::make_shared<const lathe::Lathe>(*lathe::readLathe(file));
             addSeries(request, *findSeries(series));
             return request;

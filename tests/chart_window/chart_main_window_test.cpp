@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "chart/formats.h"
 #include "chart/row_notes.h"
 #include "chart_window/chart_computer.h"
 #include "chart_window/chart_main_window.h"
@@ -88,13 +89,12 @@ private:
             QCOMPARE(row.best.has_value(), train.isObject());
             if (!row.best)
                 continue;
-            const calc::ListedTrain& gears = row.trains[*row.best].numbers;
-            QCOMPARE(QString::fromStdString(row.trains[*row.best].spindleText),
-                     train[u"spindle_text"].toString());
-            QCOMPARE(gears.drivenGear, train[u"driven_gear"].toDouble());
-            QCOMPARE(gears.driverGear, train[u"driver_gear"].toDouble());
-            QCOMPARE(gears.leadScrewGear, train[u"lead_screw_gear"].toDouble());
-            QCOMPARE(gears.setting, train[u"setting"].toDouble());
+            const chart::ChartTrain& shown = row.trains[*row.best];
+            QStringList gears;
+            for (const std::string& teeth : chart::mountedTeethTexts(shown))
+                gears << QString::fromStdString(teeth);
+            QCOMPARE(gears.join(u' '), train[u"gears"].toVariant().toStringList().join(u' '));
+            QCOMPARE(shown.numbers.setting, train[u"setting"].toDouble());
         }
     }
 
@@ -169,6 +169,8 @@ private slots:
     }
     void rowsAreTheRunners() {
         QFETCH(QString, lathe);
+        // The runner's chart searches pairs for the rows no one new gear cuts: so does this one.
+        m_window->computer().setPairSearch(true);
         QVERIFY(m_window->openFile(example(lathe)));
         compareWithRunner(example(lathe));
         QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("換え歯車表 — ")));
@@ -199,6 +201,7 @@ private slots:
     }
 
     void editingAGearUpdatesTheRows() {
+        m_window->computer().setPairSearch(true);
         const QString path = copyOf(QStringLiteral("mini-lathe"));
         QVERIFY(m_window->openFile(path));
         const auto* model = m_window->findChild<ChartTableModel*>();

@@ -43,11 +43,15 @@ step "reading the expected rows from the headless runner"
 runner() { LC_ALL=ja_JP.UTF-8 timeout 120 "$cli" "$@"; }
 runner chart "$series" --lathe "$lathe_file" --format json >"$work/expected.json" ||
     fail "changegear-cli chart failed"
-# One line per row: its designation, then its four gears (S m k q, q in parentheses when it is
-# the lathe's own fixed gear) or, for a row the lathe cuts as it stands, the setting.
-jq -r '.rows[] | [.designation] + (if .train then
-        [.train.spindle, .train.driven_gear, .train.driver_gear,
-         (if .train.fixed then "(\(.train.lead_screw_gear))" else .train.lead_screw_gear end)]
+# One line per row: its designation, then its gears A to D as the page gives them (the idler, E
+# and F go on the row's lower line; the last in parentheses when it is the lathe's own fixed
+# gear) or, for a row the lathe cuts as it stands, the setting.
+jq -r '.rows[] | [.designation] + (if .train then .train as $t
+        | (if $t.shape == "simple" then [$t.gears[0], $t.gears[2]]
+           elif $t.shape == "idler_compound" then [$t.gears[0]] + $t.gears[2:5]
+           elif $t.shape == "compound_idler" then $t.gears[0:3] + [$t.gears[4]]
+           else $t.gears[0:4] end)
+        | if $t.fixed and $t.shape != "double_compound" then .[:-1] + ["(\(.[-1]))"] else . end
     elif .setting_as_it_stands then [.setting_as_it_stands] else [] end) | map(tostring) | join(" ")' \
     "$work/expected.json" >"$work/expected-rows"
 grep -q "^$designation " "$work/expected-rows" || fail "the runner's $series chart has no $designation row"

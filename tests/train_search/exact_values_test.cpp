@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,30 @@ TEST(ExactValues, BoxTextsAsDecimalFractions) {
     };
     for (const auto& [text, exact] : cases)
         EXPECT_EQ(exactText(text), exact) << exact;
+}
+
+// The nearest double, ties to even, where GMP's own conversion truncates towards zero.
+TEST(ExactValues, NearestDouble) {
+    const double one = 1;
+    const double ulp = std::ldexp(1.0, -52);
+    const mpz_class half = mpz_class(1) << 53; // 2^53: half an ulp of 1 is 1/2^53
+    const auto fraction = [](const mpz_class& numerator, const mpz_class& denominator) {
+        mpq_class value(numerator, denominator);
+        value.canonicalize();
+        return value;
+    };
+    const std::pair<mpq_class, double> cases[] = {
+        {mpq_class(1, 10), 0.1},
+        {mpq_class(-1, 10), -0.1},
+        {mpq_class(1, 3), 1.0 / 3},
+        {mpq_class(5, 4), 1.25},
+        {mpq_class(0), 0},
+        {1 + fraction(1, half), one},           // a tie: the even one
+        {1 + fraction(3, half), one + 2 * ulp}, // a tie: the even one
+        {1 + fraction(3, half + 1), one + ulp}, // just short of a tie
+    };
+    for (const auto& [value, nearest] : cases)
+        EXPECT_EQ(nearestDouble(value), nearest) << value.get_str();
 }
 
 } // namespace
