@@ -40,5 +40,9 @@ void openLatheFile(Form1& form, const QString& path) {
         showLatheError(path, lathe.error().line, lathe::describe(lathe.error().reason));
         return;
     }
+    if (const std::optional<std::string> beyond = lathe::gearsBeyondTheBoxes(*lathe)) {
+        showLatheError(path, 0, *beyond);
+        return;
+    }
     form.setFormState(lathe->boxes);
 }

@@ -66,6 +66,9 @@ result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view>
         return result::Unexpected("option --version: give it without draw");
     if (const std::string missing = missingRunInput(*boxes); !missing.empty())
         return result::Unexpected(missing);
+    // The trains it draws are a normal run's, of the calculation's boxes.
+    if (std::optional<std::string> beyond = lathe::gearsBeyondTheBoxes(boxes->lathe))
+        return result::Unexpected(std::move(*beyond));
     if (!boxes->lathe.geometry)
         return result::Unexpected("needs a --lathe file with the geometry");
     command.boxes = std::move(*boxes);

@@ -27,8 +27,8 @@ struct Subcommand {
 constexpr std::array kSubcommands{Subcommand{"chart", runChart}, Subcommand{"draw", runDraw}};
 
 // What a normal run refuses beyond the command line's own rules: --only-fitting with the text
-// report, which is the window's and lists every train, and a lathe file's missing pitch or
-// tolerance that no option gives.
+// report, which is the window's and lists every train, a lathe file's missing pitch or tolerance
+// that no option gives, and more change gears than its boxes hold.
 result::Expected<CommandLine> forNormalRun(result::Expected<CommandLine> commandLine) {
     if (!commandLine || commandLine->showHelp || commandLine->showVersion)
         return commandLine;
@@ -37,6 +37,8 @@ result::Expected<CommandLine> forNormalRun(result::Expected<CommandLine> command
                                   "lists every train; give --format json or csv");
     if (std::string missing = missingRunInput(*commandLine); !missing.empty())
         return result::Unexpected(std::move(missing));
+    if (std::optional<std::string> beyond = lathe::gearsBeyondTheBoxes(commandLine->lathe))
+        return result::Unexpected(std::move(*beyond));
     return commandLine;
 }
 

@@ -223,8 +223,6 @@ result::Expected<void, Reason> readGearCounts(std::string_view name, std::string
         else
             counts.push_back({*teeth, *count});
     }
-    if (moreThanBoxes(counts.size(), Group::ChangeGears))
-        return tooMany(name, counts.size(), Group::ChangeGears);
     return {};
 }
 

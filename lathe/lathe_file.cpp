@@ -268,7 +268,9 @@ result::Expected<void, LatheError> Reader::finishThreadDial() {
 
 // Puts `texts` into the group's first boxes; the rest stay as the file left them.
 void Reader::fill(Group group, const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    // gears= may give more tooth counts than the change-gear boxes: they hold the first.
+    const std::size_t boxes = std::min(texts.size(), static_cast<std::size_t>(boxGroup(group).count));
+    for (std::size_t i = 0; i < boxes; ++i) {
         const calc::BoxId box = boxAt(boxGroup(group), static_cast<int>(i));
         m_values.lathe.boxes.text(box) = *calc::utf8ToUtf16(texts[i]);
         m_named[indexOf(box)] = true;
@@ -370,6 +372,15 @@ result::Expected<Lathe, LatheError> readLathe(std::string_view content) {
 
 result::Expected<Lathe, LatheError> readLatheValues(std::string_view content) {
     return read(content, Needs::Values);
+}
+
+std::optional<std::string> gearsBeyondTheBoxes(const Lathe& lathe) {
+    const int boxes = boxGroup(Group::ChangeGears).count;
+    if (lathe.gearCounts.size() <= static_cast<std::size_t>(boxes))
+        return std::nullopt;
+    return "gears gives " + std::to_string(lathe.gearCounts.size()) +
+           " tooth counts; the calculation has " + std::to_string(boxes) +
+           " change-gear boxes (the chart takes them all)";
 }
 
 } // namespace lathe

@@ -214,6 +214,21 @@ TEST(LatheDocument, BoxLinesStayBoxLinesAndReadAsTheKeys) {
     EXPECT_EQ(boxesState.check1, keysState.check1);
 }
 
+// More gears than the change-gear boxes hold: a file given box by box takes them as gears=, which
+// holds them all, in place of its box lines.
+TEST(LatheDocument, MoreGearsThanBoxesBecomeAKey) {
+    LatheDocument document(example("gearbox-boxes.lathe"));
+    std::string gears = "20";
+    for (int teeth = 21; teeth < 45; ++teeth)
+        gears += ", " + std::to_string(teeth);
+    document.setFieldText(LatheField::Gears, gears);
+    EXPECT_NE(document.content().find("\ngears=" + gears + "\n"), std::string::npos);
+    EXPECT_EQ(document.content().find("\nText1(3)="), std::string::npos);
+    const auto read = document.lathe();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->gearCounts.size(), 25u);
+}
+
 // Line ends, byte order mark, final newline, box groups and typed text, byte for byte.
 TEST(LatheDocument, WritesOnlyTheFieldsLines) {
     struct Case {
@@ -296,9 +311,6 @@ TEST(LatheDocument, ReadsEveryLineEndAsOne) {
 
 // A value that does not read is the reader's reason at the field; the other lines stay.
 TEST(LatheDocument, BadValueIsTheReadersReasonAtTheField) {
-    std::string tooManyGears = "20";
-    for (int teeth = 21; teeth < 45; ++teeth)
-        tooManyGears += ", " + std::to_string(teeth);
     struct Case {
         std::string_view file;
         LatheField field;
@@ -311,8 +323,6 @@ TEST(LatheDocument, BadValueIsTheReadersReasonAtTheField) {
          "gears takes tooth counts, each with xCOUNT when there are more, not \"abc\""},
         {"gearbox-boxes.lathe", LatheField::Gears, "20, abc", LatheField::Gears,
          "gears takes tooth counts, each with xCOUNT when there are more, not \"abc\""},
-        {"gearbox-boxes.lathe", LatheField::Gears, tooManyGears, LatheField::Gears,
-         "gears gives 25 tooth counts; the change gears have 24 boxes"},
         {"gearbox-boxes.lathe", LatheField::ExistingPair, "40", LatheField::ExistingPair,
          "gearbox_pair takes two tooth counts, S,L, not \"40\""},
         {"gearbox.lathe", LatheField::LeadScrew, "1.5", LatheField::LeadScrew,

@@ -239,6 +239,24 @@ TEST(LatheFile, MachinistKeysFillTheirGroups) {
     }
 }
 
+// gears= takes every gear the lathe has: the lathe keeps them all, the change-gear boxes the first
+// 24, and the calculator, which has only the boxes, is told why it cannot take such a lathe.
+TEST(LatheFile, MoreGearsThanTheBoxesHold) {
+    std::string gears = "gears=20x2";
+    for (int teeth = 21; teeth <= 60; ++teeth)
+        gears += ", " + std::to_string(teeth);
+    const lathe::Lathe many = readAccepted(gears + "\nlead_screw=3mm");
+    ASSERT_EQ(many.gearCounts.size(), 41u);
+    EXPECT_EQ(many.gearCounts.front().count, 2);
+    EXPECT_EQ(many.boxes.text1[2], u"20");
+    EXPECT_EQ(many.boxes.text1[25], u"43");
+    EXPECT_EQ(lathe::gearsBeyondTheBoxes(many),
+              "gears gives 41 tooth counts; the calculation has 24 change-gear boxes (the chart "
+              "takes them all)");
+    EXPECT_EQ(lathe::gearsBeyondTheBoxes(readAccepted("gears=20x30\nlead_screw=3mm")),
+              std::nullopt);
+}
+
 // The gear size becomes a pitch-circle diameter per tooth in the lathe's own unit.
 TEST(LatheFile, GearSizeInTheLathesUnit) {
     struct Case {
@@ -373,9 +391,6 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "gearbox gives 10 settings; the settings have 9 boxes"},
         {"spindle gears of four", "spindle_gears=20,30,40,50", 1,
          "spindle_gears gives 4 gears; the spindle-side gears have 3 boxes"},
-        {"twenty-five tooth counts",
-         "gears=20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44", 1,
-         "gears gives 25 tooth counts; the change gears have 24 boxes"},
         {"twenty 2-tooth gears", "gears=20, 2x20", 1,
          "gears takes tooth counts from 10 to 400, not \"2x20\"; did you mean 20x2?"},
         {"one tooth", "gears=1, 30", 1, "gears takes tooth counts from 10 to 400, not \"1\""},
