@@ -238,6 +238,25 @@ result::Expected<void, Reason> readSpindleGears(std::string_view name, std::stri
     return result::store(into.spindles, std::move(gears));
 }
 
+result::Expected<void, Reason> readNewGears(std::string_view name, std::string_view value,
+                                            KeyValues& into) {
+    const std::string_view trimmed = form::trimmed(value);
+    const std::size_t dots = trimmed.find("..");
+    if (dots == std::string_view::npos)
+        return notTaken(name, value);
+    result::Expected<int, Reason> low = readTeeth(name, form::trimmed(trimmed.substr(0, dots)), value);
+    if (!low)
+        return result::Unexpected(std::move(low).error());
+    result::Expected<int, Reason> high =
+        readTeeth(name, form::trimmed(trimmed.substr(dots + 2)), value);
+    if (!high)
+        return result::Unexpected(std::move(high).error());
+    if (*low > *high)
+        return notTaken(name, value);
+    into.lathe.newGears = std::pair(*low, *high);
+    return {};
+}
+
 result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value,
                                          KeyValues& into) {
     if (value != "1" && value != "2")

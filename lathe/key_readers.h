@@ -71,6 +71,9 @@ result::Expected<void, Reason> readGearCounts(std::string_view name, std::string
 // TEETH, ... or change_gears.
 result::Expected<void, Reason> readSpindleGears(std::string_view name, std::string_view value,
                                                 KeyValues& into);
+// LOW..HIGH, tooth counts with LOW <= HIGH: the new gears the lathe can take.
+result::Expected<void, Reason> readNewGears(std::string_view name, std::string_view value,
+                                            KeyValues& into);
 // 1 or 2, the intermediate studs the banjo takes.
 result::Expected<void, Reason> readStuds(std::string_view name, std::string_view value,
                                          KeyValues& into);

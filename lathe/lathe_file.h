@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/form_state.h"
@@ -50,6 +51,9 @@ struct Lathe {
     std::vector<GearCount> gearCounts;   // from gears=, in the order given; empty without it
     bool spindleFromChangeGears = false; // spindle_gears=change_gears
     int studs = 1;                       // studs=: the intermediate studs the banjo takes
+    // new_gears=LOW..HIGH: the tooth counts a new gear may have, both included; none: from the
+    // smallest gear on hand to 200.
+    std::optional<std::pair<int, int>> newGears;
     // lead_screw=: no gearbox, so only change gears turn the lead screw; its 1:1 pair is the
     // calculation's, not gears on the lathe.
     bool leadScrewOnly = false;

@@ -153,6 +153,11 @@ inline constexpr LatheKey kLatheKeys[] = {
      .read = readLength<&Geometry::backlash>,
      .takes = "a length of 0 or more, such as 6, 6mm or 0.25in",
      .geometry = true},
+    // new_gears=LOW..HIGH: the tooth counts a new gear may have (optional: from the smallest gear
+    // on hand to 200).
+    {.name = "new_gears",
+     .read = readNewGears,
+     .takes = "LOW..HIGH, tooth counts from 10 to 400 with LOW <= HIGH, such as 20..127"},
     // studs=1|2: the intermediate studs the banjo takes (optional, 1).
     {.name = "studs", .field = LatheField::Studs, .read = readStuds, .takes = "1 or 2"},
     // second_stud_slot=LOW..HIGH: how far from the lead screw the second stud can be set

@@ -307,6 +307,23 @@ TEST(Chart, TheGearsARowNeedsAreAmongTheGearsToBuy) {
     EXPECT_GT(asked, 5); // more than the five gears that add the most leads
 }
 
+// A lathe file's new_gears= bounds the new gears offered, in the gears to buy and in the notes.
+TEST(Chart, NewGearsComeFromTheLathesRange) {
+    const std::string file = "lead_screw=1.5mm\ngears=20x2,30,35,40x2,45,50,55,57,60,65,80\n"
+                             "spindle_gears=change_gears\nnew_gears=30..60\n";
+    ChartRequest request;
+    request.lathe = std::make_shared<const lathe::Lathe>(*lathe::readLathe(file));
+    addSeries(request, *findSeries("ba"));
+    const Chart chart = makeOrFail(request);
+    EXPECT_EQ(chart.fewestNewTeeth, 30);
+    EXPECT_EQ(chart.mostNewTeeth, 60);
+    ASSERT_FALSE(chart.gearsToBuy.empty());
+    for (const GearSuggestion& gear : chart.gearsToBuy)
+        EXPECT_TRUE(gear.teeth >= 30 && gear.teeth <= 60) << gear.teeth;
+    for (const PairSuggestion& pair : chart.gearPairsToBuy)
+        EXPECT_TRUE(pair.first.teeth >= 30 && pair.second.teeth <= 60);
+}
+
 TEST(Chart, RowsOutOfRangeAreNamed) {
     // 1e307 in is a double, its 2.54e308 mm are not.
     ChartRequest request = pitchesRequest("1" + std::string(307, '0') + "in");

@@ -257,6 +257,12 @@ TEST(LatheFile, MoreGearsThanTheBoxesHold) {
               std::nullopt);
 }
 
+TEST(LatheFile, ReadsTheNewGearsRange) {
+    EXPECT_EQ(readAccepted("gears=20,30\nlead_screw=3mm\nnew_gears= 24 .. 127").newGears,
+              std::pair(24, 127));
+    EXPECT_EQ(readAccepted("gears=20,30\nlead_screw=3mm").newGears, std::nullopt);
+}
+
 // The gear size becomes a pitch-circle diameter per tooth in the lathe's own unit.
 TEST(LatheFile, GearSizeInTheLathesUnit) {
     struct Case {
@@ -391,6 +397,14 @@ TEST(LatheFile, RejectsTheFirstBadLine) {
          "gearbox gives 10 settings; the settings have 9 boxes"},
         {"spindle gears of four", "spindle_gears=20,30,40,50", 1,
          "spindle_gears gives 4 gears; the spindle-side gears have 3 boxes"},
+        {"new gears high before low", "new_gears=127..20", 1,
+         "new_gears takes LOW..HIGH, tooth counts from 10 to 400 with LOW <= HIGH, such as "
+         "20..127, not \"127..20\""},
+        {"new gears of 5 teeth", "new_gears=5..100", 1,
+         "new_gears takes tooth counts from 10 to 400, not \"5..100\""},
+        {"new gears without a range", "new_gears=40", 1,
+         "new_gears takes LOW..HIGH, tooth counts from 10 to 400 with LOW <= HIGH, such as "
+         "20..127, not \"40\""},
         {"twenty 2-tooth gears", "gears=20, 2x20", 1,
          "gears takes tooth counts from 10 to 400, not \"2x20\"; did you mean 20x2?"},
         {"one tooth", "gears=1, 30", 1, "gears takes tooth counts from 10 to 400, not \"1\""},
