@@ -1,6 +1,8 @@
 #include "chart/row_search.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "chart/chart_train.h"
@@ -63,26 +65,27 @@ void RowSearch::add(FoundTrains& found, const train_search::Train& train, double
 
 void RowSearch::addNewGearExamples(FoundTrains& found, const SearchTarget& target,
                                    double lead) const {
-    found.newGears = m_finder.newGearsThatCut(target.lead, target.tolerance, m_range, m_fits);
+    // The best train of each new gear, or pair, that cuts the row: the row shows the best of them
+    // all, so that a gear more on hand, which adds new gears that cut, never hides a better one.
     std::vector<train_search::Train> examples;
-    for (std::size_t i = 0; i < std::min(found.newGears.size(), kNewGearExamples); ++i) {
-        const int gears[] = {found.newGears[i]};
+    const auto addBest = [&](std::span<const int> gears) {
         for (train_search::Train& train :
              m_finder.trainsWith(target.lead, target.tolerance, gears, 1, m_fits))
             examples.push_back(std::move(train));
-    }
+    };
+    found.newGears = m_finder.newGearsThatCut(target.lead, target.tolerance, m_range, m_fits);
+    for (const int teeth : found.newGears)
+        addBest(std::array{teeth});
     if (found.newGears.empty() && m_pairs) {
         found.newPairs = m_finder.newPairsThatCut(target.lead, target.tolerance, m_range, m_fits);
-        for (std::size_t i = 0; i < std::min(found.newPairs.size(), kNewGearExamples); ++i) {
-            const int gears[] = {found.newPairs[i].first, found.newPairs[i].second};
-            for (train_search::Train& train :
-                 m_finder.trainsWith(target.lead, target.tolerance, gears, 1, m_fits))
-                examples.push_back(std::move(train));
-        }
+        for (const auto& [first, second] : found.newPairs)
+            addBest(std::array{first, second});
     }
-    std::ranges::sort(examples, train_search::rankedBefore);
-    for (const train_search::Train& train : examples)
-        add(found, train, lead);
+    const std::size_t shown = std::min(examples.size(), kNewGearExamples);
+    std::ranges::partial_sort(examples, examples.begin() + static_cast<std::ptrdiff_t>(shown),
+                              train_search::rankedBefore);
+    for (std::size_t i = 0; i < shown; ++i)
+        add(found, examples[i], lead);
 }
 
 FoundTrains RowSearch::find(const SearchTarget& target, double lead) const {

@@ -36,7 +36,7 @@ struct FoundTrains {
 // How many trains a row lists: its best and enough besides to choose from, however many gears
 // the lathe has (40 gears on two studs mount thousands of trains within a tolerance).
 inline constexpr std::size_t kListedTrains = 12;
-// How many of the new gears that cut a row it lists an example train for.
+// How many trains with new gears a row lists, the best of each new gear or pair that cuts it.
 inline constexpr std::size_t kNewGearExamples = 5;
 
 // The trains of a lathe's rows, found once per target however many rows share it. Trains that

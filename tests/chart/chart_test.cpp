@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -322,6 +324,38 @@ TEST(Chart, NewGearsComeFromTheLathesRange) {
         EXPECT_TRUE(gear.teeth >= 30 && gear.teeth <= 60) << gear.teeth;
     for (const PairSuggestion& pair : chart.gearPairsToBuy)
         EXPECT_TRUE(pair.first.teeth >= 30 && pair.second.teeth <= 60);
+}
+
+// A gear added to the set never makes a row's advice worse: its shown train fits if one did,
+// needs no more new gears, and is as exact and as close. The mini lathe with and without its 21,
+// on the banjo.
+TEST(Chart, AGearMoreNeverMakesARowWorse) {
+    const auto miniLathe = [](std::string_view gears) {
+        ChartRequest request;
+        const std::string file = "lead_screw=1.5mm\ngears=" + std::string(gears) +
+                                 "\nspindle_gears=change_gears\nmodule=1\nstud_distance=80\n"
+                                 "banjo_slot=38..85\nstud_clearance=6\nlead_screw_clearance=6\n";
+        request.lathe = std::make_shared<const lathe::Lathe>(*lathe::readLathe(file));
+        for (const char* series : {"metric-coarse", "unc", "ba"})
+            addSeries(request, *findSeries(series));
+        return makeOrFail(request);
+    };
+    const Chart before = miniLathe("20x2,30,35,40x2,45,50,55,57,60,65,80");
+    const Chart after = miniLathe("20x2,21,30,35,40x2,45,50,55,57,60,65,80");
+    const auto advice = [](const ChartRow& row) {
+        if (!row.best)
+            return std::tuple(true, 3, true, 1e300);
+        const ChartTrain& train = row.trains[*row.best];
+        return std::tuple(misfits(train), static_cast<int>(train.newGears.size()), !train.exact,
+                          std::fabs(train.error));
+    };
+    int better = 0;
+    for (std::size_t i = 0; i < before.rows.size(); ++i) {
+        SCOPED_TRACE(before.rows[i].designation);
+        EXPECT_LE(advice(after.rows[i]), advice(before.rows[i]));
+        better += advice(after.rows[i]) < advice(before.rows[i]) ? 1 : 0;
+    }
+    EXPECT_GT(better, 0);
 }
 
 TEST(Chart, RowsOutOfRangeAreNamed) {
