@@ -1,7 +1,9 @@
 // The chart's own train search on the benchmark lathe (22 change gears, 9 settings, 3 spindle-side
 // gears, one stud), on a set of 40 gears with two studs, and on a mini lathe whose first gear comes
 // from its 13 change gears: building the finder, one row, the rows of every built-in series, and
-// the new gears and pairs of gears for a row the gears on hand do not cut.
+// the new gears and pairs of gears for a row the gears on hand do not cut, taking every train or
+// only those that fit the banjo.
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 
 #include "bench/full_form.h"
 #include "chart/series.h"
+#include "lathe/geometry.h"
 #include "train_search/exact_values.h"
 #include "train_search/train_finder.h"
 
@@ -119,31 +122,59 @@ mpq_class uncutLead(const TrainFinder& finder) {
     return mpq_class(1234567, 1000000);
 }
 
-void NewGears(benchmark::State& bench, const SearchSpace& space) {
-    const TrainFinder finder(space);
-    const mpq_class lead = uncutLead(finder);
-    const train_search::NewGearRange range = train_search::defaultNewGearRange(space);
-    std::size_t found = 0;
-    for (auto _ : bench)
-        found = finder.newGearsThatCut(lead, toleranceOf(lead), range).size();
-    bench.counters["lead_mm"] = lead.get_d();
-    bench.counters["gears"] = static_cast<double>(found);
+// A banjo of module 1 gears whose stud sits `studDistance` from the lead screw, the slot reaching
+// from 38 mm to `slotEnd`: it takes a part of the trains, as a chart's check of the fit does.
+train_search::Admit fittingBanjo(double studDistance, double slotEnd) {
+    lathe::Geometry geometry;
+    geometry.module = 1;
+    geometry.studDistance = {studDistance, studDistance};
+    geometry.slot = lathe::LengthRange{38, slotEnd};
+    geometry.studClearance = geometry.leadScrewClearance = 6;
+    geometry.backlash = 0.1;
+    return [geometry](const lathe::GearTrain& train) {
+        return lathe::checkFit(geometry, train).fits();
+    };
 }
 
-void NewPairs(benchmark::State& bench, const SearchSpace& space) {
+// The share of the trains of `lead` that `admit` takes.
+double admittedShare(const TrainFinder& finder, const mpq_class& lead,
+                     const train_search::Admit& admit) {
+    const std::vector<train_search::Train> all = finder.trains(lead, lead / 50);
+    const auto taken = std::ranges::count_if(
+        all, [&](const train_search::Train& train) { return !admit || admit(train.gears); });
+    return all.empty() ? 0 : static_cast<double>(taken) / static_cast<double>(all.size());
+}
+
+void NewGears(benchmark::State& bench, const SearchSpace& space, const train_search::Admit& admit) {
     const TrainFinder finder(space);
     const mpq_class lead = uncutLead(finder);
     const train_search::NewGearRange range = train_search::defaultNewGearRange(space);
     std::size_t found = 0;
     for (auto _ : bench)
-        found = finder.newPairsThatCut(lead, toleranceOf(lead), range).size();
+        found = finder.newGearsThatCut(lead, toleranceOf(lead), range, admit).size();
+    bench.counters["lead_mm"] = lead.get_d();
+    bench.counters["gears"] = static_cast<double>(found);
+    bench.counters["admitted"] = admittedShare(finder, lead, admit);
+}
+
+void NewPairs(benchmark::State& bench, const SearchSpace& space, const train_search::Admit& admit) {
+    const TrainFinder finder(space);
+    const mpq_class lead = uncutLead(finder);
+    const train_search::NewGearRange range = train_search::defaultNewGearRange(space);
+    std::size_t found = 0;
+    for (auto _ : bench)
+        found = finder.newPairsThatCut(lead, toleranceOf(lead), range, admit).size();
     bench.counters["lead_mm"] = lead.get_d();
     bench.counters["pairs"] = static_cast<double>(found);
+    bench.counters["admitted"] = admittedShare(finder, lead, admit);
 }
 
 const SearchSpace kBench = benchSpace(1);
 const SearchSpace kForty = benchSpace(2, 40);
 const SearchSpace kMini = miniLatheSpace(2);
+const train_search::Admit kEvery;
+const train_search::Admit kBenchBanjo = fittingBanjo(160, 120);
+const train_search::Admit kMiniBanjo = fittingBanjo(95, 85);
 
 } // namespace
 
@@ -161,6 +192,16 @@ BENCHMARK_CAPTURE(EverySeries, forty_gears_two_studs_first_10, kForty, 10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EverySeries, mini_lathe_two_studs_first_10, kMini, 10)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, bench_lathe, kBench)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, mini_lathe_two_studs, kMini)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewPairs, bench_lathe, kBench)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewGears, bench_lathe, kBench, kEvery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewGears, bench_lathe_fitting, kBench, kBenchBanjo)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewGears, mini_lathe_two_studs, kMini, kEvery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewGears, mini_lathe_two_studs_fitting, kMini, kMiniBanjo)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewGears, forty_gears_two_studs, kForty, kEvery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewPairs, bench_lathe, kBench, kEvery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewPairs, bench_lathe_fitting, kBench, kBenchBanjo)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewPairs, mini_lathe_two_studs, kMini, kEvery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewPairs, mini_lathe_two_studs_fitting, kMini, kMiniBanjo)
+    ->Unit(benchmark::kMillisecond);

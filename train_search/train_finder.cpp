@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "train_search/half_trains.h"
 #include "train_search/matches.h"
+#include "train_search/new_gear_search.h"
 #include "train_search/ratio_window.h"
 
 namespace train_search {
@@ -58,13 +60,12 @@ struct TrainFinder::Index {
     std::span<const ShapeHalves> shapes;
     std::vector<HalfList> fronts; // of the gears on hand, by shape
     std::vector<HalfList> backs;
+    std::optional<NewGearSearch> newGears; // over `space`, which the heap keeps in place
 
     // Calls `visit` for every match of `query` in shapes `firstShape` up to `endShape` until it
     // returns true; true when it did.
     bool forEachMatch(const Query& query, const Visit& visit, std::size_t firstShape = 0,
                       std::size_t endShape = kShapeCount) const;
-    // Whether `query` has a train that `admit` takes.
-    bool anyTrain(const Query& query, const Admit& admit) const;
 };
 
 bool TrainFinder::Index::forEachMatch(const Query& query, const Visit& visit,
@@ -116,6 +117,7 @@ TrainFinder::TrainFinder(SearchSpace space) : m_index(std::make_unique<Index>())
         index.fronts.push_back(halvesOf(shape.front, index.stock));
         index.backs.push_back(halvesOf(shape.back, index.stock));
     }
+    index.newGears.emplace(index.space);
 }
 
 TrainFinder::~TrainFinder() = default;
@@ -187,42 +189,16 @@ std::vector<Train> TrainFinder::trainsWith(const mpq_class& lead, const mpq_clas
     return {};
 }
 
-bool TrainFinder::Index::anyTrain(const Query& query, const Admit& admit) const {
-    return forEachMatch(
-        query, [&](const Match& match) { return !admit || admit(mountedOf(match).gears); });
-}
-
 std::vector<int> TrainFinder::newGearsThatCut(const mpq_class& lead, const mpq_class& tolerance,
                                               NewGearRange range, const Admit& admit) const {
-    const Index& index = *m_index;
-    Query query = queryOf(index.space, index.shapes, lead, tolerance, {});
-    std::vector<int> cutting;
-    for (int teeth = std::max(range.lowest, 1); teeth <= std::min(range.highest, kMostTeeth);
-         ++teeth) {
-        const int gears[] = {teeth};
-        setNewGears(query, index.space, index.shapes, gears);
-        if (index.anyTrain(query, admit))
-            cutting.push_back(teeth);
-    }
-    return cutting;
+    return m_index->newGears->gears(lead, tolerance, range.lowest, range.highest, admit);
 }
 
 std::vector<std::pair<int, int>> TrainFinder::newPairsThatCut(const mpq_class& lead,
                                                               const mpq_class& tolerance,
                                                               NewGearRange range,
                                                               const Admit& admit) const {
-    const Index& index = *m_index;
-    Query query = queryOf(index.space, index.shapes, lead, tolerance, {});
-    std::vector<std::pair<int, int>> cutting;
-    const int highest = std::min(range.highest, kMostTeeth);
-    for (int low = std::max(range.lowest, 1); low <= highest; ++low)
-        for (int high = low; high <= highest; ++high) {
-            const int gears[] = {low, high};
-            setNewGears(query, index.space, index.shapes, gears);
-            if (index.anyTrain(query, admit))
-                cutting.emplace_back(low, high);
-        }
-    return cutting;
+    return m_index->newGears->pairs(lead, tolerance, range.lowest, range.highest, admit);
 }
 
 } // namespace train_search

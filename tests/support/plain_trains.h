@@ -4,7 +4,10 @@
 // shape, each tooth count counted, each lead worked out as a rational. Slow and obvious, to hold
 // the finder against.
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <gmpxx.h>
@@ -141,6 +144,38 @@ inline std::vector<Train> plainTrains(const SearchSpace& space, const mpq_class&
                 }
         }
     return trains;
+}
+
+using Admit = std::function<bool(const lathe::GearTrain&)>;
+
+// The tooth counts, and the pairs of them (low <= high), of which one more gear each gives a train
+// that an admit takes.
+struct NewGearAnswers {
+    std::vector<int> gears;
+    std::vector<std::pair<int, int>> pairs;
+};
+
+// The answers of `plainTrains` over the tooth counts from `lowest` to `highest`, one for each of
+// `admits` (an empty one takes every train).
+inline std::vector<NewGearAnswers> plainNewGears(const SearchSpace& space, const mpq_class& target,
+                                                 const mpq_class& tolerance, int lowest,
+                                                 int highest, const std::vector<Admit>& admits) {
+    std::vector<NewGearAnswers> answers(admits.size());
+    auto cuts = [&](const std::vector<int>& newGears, auto record) {
+        const std::vector<Train> trains = plainTrains(space, target, tolerance, newGears);
+        for (std::size_t a = 0; a < admits.size(); ++a)
+            if (std::ranges::any_of(trains, [&](const Train& train) {
+                    return !admits[a] || admits[a](train.gears);
+                }))
+                record(answers[a]);
+    };
+    for (int low = lowest; low <= highest; ++low) {
+        cuts({low}, [&](NewGearAnswers& answer) { answer.gears.push_back(low); });
+        for (int high = low; high <= highest; ++high)
+            cuts({low, high},
+                 [&](NewGearAnswers& answer) { answer.pairs.emplace_back(low, high); });
+    }
+    return answers;
 }
 
 } // namespace train_search::test

@@ -156,23 +156,22 @@ TEST(TrainFinder, FindsTheTrainsOfThePlainEnumerationInRankedOrder) {
 
 TEST(TrainFinder, NamesTheNewGearsAndPairsThatGiveATrain) {
     std::mt19937 random(62);
-    for (int round = 0; round < 4; ++round) {
+    const std::vector<Admit> admits = {
+        Admit(), [](const lathe::GearTrain& g) { return g.spindleGear >= g.leadScrewGear; }};
+    for (int round = 0; round < 8; ++round) {
         RandomCase c = randomCase(random, round);
         c.tolerance = c.target / 2000;
         SCOPED_TRACE("round " + std::to_string(round));
         const TrainFinder finder(c.space);
         const NewGearRange range{20, 27};
-        std::vector<int> gears;
-        std::vector<std::pair<int, int>> pairs;
-        for (int low = range.lowest; low <= range.highest; ++low) {
-            if (!test::plainTrains(c.space, c.target, c.tolerance, {low}).empty())
-                gears.push_back(low);
-            for (int high = low; high <= range.highest; ++high)
-                if (!test::plainTrains(c.space, c.target, c.tolerance, {low, high}).empty())
-                    pairs.emplace_back(low, high);
+        const std::vector<test::NewGearAnswers> plain = test::plainNewGears(
+            c.space, c.target, c.tolerance, range.lowest, range.highest, admits);
+        for (std::size_t a = 0; a < admits.size(); ++a) {
+            EXPECT_EQ(finder.newGearsThatCut(c.target, c.tolerance, range, admits[a]),
+                      plain[a].gears);
+            EXPECT_EQ(finder.newPairsThatCut(c.target, c.tolerance, range, admits[a]),
+                      plain[a].pairs);
         }
-        EXPECT_EQ(finder.newGearsThatCut(c.target, c.tolerance, range), gears);
-        EXPECT_EQ(finder.newPairsThatCut(c.target, c.tolerance, range), pairs);
     }
 }
 
