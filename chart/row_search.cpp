@@ -35,11 +35,10 @@ SearchTarget searchTarget(const std::optional<mpq_class>& exactLead, double lead
 
 RowSearch::RowSearch(const lathe::Lathe& lathe, bool onlyFitting, bool pairs)
     : m_finder(train_search::spaceOf(lathe, lathe.studs)), m_geometry(lathe.geometry),
-      m_range(lathe.newGears ? train_search::NewGearRange{lathe.newGears->first,
-                                                          lathe.newGears->second}
-                             : train_search::defaultNewGearRange(m_finder.space())),
-      m_onlyFitting(onlyFitting),
-      m_pairs(pairs) {
+      m_range(lathe.newGears
+                  ? train_search::NewGearRange{lathe.newGears->first, lathe.newGears->second}
+                  : train_search::defaultNewGearRange(m_finder.space())),
+      m_onlyFitting(onlyFitting), m_pairs(pairs) {
     if (m_geometry) {
         m_fits = [this](const lathe::GearTrain& train) {
             return lathe::checkFit(*m_geometry, lathe::teethOf(train)).fits();

@@ -244,7 +244,8 @@ result::Expected<void, Reason> readNewGears(std::string_view name, std::string_v
     const std::size_t dots = trimmed.find("..");
     if (dots == std::string_view::npos)
         return notTaken(name, value);
-    result::Expected<int, Reason> low = readTeeth(name, form::trimmed(trimmed.substr(0, dots)), value);
+    result::Expected<int, Reason> low =
+        readTeeth(name, form::trimmed(trimmed.substr(0, dots)), value);
     if (!low)
         return result::Unexpected(std::move(low).error());
     result::Expected<int, Reason> high =

@@ -269,7 +269,8 @@ result::Expected<void, LatheError> Reader::finishThreadDial() {
 // Puts `texts` into the group's first boxes; the rest stay as the file left them.
 void Reader::fill(Group group, const std::vector<std::string>& texts) {
     // gears= may give more tooth counts than the change-gear boxes: they hold the first.
-    const std::size_t boxes = std::min(texts.size(), static_cast<std::size_t>(boxGroup(group).count));
+    const std::size_t boxes =
+        std::min(texts.size(), static_cast<std::size_t>(boxGroup(group).count));
     for (std::size_t i = 0; i < boxes; ++i) {
         const calc::BoxId box = boxAt(boxGroup(group), static_cast<int>(i));
         m_values.lathe.boxes.text(box) = *calc::utf8ToUtf16(texts[i]);

@@ -155,27 +155,31 @@ TEST(Chart, TheOrderOfTheGearsChangesNothing) {
     }
 }
 
-// The oracle for the gears to buy: a normal run with the suggested gear typed into the next
-// change-gear box cuts exactly the rows the suggestion names.
-TEST(Chart, GearsToBuyAreWhatANormalRunWithThatGearConfirms) {
+// Whether the plain enumeration finds a train of the gears on hand and `newGears` that needs every
+// new gear and cuts `row`'s lead within the chart's 0.05 %.
+bool plainlyCut(const ChartRequest& request, const ChartRow& row, std::vector<int> newGears) {
+    const train_search::SearchSpace space = train_search::spaceOf(*request.lathe, 1);
+    const std::optional<mpq_class> lead = exactTargetLead(row.target, LengthUnit::Millimetre, 1);
+    const mpq_class target = lead ? *lead : mpq_class(row.lead);
+    return !train_search::test::plainTrains(space, target, target * 5 / 10000, std::move(newGears))
+                .empty();
+}
+
+// The oracle for the gears to buy: the plain enumeration, with the suggested gear on hand too,
+// cuts exactly the rows the suggestion names among those the gears on hand do not cut.
+TEST(Chart, GearsToBuyAreWhatThePlainEnumerationConfirms) {
     ChartRequest request;
     addSeries(request, *findSeries("metric-coarse"));
     addSeries(request, *findSeries("ba"));
     const Chart chart = makeOrFail(request);
     ASSERT_FALSE(chart.gearsToBuy.empty());
-    int firstFreeBox = 2;
-    while (!request.lathe->boxes.text1[static_cast<std::size_t>(firstFreeBox)].empty())
-        ++firstFreeBox;
     for (const GearSuggestion& suggestion : chart.gearsToBuy) {
         SCOPED_TRACE(suggestion.teeth);
-        const std::string teeth = std::to_string(suggestion.teeth);
-        const Chart after = makeOrFail(withBoxes(request, [&](calc::FormState& boxes) {
-            boxes.text1[static_cast<std::size_t>(firstFreeBox)].assign(teeth.begin(), teeth.end());
-        }));
         std::vector<std::size_t> fixed;
         for (std::size_t i = 0; i < chart.rows.size(); ++i)
             if (chart.rows[i].status != RowStatus::Stocked &&
-                after.rows[i].status == RowStatus::Stocked)
+                chart.rows[i].status != RowStatus::NoChange &&
+                plainlyCut(request, chart.rows[i], {suggestion.teeth}))
                 fixed.push_back(i);
         EXPECT_EQ(suggestion.rows, fixed);
     }
@@ -194,49 +198,26 @@ ChartRequest designValuesRequest() {
     return request;
 }
 
-// `request` with `teeth` typed into the change-gear boxes after those filled.
-ChartRequest withGears(const ChartRequest& request, std::initializer_list<int> teeth) {
-    return withBoxes(request, [&](calc::FormState& boxes) {
-        std::size_t box = 2;
-        while (!boxes.text1[box].empty())
-            ++box;
-        for (const int count : teeth) {
-            const std::string text = std::to_string(count);
-            boxes.text1[box++].assign(text.begin(), text.end());
-        }
-    });
-}
-
-std::vector<bool> stockedRows(const Chart& chart) {
-    std::vector<bool> stocked;
-    for (const ChartRow& row : chart.rows)
-        stocked.push_back(row.status == RowStatus::Stocked);
-    return stocked;
-}
-
-// The oracle for the pairs: normal runs with both gears typed into the change-gear boxes cut
-// exactly the rows the pair names, and with either gear alone they do not.
-TEST(Chart, GearPairsAreWhatNormalRunsWithBothGearsConfirm) {
+// The oracle for the pairs: the plain enumeration with both gears on hand too cuts exactly the
+// rows the pair names among those no one new gear cuts, and needs both.
+TEST(Chart, GearPairsAreWhatThePlainEnumerationConfirms) {
     const ChartRequest request = designValuesRequest();
     const Chart chart = makeOrFail(request);
     ASSERT_FALSE(chart.gearPairsToBuy.empty());
-    // Here every row that one new gear cuts asks for such a gear, so the gears to buy name it.
-    std::vector<bool> cutByOneGear = stockedRows(chart);
-    for (const GearSuggestion& suggestion : chart.gearsToBuy)
-        for (const std::size_t row : suggestion.rows)
-            cutByOneGear[row] = true;
+    // The rows no one new gear cuts: those the gears to buy do not name, as every gear that cuts
+    // a row is counted for it (the test above).
+    std::vector<bool> cutByOneGear(chart.rows.size());
+    for (std::size_t i = 0; i < chart.rows.size(); ++i)
+        cutByOneGear[i] = chart.rows[i].status == RowStatus::Stocked ||
+                          chart.rows[i].status == RowStatus::NoChange ||
+                          (chart.rows[i].best && chart.rows[i].trains[0].newGears.size() == 1);
     for (const PairSuggestion& pair : chart.gearPairsToBuy) {
         SCOPED_TRACE(gearPairName(pair));
         EXPECT_LE(pair.first.teeth, pair.second.teeth);
-        const std::vector<bool> both =
-            stockedRows(makeOrFail(withGears(request, {pair.first.teeth, pair.second.teeth})));
-        const std::vector<bool> first =
-            stockedRows(makeOrFail(withGears(request, {pair.first.teeth})));
-        const std::vector<bool> second =
-            stockedRows(makeOrFail(withGears(request, {pair.second.teeth})));
         std::vector<std::size_t> fixed;
         for (std::size_t i = 0; i < chart.rows.size(); ++i)
-            if (both[i] && !first[i] && !second[i] && !cutByOneGear[i])
+            if (!cutByOneGear[i] &&
+                plainlyCut(request, chart.rows[i], {pair.first.teeth, pair.second.teeth}))
                 fixed.push_back(i);
         EXPECT_EQ(pair.rows, fixed);
     }
