@@ -67,16 +67,6 @@ std::vector<RowNote> gearNotes(std::span<const double> toGet,
     return notes;
 }
 
-std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
-                               const GearsOnHand& onHand) {
-    std::vector<double> toGet = gearsToGet(train, missing);
-    const double trial = train.trialTeeth;
-    // The new gear first, then the rest in their ascending order. (Not std::ranges: clang 14
-    // cannot compile the subrange it returns with libstdc++ 12.)
-    std::stable_partition(toGet.begin(), toGet.end(), [trial](double t) { return t == trial; });
-    return gearNotes(toGet, [&onHand](double teeth) { return onHand.count(teeth); });
-}
-
 std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart) {
     std::vector<RowNote> notes;
     const std::string fewest = std::to_string(chart.fewestNewTeeth);

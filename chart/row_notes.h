@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/gears_on_hand.h"
 
 namespace chart {
 
@@ -22,10 +21,6 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart);
 // `held(teeth)` of that count already.
 std::vector<RowNote> gearNotes(std::span<const double> toGet,
                                const std::function<int(double)>& held);
-// The same for a train a normal run listed: its new gear first, then what the lathe is short of,
-// ascending; `missing` is missingGears(train, onHand).
-std::vector<RowNote> gearNotes(const calc::ListedTrain& train, std::span<const double> missing,
-                               const GearsOnHand& onHand);
 
 // The notes of a row as one line of text, "; " between them.
 std::string joinedNotes(const std::vector<RowNote>& notes);

@@ -62,43 +62,57 @@ void RowSearch::add(FoundTrains& found, const train_search::Train& train, double
     found.leads.push_back(train.lead);
 }
 
-void RowSearch::addNewGearExamples(FoundTrains& found, const SearchTarget& target,
-                                   double lead) const {
+std::vector<train_search::Train> RowSearch::newGearExamples(const SearchTarget& target,
+                                                            const train_search::Admit& admit,
+                                                            NewGearsThatCut* cutting) const {
     // The best train of each new gear, or pair, that cuts the row: the row shows the best of them
     // all, so that a gear more on hand, which adds new gears that cut, never hides a better one.
     std::vector<train_search::Train> examples;
     const auto addBest = [&](std::span<const int> gears) {
         for (train_search::Train& train :
-             m_finder.trainsWith(target.lead, target.tolerance, gears, 1, m_fits))
+             m_finder.trainsWith(target.lead, target.tolerance, gears, 1, admit))
             examples.push_back(std::move(train));
     };
-    found.newGears = m_finder.newGearsThatCut(target.lead, target.tolerance, m_range, m_fits);
-    for (const int teeth : found.newGears)
+    NewGearsThatCut found;
+    found.single = m_finder.newGearsThatCut(target.lead, target.tolerance, m_range, admit);
+    for (const int teeth : found.single)
         addBest(std::array{teeth});
-    if (found.newGears.empty() && m_pairs) {
-        found.newPairs = m_finder.newPairsThatCut(target.lead, target.tolerance, m_range, m_fits);
-        for (const auto& [first, second] : found.newPairs)
+    if (found.single.empty() && m_pairs) {
+        found.pairs = m_finder.newPairsThatCut(target.lead, target.tolerance, m_range, admit);
+        for (const auto& [first, second] : found.pairs)
             addBest(std::array{first, second});
     }
     const std::size_t shown = std::min(examples.size(), kNewGearExamples);
     std::ranges::partial_sort(examples, examples.begin() + static_cast<std::ptrdiff_t>(shown),
                               train_search::rankedBefore);
-    for (std::size_t i = 0; i < shown; ++i)
-        add(found, examples[i], lead);
+    examples.resize(shown);
+    if (cutting)
+        *cutting = std::move(found);
+    return examples;
 }
 
 FoundTrains RowSearch::find(const SearchTarget& target, double lead) const {
     FoundTrains found;
-    const std::vector<train_search::Train> fitting =
-        m_finder.trains(target.lead, target.tolerance, kListedTrains, m_fits);
-    for (const train_search::Train& train : fitting)
-        add(found, train, lead);
-    if (fitting.empty())
-        addNewGearExamples(found, target, lead);
-    if (m_geometry && !m_onlyFitting && found.trains.size() < kListedTrains)
-        for (const train_search::Train& train : m_finder.trains(
-                 target.lead, target.tolerance, kListedTrains - found.trains.size(), m_misfits))
+    const auto addAll = [&](const std::vector<train_search::Train>& trains) {
+        for (const train_search::Train& train : trains)
             add(found, train, lead);
+    };
+    addAll(m_finder.trains(target.lead, target.tolerance, kListedTrains, m_fits));
+    if (found.trains.empty()) {
+        NewGearsThatCut cutting;
+        addAll(newGearExamples(target, m_fits, &cutting));
+        found.newGears = std::move(cutting.single);
+        found.newPairs = std::move(cutting.pairs);
+    }
+    if (!m_geometry || m_onlyFitting)
+        return found;
+    if (found.trains.size() < kListedTrains)
+        addAll(m_finder.trains(target.lead, target.tolerance, kListedTrains - found.trains.size(),
+                               m_misfits));
+    // When nothing fits and the gears on hand cut nothing, the new gears that would, though their
+    // trains do not fit either: the row then says why, rather than that no train cuts it.
+    if (found.trains.empty())
+        addAll(newGearExamples(target, {}, nullptr));
     return found;
 }
 

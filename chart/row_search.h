@@ -51,8 +51,19 @@ public:
     train_search::NewGearRange newGearRange() const { return m_range; }
 
 private:
+    // The new tooth counts, or pairs when no one count does, that cut a target with a train that
+    // `admit` takes.
+    struct NewGearsThatCut {
+        std::vector<int> single;
+        std::vector<std::pair<int, int>> pairs;
+    };
+
     FoundTrains find(const SearchTarget& target, double lead) const;
-    void addNewGearExamples(FoundTrains& found, const SearchTarget& target, double lead) const;
+    // The best trains with new gears that `admit` takes, as many as a row lists; what cuts, into
+    // `cutting` when given.
+    std::vector<train_search::Train> newGearExamples(const SearchTarget& target,
+                                                     const train_search::Admit& admit,
+                                                     NewGearsThatCut* cutting) const;
     void add(FoundTrains& found, const train_search::Train& train, double lead) const;
 
     train_search::TrainFinder m_finder;

@@ -28,8 +28,8 @@ struct DrawCommand {
 result::Expected<DrawCommand> parseDrawCommand(std::span<const std::string_view> args,
                                                std::istream& standardInput);
 
-// `changegear-cli draw`: runs the calculation and draws its Nth listed train on the lathe, to
-// scale, as SVG or PDF, its words in `language`. Returns the exit status.
+// `changegear-cli draw`: finds the trains of the boxes' pitch as the chart does and draws the Nth
+// on the lathe, to scale, as SVG or PDF, its words in `language`. Returns the exit status.
 int runDraw(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
             std::ostream& err, output::Language language);
 

@@ -84,8 +84,9 @@ result::Expected<Lathe, LatheError> readLathe(std::string_view content);
 result::Expected<Lathe, LatheError> readLatheValues(std::string_view content);
 
 // Why the calculator's boxes cannot hold `lathe`: gears= gives more tooth counts than its
-// change-gear boxes, which hold the first of them. The chart takes every gear; the calculator
-// window and a normal run refuse such a lathe with this reason. None when the boxes hold it.
+// change-gear boxes, which hold the first of them. The chart and its drawings take every gear; the
+// calculator window and a normal run refuse such a lathe with this reason. None when the boxes
+// hold it.
 std::optional<std::string> gearsBeyondTheBoxes(const Lathe& lathe);
 
 } // namespace lathe

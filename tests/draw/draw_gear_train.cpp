@@ -5,7 +5,7 @@
 //
 // GEARS as machinists write a train: "/" before a driven gear, "x" between gears keyed together,
 // ">" on either side of an idler: 20>60>30, 20/40x30/60, 20/50x25/60x30/65, 20>45>60x30/65.
-// Gears beyond the lathe's gears on hand are marked new.
+// Gears beyond the lathe's gears= are marked new.
 
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/gears_on_hand.h"
 #include "draw/train_drawing.h"
 #include "lathe/lathe_file.h"
 
@@ -54,15 +53,17 @@ std::optional<lathe::GearTrain> parseTrain(std::string_view text) {
     return train;
 }
 
-// Which of `gears` the lathe lacks: of each tooth count, the uses past those on hand.
+// Which of `gears` the lathe lacks: of each tooth count, the uses past those its gears= holds.
 std::vector<bool> newGears(const std::vector<lathe::MountedGear>& gears,
                            const lathe::Lathe& lathe) {
-    const chart::GearsOnHand onHand(lathe);
+    std::map<double, int> held;
+    for (const lathe::GearCount& gear : lathe.gearCounts)
+        held[gear.teeth] += gear.count;
     std::map<double, int> used;
     std::vector<bool> isNew;
     for (const lathe::MountedGear& gear : gears) {
-        const bool fromSet = gear.shaft != 0 || onHand.spindleIsChangeGear();
-        isNew.push_back(fromSet && ++used[gear.teeth] > onHand.count(gear.teeth));
+        const bool fromSet = gear.shaft != 0 || lathe.spindleFromChangeGears;
+        isNew.push_back(fromSet && ++used[gear.teeth] > held[gear.teeth]);
     }
     return isNew;
 }
