@@ -5,6 +5,8 @@
 #include "chart/formats.h"
 #include "draw/chart_page.h"
 
+namespace chart_window {
+
 std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format,
                           output::Language language) {
     // The runner lists every train only with --all, which the window does not offer.
@@ -25,3 +27,5 @@ std::string chartDocument(const chart::Chart& chart, std::string_view title, out
     }
     return draw::chartPages(chart, title, format, language);
 }
+
+} // namespace chart_window

@@ -36,6 +36,8 @@
 #include "chart_window/window_placement.h"
 #include "ui_common/app_fonts.h"
 
+namespace chart_window {
+
 namespace {
 
 const QString kFileFilter = QStringLiteral("%1 (*.lathe);;%2 (*)");
@@ -435,3 +437,5 @@ void ChartMainWindow::open() {
     if (!path.isEmpty())
         openFile(path);
 }
+
+} // namespace chart_window

@@ -17,6 +17,8 @@
 #include "chart_window/path_bytes.h"
 #include "output/replace_file.h"
 
+namespace chart_window {
+
 namespace {
 
 // The pages of a PDF that cairo wrote: one "/Type /Page" object per page, beside the one
@@ -67,7 +69,7 @@ void printChart(QWidget* parent, const chart::Chart& chart, const QString& title
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(title);
     QPrintDialog dialog(&printer, parent);
-    const QString caption = QCoreApplication::translate("ChartPrinter", "表の印刷");
+    const QString caption = QCoreApplication::translate("chart_window::ChartPrinter", "表の印刷");
     dialog.setWindowTitle(caption);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies);
@@ -77,6 +79,8 @@ void printChart(QWidget* parent, const chart::Chart& chart, const QString& title
     if (const result::Expected<void, QString> sent = sendPages(printer, pdf, title); !sent)
         QMessageBox::warning(
             parent, caption,
-            QCoreApplication::translate("ChartPrinter", "印刷できませんでした。\n%1")
+            QCoreApplication::translate("chart_window::ChartPrinter", "印刷できませんでした。\n%1")
                 .arg(sent.error()));
 }
+
+} // namespace chart_window

@@ -4,6 +4,8 @@
 
 #include "form/quoted.h"
 
+namespace chart_window {
+
 namespace {
 
 // The options of a job, as CUPS takes them, freed with the job's request.
@@ -61,3 +63,5 @@ result::Expected<void> submitPdfJob(const std::string& queue, const std::string&
     cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, kPurge);
     return result::Unexpected(std::move(reason));
 }
+
+} // namespace chart_window

@@ -5,6 +5,8 @@
 
 #include "result/expected.h"
 
+namespace chart_window {
+
 // What the print dialog chose for a job beside its queue.
 struct PrintJobOptions {
     int copies = 1;
@@ -18,3 +20,5 @@ struct PrintJobOptions {
 // reason; a job it could not complete is cancelled.
 result::Expected<void> submitPdfJob(const std::string& queue, const std::string& title,
                                     std::string_view pdf, const PrintJobOptions& options);
+
+} // namespace chart_window

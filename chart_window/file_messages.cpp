@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace chart_window {
+
 namespace {
 
 // The context of these texts in the window's translation.
 struct FileMessages {
-    Q_DECLARE_TR_FUNCTIONS(FileMessages)
+    Q_DECLARE_TR_FUNCTIONS(chart_window::FileMessages)
 };
 
 // The system's reason in the window's words for the errors a lathe file meets; the C library's
@@ -68,3 +70,5 @@ QString writeFailureText(const QString& path, int error) {
     return FileMessages::tr("%1 に書き込めません: %2")
         .arg(QDir::toNativeSeparators(path), systemReason(error));
 }
+
+} // namespace chart_window

@@ -11,6 +11,8 @@
 #include "chart_window/path_bytes.h"
 #include "output/replace_file.h"
 
+namespace chart_window {
+
 namespace {
 
 // Long enough for an editor's truncate and write to have both happened, short enough to seem at
@@ -157,3 +159,5 @@ void OpenLathe::lookAtDisk() {
     adopt(lathe::LatheDocument(read->content));
     emit changedElsewhere(true);
 }
+
+} // namespace chart_window

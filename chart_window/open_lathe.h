@@ -14,6 +14,8 @@
 #include "lathe/lathe_file.h"
 #include "result/expected.h"
 
+namespace chart_window {
+
 // Why the lathe was not saved: a value that does not read, or the system's errno for the file.
 struct SaveFailure {
     QString reason;
@@ -82,3 +84,5 @@ private:
     // An editor writes a file in steps (truncate, write): the file is looked at once they settle.
     QTimer m_settle;
 };
+
+} // namespace chart_window

@@ -15,6 +15,8 @@
 #include "chart/chart.h"
 #include "cli/chart_command.h"
 
+using chart_window::chartDocument;
+
 namespace {
 
 const std::string kLathe = std::string(CHANGEGEAR_EXAMPLES) + "/gearbox.lathe";

@@ -27,6 +27,13 @@
 #include "chart_window/train_picture.h"
 #include "tests/support/locale_language.h"
 
+using chart_window::ChartMainWindow;
+using chart_window::ChartTableModel;
+using chart_window::ChartTableView;
+using chart_window::FieldEdit;
+using chart_window::GearsToBuyList;
+using chart_window::TrainPicture;
+
 namespace {
 
 QString example(const QString& name) {

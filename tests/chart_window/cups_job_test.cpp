@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using chart_window::submitPdfJob;
+
 namespace {
 
 // Without a print server the job fails with the queue's name and CUPS's reason, not silently.

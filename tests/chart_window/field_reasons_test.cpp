@@ -21,6 +21,10 @@
 #include "output/language.h"
 #include "tests/support/locale_language.h"
 
+using chart_window::ChartMainWindow;
+using chart_window::FieldEdit;
+using chart_window::installChartWindowTranslation;
+
 namespace {
 
 // A small lathe, so that its chart costs little.

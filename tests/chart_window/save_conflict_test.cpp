@@ -22,6 +22,11 @@
 #include "tests/support/drop_root.h"
 #include "tests/support/locale_language.h"
 
+using chart_window::ChartMainWindow;
+using chart_window::FieldEdit;
+using chart_window::installChartWindowTranslation;
+using chart_window::OpenLathe;
+
 namespace {
 
 // A small lathe, so that its chart costs little.
