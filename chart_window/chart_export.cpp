@@ -13,6 +13,7 @@
 #include "chart_window/chart_document.h"
 #include "chart_window/file_messages.h"
 #include "chart_window/path_bytes.h"
+#include "chart_window/phrase_text.h"
 #include "output/replace_file.h"
 
 namespace chart_window {
@@ -79,9 +80,8 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
         output::replaceFile(pathBytes(path), document);
     if (!written)
         QMessageBox::warning(parent, caption,
-                             QCoreApplication::translate("chart_window::ChartExport",
-                                                         "表を書き出せませんでした。\n%1")
-                                 .arg(writeFailureText(path, written.error().error)));
+                             phraseText(language, phrases::Phrase::ChartNotExported,
+                                        writeFailureText(path, written.error().error, language)));
 }
 
 } // namespace chart_window

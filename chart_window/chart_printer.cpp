@@ -15,6 +15,8 @@
 #include "chart_window/cups_job.h"
 #include "chart_window/file_messages.h"
 #include "chart_window/path_bytes.h"
+#include "chart_window/phrase_text.h"
+#include "form/quoted.h"
 #include "output/replace_file.h"
 
 namespace chart_window {
@@ -35,13 +37,13 @@ int pdfPageCount(std::string_view pdf) {
 
 // Sends the pages to the queue the dialog chose, or writes them to its file.
 result::Expected<void, QString> sendPages(const QPrinter& printer, const std::string& pdf,
-                                          const QString& title) {
+                                          const QString& title, output::Language language) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QString path = printer.outputFileName();
         if (result::Expected<void, output::WriteFailure> written =
                 output::replaceFile(pathBytes(path), pdf);
             !written)
-            return result::Unexpected(writeFailureText(path, written.error().error));
+            return result::Unexpected(writeFailureText(path, written.error().error, language));
         return {};
     }
     PrintJobOptions options;
@@ -51,10 +53,12 @@ result::Expected<void, QString> sendPages(const QPrinter& printer, const std::st
         options.firstPage = printer.fromPage();
         options.lastPage = printer.toPage();
     }
-    if (result::Expected<void> submitted =
-            submitPdfJob(printer.printerName().toStdString(), title.toStdString(), pdf, options);
+    const std::string queue = printer.printerName().toStdString();
+    if (result::Expected<void> submitted = submitPdfJob(queue, title.toStdString(), pdf, options);
         !submitted)
-        return result::Unexpected(QString::fromStdString(submitted.error()));
+        return result::Unexpected(phraseText(language, phrases::Phrase::PrinterRefused,
+                                             QString::fromStdString(form::quoted(queue)),
+                                             QString::fromStdString(submitted.error())));
     return {};
 }
 
@@ -76,11 +80,10 @@ void printChart(QWidget* parent, const chart::Chart& chart, const QString& title
     dialog.setMinMax(1, pdfPageCount(pdf));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const result::Expected<void, QString> sent = sendPages(printer, pdf, title); !sent)
-        QMessageBox::warning(
-            parent, caption,
-            QCoreApplication::translate("chart_window::ChartPrinter", "印刷できませんでした。\n%1")
-                .arg(sent.error()));
+    if (const result::Expected<void, QString> sent = sendPages(printer, pdf, title, language);
+        !sent)
+        QMessageBox::warning(parent, caption,
+                             phraseText(language, phrases::Phrase::ChartNotPrinted, sent.error()));
 }
 
 } // namespace chart_window

@@ -17,7 +17,7 @@ struct PrintJobOptions {
 
 // Sends the PDF document `pdf` as one job named `title` to the CUPS queue `queue` of the server
 // the environment names (CUPS_SERVER, client.conf, or the local one). Fails with the server's
-// reason; a job it could not complete is cancelled.
+// reason, in its own words; a job it could not complete is cancelled.
 result::Expected<void> submitPdfJob(const std::string& queue, const std::string& title,
                                     std::string_view pdf, const PrintJobOptions& options);
 

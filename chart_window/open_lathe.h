@@ -12,6 +12,7 @@
 #include "form/file_content.h"
 #include "lathe/lathe_document.h"
 #include "lathe/lathe_file.h"
+#include "output/language.h"
 #include "result/expected.h"
 
 namespace chart_window {
@@ -29,7 +30,8 @@ struct SaveFailure {
 class OpenLathe : public QObject {
     Q_OBJECT
 public:
-    explicit OpenLathe(QObject* parent = nullptr);
+    // What it says of the file, in `language`.
+    explicit OpenLathe(output::Language language, QObject* parent = nullptr);
 
     const lathe::LatheDocument& document() const { return m_document; }
     const lathe::Lathe& lathe() const { return m_lathe; }
@@ -72,6 +74,7 @@ private:
     void remember(const QString& path, const form::FileIdentity& identity, QByteArray hash);
     void lookAtDisk();
 
+    output::Language m_language;
     lathe::LatheDocument m_document;
     lathe::Lathe m_lathe;
     std::optional<lathe::FieldError> m_error;

@@ -4,201 +4,159 @@
 <context>
     <name>chart_window::ChartExport</name>
     <message>
-        <location filename="../chart_export.cpp" line="31"/>
+        <location filename="../chart_export.cpp" line="32"/>
         <source>PDF 文書 (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="33"/>
+        <location filename="../chart_export.cpp" line="34"/>
         <source>SVG 画像 (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="35"/>
+        <location filename="../chart_export.cpp" line="36"/>
         <source>CSV 表 (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="37"/>
+        <location filename="../chart_export.cpp" line="38"/>
         <source>JSON データ (*.json)</source>
         <translation>JSON data (*.json)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="71"/>
+        <location filename="../chart_export.cpp" line="72"/>
         <source>表のエクスポート</source>
         <translation>Export Chart</translation>
-    </message>
-    <message>
-        <location filename="../chart_export.cpp" line="82"/>
-        <source>表を書き出せませんでした。
-%1</source>
-        <translation>The chart could not be written.
-%1</translation>
     </message>
 </context>
 <context>
     <name>chart_window::ChartMainWindow</name>
     <message>
-        <location filename="../chart_main_window.cpp" line="54"/>
+        <location filename="../chart_main_window.cpp" line="57"/>
         <source>旋盤ファイル</source>
         <translation>Lathe files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="55"/>
+        <location filename="../chart_main_window.cpp" line="58"/>
         <source>すべてのファイル</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="88"/>
+        <location filename="../chart_main_window.cpp" line="91"/>
         <source>ねじの表(&amp;V)</source>
         <translation>Threads (&amp;V)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="89"/>
+        <location filename="../chart_main_window.cpp" line="92"/>
         <source>買うとよい歯車(&amp;Z)</source>
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="105"/>
+        <location filename="../chart_main_window.cpp" line="108"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="106"/>
+        <location filename="../chart_main_window.cpp" line="109"/>
         <source>歯車列</source>
         <translation>Train</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="140"/>
+        <location filename="../chart_main_window.cpp" line="143"/>
         <source>表を作れません: ねじのリードか許容差が計算できる範囲の外です。自分のピッチ、許容差、条数を見直してください。</source>
         <translation>No chart: a thread&apos;s lead or tolerance is out of the range the calculation takes. Look at your pitches, the tolerance and the starts.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="162"/>
+        <location filename="../chart_main_window.cpp" line="165"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="165"/>
+        <location filename="../chart_main_window.cpp" line="168"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="175"/>
+        <location filename="../chart_main_window.cpp" line="178"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="176"/>
+        <location filename="../chart_main_window.cpp" line="179"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="180"/>
+        <location filename="../chart_main_window.cpp" line="183"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="181"/>
+        <location filename="../chart_main_window.cpp" line="184"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="183"/>
+        <location filename="../chart_main_window.cpp" line="186"/>
         <location filename="../chart_main_window.cpp" line="408"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="184"/>
-        <location filename="../chart_main_window.cpp" line="295"/>
+        <location filename="../chart_main_window.cpp" line="187"/>
+        <location filename="../chart_main_window.cpp" line="298"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="189"/>
+        <location filename="../chart_main_window.cpp" line="192"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="193"/>
+        <location filename="../chart_main_window.cpp" line="196"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="193"/>
+        <location filename="../chart_main_window.cpp" line="196"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="199"/>
+        <location filename="../chart_main_window.cpp" line="202"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="200"/>
+        <location filename="../chart_main_window.cpp" line="203"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="201"/>
+        <location filename="../chart_main_window.cpp" line="204"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="210"/>
+        <location filename="../chart_main_window.cpp" line="213"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="213"/>
+        <location filename="../chart_main_window.cpp" line="216"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="251"/>
-        <source>%1 は保存済みです。</source>
-        <translation>%1 is already saved.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="269"/>
-        <source>%1 は、開いたあとで別のプログラムが書き換えました。</source>
-        <translation>Another program has changed %1 since it was opened here.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="273"/>
-        <source>この画面の内容で上書きすると、その変更は失われます。</source>
-        <translation>Overwriting it with this window&apos;s lathe loses that change.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="274"/>
+        <location filename="../chart_main_window.cpp" line="278"/>
         <source>この画面の内容で上書き(&amp;O)</source>
         <translation>&amp;Overwrite with this window&apos;s lathe</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="275"/>
+        <location filename="../chart_main_window.cpp" line="279"/>
         <source>ファイルの内容を読み込む(&amp;R)</source>
         <translation>&amp;Read the file again</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="291"/>
-        <source>%1 は読み取り専用です。別の名前で保存しますか?</source>
-        <translation>%1 is read-only. Save it under another name?</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="306"/>
-        <source>%1 を読み込みました。</source>
-        <translation>Read %1 again.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="315"/>
-        <source>%1 が別のプログラムで書き換えられたので、読み直しました。</source>
-        <translation>Another program changed %1, so it was read again.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="319"/>
-        <source>%1 が別のプログラムで書き換えられました。この画面の変更は残っています。保存するときにどちらを取るか尋ねます。</source>
-        <translation>Another program changed %1. The changes in this window are kept; saving will ask which to keep.</translation>
     </message>
     <message numerus="yes">
         <location filename="../chart_main_window.cpp" line="370"/>
@@ -207,11 +165,6 @@
             <numerusform>%n row (pairs to buy stopped)</numerusform>
             <numerusform>%n rows (pairs to buy stopped)</numerusform>
         </translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="263"/>
-        <source>%1 に保存しました。</source>
-        <translation>Saved to %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../chart_main_window.cpp" line="361"/>
@@ -235,18 +188,13 @@
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="405"/>
-        <source>%1 の変更を保存しますか?</source>
-        <translation>Save the changes to %1?</translation>
-    </message>
-    <message>
         <location filename="../chart_main_window.cpp" line="409"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="276"/>
-        <location filename="../chart_main_window.cpp" line="296"/>
+        <location filename="../chart_main_window.cpp" line="280"/>
+        <location filename="../chart_main_window.cpp" line="299"/>
         <location filename="../chart_main_window.cpp" line="410"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
@@ -270,16 +218,9 @@
 <context>
     <name>chart_window::ChartPrinter</name>
     <message>
-        <location filename="../chart_printer.cpp" line="72"/>
+        <location filename="../chart_printer.cpp" line="76"/>
         <source>表の印刷</source>
         <translation>Print Chart</translation>
-    </message>
-    <message>
-        <location filename="../chart_printer.cpp" line="82"/>
-        <source>印刷できませんでした。
-%1</source>
-        <translation>The chart could not be printed.
-%1</translation>
     </message>
 </context>
 <context>
@@ -288,89 +229,6 @@
         <location filename="../chart_table_view.cpp" line="20"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
-    </message>
-</context>
-<context>
-    <name>chart_window::FileMessages</name>
-    <message>
-        <location filename="../file_messages.cpp" line="23"/>
-        <source>ファイルがありません</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="26"/>
-        <source>権限がありません</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="28"/>
-        <source>読み取り専用のファイルシステムです</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="31"/>
-        <source>ディスクに空きがありません</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="33"/>
-        <source>フォルダです</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="35"/>
-        <source>途中の名前がフォルダではありません</source>
-        <translation>a name on the way is not a folder</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="37"/>
-        <source>名前が長すぎます</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="39"/>
-        <source>シンボリックリンクが多すぎます</source>
-        <translation>too many symbolic links</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="41"/>
-        <source>入出力エラーです</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="54"/>
-        <source>%1 は名前付きパイプで、ファイルではありません。</source>
-        <translation>%1 is a named pipe, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="56"/>
-        <source>%1 はデバイスで、ファイルではありません。</source>
-        <translation>%1 is a device, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="58"/>
-        <source>%1 はソケットで、ファイルではありません。</source>
-        <translation>%1 is a socket, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="60"/>
-        <source>%1 はフォルダで、ファイルではありません。</source>
-        <translation>%1 is a folder, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="62"/>
-        <source>%1 は 16 MB を超えます。旋盤ファイルではありません。</source>
-        <translation>%1 is larger than 16 MB: it is no lathe file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="66"/>
-        <source>%1 を開けません: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="70"/>
-        <source>%1 に書き込めません: %2</source>
-        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -673,14 +531,9 @@
 <context>
     <name>chart_window::OpenLathe</name>
     <message>
-        <location filename="../open_lathe.cpp" line="46"/>
+        <location filename="../open_lathe.cpp" line="48"/>
         <source>設計値</source>
         <translation>Design values</translation>
-    </message>
-    <message>
-        <location filename="../open_lathe.cpp" line="77"/>
-        <source>保存しません: %1</source>
-        <translation>Not saved: %1</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,6 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/open_lathe.h"
 #include "chart_window/window_language.h"
-#include "output/language.h"
 #include "tests/support/drop_root.h"
 #include "tests/support/locale_language.h"
 
@@ -95,7 +94,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
-        ChartMainWindow window{output::Language::Japanese};
+        ChartMainWindow window{test::localeLanguage()};
         QVERIFY(window.openFile(path));
         QVERIFY(window.saveTo(path));
         QCOMPARE(QFileInfo(path).lastModified(), longAgo);
@@ -121,7 +120,7 @@ private slots:
         QFETCH(QString, nameShown);
         QFETCH(bool, stillModified);
         const QString path = newFile();
-        ChartMainWindow window{output::Language::Japanese};
+        ChartMainWindow window{test::localeLanguage()};
         QVERIFY(window.openFile(path));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
         writeOver(path, kTheirs);
@@ -154,7 +153,7 @@ private slots:
 
     void withoutEditsAChangeOnDiskIsTakenIn() {
         const QString path = newFile();
-        ChartMainWindow window{output::Language::Japanese};
+        ChartMainWindow window{test::localeLanguage()};
         QVERIFY(window.openFile(path));
         writeOver(path, kTheirs);
         QTRY_COMPARE(window.findChild<FieldEdit*>(QStringLiteral("name"))->text(),
@@ -167,8 +166,8 @@ private slots:
 
     void theSecondOfTwoWindowsOnOneFileAsks() {
         const QString path = newFile();
-        ChartMainWindow first{output::Language::Japanese};
-        ChartMainWindow second{output::Language::Japanese};
+        ChartMainWindow first{test::localeLanguage()};
+        ChartMainWindow second{test::localeLanguage()};
         QVERIFY(first.openFile(path));
         QVERIFY(second.openFile(path));
         lathe(second).setFieldText(lathe::LatheField::Name, "Second");
@@ -190,7 +189,7 @@ private slots:
 
     void aReadOnlyFileIsNotReplacedAndSaveAsIsOffered() {
         const QString path = newFile();
-        ChartMainWindow window{output::Language::Japanese};
+        ChartMainWindow window{test::localeLanguage()};
         QVERIFY(window.openFile(path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
@@ -218,7 +217,7 @@ private slots:
     void aFifoIsRefusedAtOnce() {
         const QString path = m_files.filePath(QStringLiteral("pipe.lathe"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        ChartMainWindow window{output::Language::Japanese};
+        ChartMainWindow window{test::localeLanguage()};
         QString shown;
         QTimer::singleShot(0, [&shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
