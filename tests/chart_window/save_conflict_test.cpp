@@ -17,6 +17,7 @@
 #include "chart_window/chart_main_window.h"
 #include "chart_window/field_edit.h"
 #include "chart_window/open_lathe.h"
+#include "chart_window/path_bytes.h"
 #include "chart_window/window_language.h"
 #include "tests/support/drop_root.h"
 #include "tests/support/locale_language.h"
@@ -25,6 +26,7 @@ using chart_window::ChartMainWindow;
 using chart_window::FieldEdit;
 using chart_window::installChartWindowTranslation;
 using chart_window::OpenLathe;
+using chart_window::pathBytes;
 
 namespace {
 
@@ -216,7 +218,7 @@ private slots:
 
     void aFifoIsRefusedAtOnce() {
         const QString path = m_files.filePath(QStringLiteral("pipe.lathe"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(pathBytes(path).c_str(), 0600), 0);
         ChartMainWindow window{test::localeLanguage()};
         QString shown;
         QTimer::singleShot(0, [&shown] {
