@@ -1,5 +1,6 @@
 #include "chart_window/chart_document.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "chart/formats.h"
@@ -26,6 +27,16 @@ std::string chartDocument(const chart::Chart& chart, std::string_view title, out
         break;
     }
     return draw::chartPages(chart, title, format, language);
+}
+
+int pdfPageCount(std::string_view pdf) {
+    constexpr std::string_view kPage = "/Type /Page";
+    int pages = 0;
+    for (std::size_t at = pdf.find(kPage); at != std::string_view::npos;
+         at = pdf.find(kPage, at + kPage.size()))
+        if (pdf.substr(at + kPage.size(), 1) != "s")
+            ++pages;
+    return std::max(pages, 1);
 }
 
 } // namespace chart_window

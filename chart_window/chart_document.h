@@ -15,4 +15,8 @@ namespace chart_window {
 std::string chartDocument(const chart::Chart& chart, std::string_view title, output::Format format,
                           output::Language language);
 
+// The pages of the PDF document `pdf` as cairo writes it: one "/Type /Page" object per page beside
+// the one "/Type /Pages" tree. At least 1.
+int pdfPageCount(std::string_view pdf);
+
 } // namespace chart_window

@@ -1,8 +1,6 @@
 #include "chart_window/chart_printer.h"
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,18 +20,6 @@
 namespace chart_window {
 
 namespace {
-
-// The pages of a PDF that cairo wrote: one "/Type /Page" object per page, beside the one
-// "/Type /Pages" tree.
-int pdfPageCount(std::string_view pdf) {
-    constexpr std::string_view kPage = "/Type /Page";
-    int pages = 0;
-    for (std::size_t at = pdf.find(kPage); at != std::string_view::npos;
-         at = pdf.find(kPage, at + kPage.size()))
-        if (pdf.substr(at + kPage.size(), 1) != "s")
-            ++pages;
-    return std::max(pages, 1);
-}
 
 // Sends the pages to the queue the dialog chose, or writes them to its file.
 result::Expected<void, QString> sendPages(const QPrinter& printer, const std::string& pdf,
