@@ -65,6 +65,17 @@ void answerNextMessageBox(QMessageBox::StandardButton button) {
     });
 }
 
+// Types `designation` into `table` as one search, which selects its row. Each key draws the row it
+// reaches, which under a sanitizer at 200 % on a busy machine can take longer than the interval
+// within which keys make one search: the interval is lifted meanwhile.
+void typeDesignation(ChartTableView& table, const QString& designation) {
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
+    table.setFocus();
+    QTest::keyClicks(&table, designation);
+    QApplication::setKeyboardInputInterval(interval);
+}
+
 } // namespace
 
 class ChartMainWindowTest : public QObject {
@@ -399,8 +410,7 @@ private slots:
         QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
         m_window->computer().waitForWorkers();
         auto* table = m_window->findChild<ChartTableView*>();
-        table->setFocus();
-        QTest::keyClicks(table, QStringLiteral("M10"));
+        typeDesignation(*table, QStringLiteral("M10"));
         const auto* model = m_window->findChild<ChartTableModel*>();
         const std::optional<std::size_t> row = table->currentChartRow();
         QVERIFY(row);
@@ -433,8 +443,7 @@ private slots:
         QVERIFY(m_window->openFile(QStringLiteral(CHANGEGEAR_TEST_DATA "/thread_dial.lathe")));
         m_window->computer().waitForWorkers();
         QVERIFY(!table->isColumnHidden(halfNut));
-        table->setFocus();
-        QTest::keyClicks(table, QStringLiteral("M10"));
+        typeDesignation(*table, QStringLiteral("M10"));
         const auto* model = m_window->findChild<ChartTableModel*>();
         const std::optional<std::size_t> row = table->currentChartRow();
         QVERIFY(row);
