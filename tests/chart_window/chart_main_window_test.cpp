@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +24,7 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/gears_to_buy_list.h"
 #include "chart_window/train_picture.h"
+#include "tests/chart_window/chosen_series.h"
 #include "tests/support/locale_language.h"
 
 using chart_window::ChartMainWindow;
@@ -153,25 +153,8 @@ private slots:
         m_window = new ChartMainWindow(test::localeLanguage());
         // The pairs of new gears to buy, the slow part of a chart, only where they are looked at.
         m_window->computer().setPairSearch(false);
-        chooseSeries();
+        test::chooseSeries(*m_window, kSeries);
         m_window->show();
-    }
-
-    // Ticks the series of kSeries alone, in one change the panel hears of: one chart.
-    void chooseSeries() {
-        auto* series = m_window->findChild<QListWidget*>(QStringLiteral("series"));
-        const auto tick = [&](int i) {
-            QListWidgetItem* item = series->item(i);
-            item->setCheckState(kSeries.contains(item->data(Qt::UserRole).toString())
-                                    ? Qt::Checked
-                                    : Qt::Unchecked);
-        };
-        series->blockSignals(true);
-        for (int i = 1; i < series->count(); ++i)
-            tick(i);
-        series->item(0)->setCheckState(Qt::Unchecked);
-        series->blockSignals(false);
-        tick(0);
     }
 
     void cleanup() {
