@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+namespace chart_window {
+
 ChartComputer::ChartComputer(QObject* parent) : QObject(parent) {}
 
 ChartComputer::~ChartComputer() {
@@ -97,3 +99,5 @@ void ChartComputer::setBusy(bool busy) {
     m_busy = busy;
     emit busyChanged(busy);
 }
+
+} // namespace chart_window

@@ -12,6 +12,8 @@
 
 class QThread;
 
+namespace chart_window {
+
 // Makes the chart of each request: at once without the pairs of new gears, then whole on a worker
 // thread with its progress. A new request cancels the work still running for the old one, whose
 // result is then never shown.
@@ -48,3 +50,5 @@ private:
     bool m_busy = false;
     bool m_pairSearch = true;
 };
+
+} // namespace chart_window

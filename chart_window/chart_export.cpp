@@ -13,7 +13,10 @@
 #include "chart_window/chart_document.h"
 #include "chart_window/file_messages.h"
 #include "chart_window/path_bytes.h"
+#include "chart_window/phrase_text.h"
 #include "output/replace_file.h"
+
+namespace chart_window {
 
 namespace {
 
@@ -25,15 +28,18 @@ struct ExportType {
 };
 
 const std::array kExportTypes{
-    ExportType{output::Format::Pdf, QT_TRANSLATE_NOOP("ChartExport", "PDF 文書 (*.pdf)"), "pdf"},
-    ExportType{output::Format::Svg, QT_TRANSLATE_NOOP("ChartExport", "SVG 画像 (*.svg)"), "svg"},
-    ExportType{output::Format::Csv, QT_TRANSLATE_NOOP("ChartExport", "CSV 表 (*.csv)"), "csv"},
-    ExportType{output::Format::Json, QT_TRANSLATE_NOOP("ChartExport", "JSON データ (*.json)"),
-               "json"},
+    ExportType{output::Format::Pdf,
+               QT_TRANSLATE_NOOP("chart_window::ChartExport", "PDF 文書 (*.pdf)"), "pdf"},
+    ExportType{output::Format::Svg,
+               QT_TRANSLATE_NOOP("chart_window::ChartExport", "SVG 画像 (*.svg)"), "svg"},
+    ExportType{output::Format::Csv,
+               QT_TRANSLATE_NOOP("chart_window::ChartExport", "CSV 表 (*.csv)"), "csv"},
+    ExportType{output::Format::Json,
+               QT_TRANSLATE_NOOP("chart_window::ChartExport", "JSON データ (*.json)"), "json"},
 };
 
 QString translated(const char* text) {
-    return QCoreApplication::translate("ChartExport", text);
+    return QCoreApplication::translate("chart_window::ChartExport", text);
 }
 
 // The type the file's own suffix names, so that "chart.csv" is CSV whatever filter is chosen;
@@ -62,7 +68,8 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
     for (const ExportType& type : kExportTypes)
         filters << translated(type.filter);
     QString chosenFilter = filters.front();
-    const QString caption = QCoreApplication::translate("ChartExport", "表のエクスポート");
+    const QString caption =
+        QCoreApplication::translate("chart_window::ChartExport", "表のエクスポート");
     QString path = QFileDialog::getSaveFileName(parent, caption, QString(),
                                                 filters.join(QStringLiteral(";;")), &chosenFilter);
     if (path.isEmpty())
@@ -72,8 +79,9 @@ void exportChart(QWidget* parent, const chart::Chart& chart, const QString& titl
     const result::Expected<void, output::WriteFailure> written =
         output::replaceFile(pathBytes(path), document);
     if (!written)
-        QMessageBox::warning(
-            parent, caption,
-            QCoreApplication::translate("ChartExport", "表を書き出せませんでした。\n%1")
-                .arg(writeFailureText(path, written.error().error)));
+        QMessageBox::warning(parent, caption,
+                             phraseText(language, phrases::Phrase::ChartNotExported,
+                                        writeFailureText(path, written.error().error, language)));
 }
+
+} // namespace chart_window

@@ -29,6 +29,7 @@
 #include "chart_window/lathe_editor.h"
 #include "chart_window/lathe_fault_text.h"
 #include "chart_window/open_lathe.h"
+#include "chart_window/phrase_text.h"
 #include "chart_window/recent_files.h"
 #include "chart_window/thread_choice.h"
 #include "chart_window/threads_panel.h"
@@ -36,7 +37,11 @@
 #include "chart_window/window_placement.h"
 #include "ui_common/app_fonts.h"
 
+namespace chart_window {
+
 namespace {
+
+using phrases::Phrase;
 
 const QString kFileFilter = QStringLiteral("%1 (*.lathe);;%2 (*)");
 
@@ -67,7 +72,7 @@ QWidget* labelled(const QString& text, QWidget* buddy, QWidget* parent) {
 } // namespace
 
 ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
-    : QMainWindow(parent), m_language(language), m_lathe(new OpenLathe(this)),
+    : QMainWindow(parent), m_language(language), m_lathe(new OpenLathe(language, this)),
       m_model(new ChartTableModel(language, this)), m_computer(new ChartComputer(this)) {
     setObjectName(QStringLiteral("chartMainWindow"));
     setFont(proportionalFont(13));
@@ -246,7 +251,8 @@ bool ChartMainWindow::saveTo(const QString& path) {
         }
     } else if (ownFile && !m_lathe->isModified()) {
         // Writing the same bytes again would only put back what another program may write.
-        m_message->setText(tr("%1 は保存済みです。").arg(QFileInfo(path).fileName()));
+        m_message->setText(
+            phraseText(m_language, Phrase::FileAlreadySaved, QFileInfo(path).fileName()));
         return true;
     }
     if (const result::Expected<void, SaveFailure> saved = m_lathe->saveAs(path); !saved) {
@@ -258,17 +264,17 @@ bool ChartMainWindow::saveTo(const QString& path) {
     }
     rememberFile(path);
     statusBar()->clearMessage();
-    m_message->setText(tr("%1 に保存しました。").arg(QFileInfo(path).fileName()));
+    m_message->setText(phraseText(m_language, Phrase::FileSaved, QFileInfo(path).fileName()));
     return true;
 }
 
 ChartMainWindow::ChangeOnDisk ChartMainWindow::askAboutChangeOnDisk() {
     QMessageBox ask(QMessageBox::Warning, windowTitle(),
-                    tr("%1 は、開いたあとで別のプログラムが書き換えました。")
-                        .arg(QFileInfo(m_lathe->path()).fileName()),
+                    phraseText(m_language, Phrase::FileChangedSinceOpened,
+                               QFileInfo(m_lathe->path()).fileName()),
                     QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, this);
     ask.setObjectName(QStringLiteral("changedOnDisk"));
-    ask.setInformativeText(tr("この画面の内容で上書きすると、その変更は失われます。"));
+    ask.setInformativeText(phraseText(m_language, Phrase::OverwritingLosesTheirChange));
     ask.button(QMessageBox::Save)->setText(tr("この画面の内容で上書き(&O)"));
     ask.button(QMessageBox::Reset)->setText(tr("ファイルの内容を読み込む(&R)"));
     ask.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
@@ -284,10 +290,9 @@ ChartMainWindow::ChangeOnDisk ChartMainWindow::askAboutChangeOnDisk() {
 }
 
 bool ChartMainWindow::offerSaveAs(const QString& path, const QString& reason) {
-    QMessageBox ask(
-        QMessageBox::Warning, windowTitle(),
-        tr("%1 は読み取り専用です。別の名前で保存しますか?").arg(QFileInfo(path).fileName()),
-        QMessageBox::Save | QMessageBox::Cancel, this);
+    QMessageBox ask(QMessageBox::Warning, windowTitle(),
+                    phraseText(m_language, Phrase::FileReadOnlySaveAs, QFileInfo(path).fileName()),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
     ask.setObjectName(QStringLiteral("readOnly"));
     ask.setInformativeText(reason);
     ask.button(QMessageBox::Save)->setText(tr("名前を付けて保存(&A)..."));
@@ -301,22 +306,19 @@ void ChartMainWindow::reload() {
         return;
     }
     // Over the row count, which the new chart would otherwise write over at once.
-    statusBar()->showMessage(tr("%1 を読み込みました。").arg(QFileInfo(m_lathe->path()).fileName()),
-                             kNoticeMilliseconds);
+    statusBar()->showMessage(
+        phraseText(m_language, Phrase::FileReadAgain, QFileInfo(m_lathe->path()).fileName()),
+        kNoticeMilliseconds);
 }
 
 void ChartMainWindow::showChangeElsewhere(bool reloaded) {
     const QString name = QFileInfo(m_lathe->path()).fileName();
     // The warning about unsaved edits stays until they are saved or dropped.
     if (reloaded)
-        statusBar()->showMessage(
-            tr("%1 が別のプログラムで書き換えられたので、読み直しました。").arg(name),
-            kNoticeMilliseconds);
+        statusBar()->showMessage(phraseText(m_language, Phrase::FileChangedAndReadAgain, name),
+                                 kNoticeMilliseconds);
     else
-        statusBar()->showMessage(
-            tr("%1 が別のプログラムで書き換えられました。この画面の変更は残っています。"
-               "保存するときにどちらを取るか尋ねます。")
-                .arg(name));
+        statusBar()->showMessage(phraseText(m_language, Phrase::FileChangedChangesKept, name));
 }
 
 void ChartMainWindow::newLathe() {
@@ -400,7 +402,7 @@ bool ChartMainWindow::settleChanges() {
     if (!m_lathe->isModified())
         return true;
     QMessageBox ask(QMessageBox::Question, windowTitle(),
-                    tr("%1 の変更を保存しますか?").arg(m_lathe->displayName()),
+                    phraseText(m_language, Phrase::SaveChangesTo, m_lathe->displayName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName(QStringLiteral("saveChanges"));
     ask.button(QMessageBox::Save)->setText(tr("保存(&S)"));
@@ -435,3 +437,5 @@ void ChartMainWindow::open() {
     if (!path.isEmpty())
         openFile(path);
 }
+
+} // namespace chart_window

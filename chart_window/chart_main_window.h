@@ -7,17 +7,20 @@
 #include "chart/chart.h"
 #include "lathe/lathe_file.h"
 
-class ChartComputer;
-class ChartTableModel;
-class ChartTableView;
-class GearsToBuyList;
-class OpenLathe;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+
+namespace chart_window {
+
+class ChartComputer;
+class ChartTableModel;
+class ChartTableView;
+class GearsToBuyList;
+class OpenLathe;
 class ThreadsPanel;
 class TrainView;
 
@@ -88,3 +91,5 @@ private:
     QString m_layout;
     QList<QSplitter*> m_splitters;
 };
+
+} // namespace chart_window

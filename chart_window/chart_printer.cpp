@@ -1,8 +1,6 @@
 #include "chart_window/chart_printer.h"
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,31 +13,23 @@
 #include "chart_window/cups_job.h"
 #include "chart_window/file_messages.h"
 #include "chart_window/path_bytes.h"
+#include "chart_window/phrase_text.h"
+#include "form/quoted.h"
 #include "output/replace_file.h"
+
+namespace chart_window {
 
 namespace {
 
-// The pages of a PDF that cairo wrote: one "/Type /Page" object per page, beside the one
-// "/Type /Pages" tree.
-int pdfPageCount(std::string_view pdf) {
-    constexpr std::string_view kPage = "/Type /Page";
-    int pages = 0;
-    for (std::size_t at = pdf.find(kPage); at != std::string_view::npos;
-         at = pdf.find(kPage, at + kPage.size()))
-        if (pdf.substr(at + kPage.size(), 1) != "s")
-            ++pages;
-    return std::max(pages, 1);
-}
-
 // Sends the pages to the queue the dialog chose, or writes them to its file.
 result::Expected<void, QString> sendPages(const QPrinter& printer, const std::string& pdf,
-                                          const QString& title) {
+                                          const QString& title, output::Language language) {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QString path = printer.outputFileName();
         if (result::Expected<void, output::WriteFailure> written =
                 output::replaceFile(pathBytes(path), pdf);
             !written)
-            return result::Unexpected(writeFailureText(path, written.error().error));
+            return result::Unexpected(writeFailureText(path, written.error().error, language));
         return {};
     }
     PrintJobOptions options;
@@ -49,10 +39,12 @@ result::Expected<void, QString> sendPages(const QPrinter& printer, const std::st
         options.firstPage = printer.fromPage();
         options.lastPage = printer.toPage();
     }
-    if (result::Expected<void> submitted =
-            submitPdfJob(printer.printerName().toStdString(), title.toStdString(), pdf, options);
+    const std::string queue = printer.printerName().toStdString();
+    if (result::Expected<void> submitted = submitPdfJob(queue, title.toStdString(), pdf, options);
         !submitted)
-        return result::Unexpected(QString::fromStdString(submitted.error()));
+        return result::Unexpected(phraseText(language, phrases::Phrase::PrinterRefused,
+                                             QString::fromStdString(form::quoted(queue)),
+                                             QString::fromStdString(submitted.error())));
     return {};
 }
 
@@ -67,16 +59,17 @@ void printChart(QWidget* parent, const chart::Chart& chart, const QString& title
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(title);
     QPrintDialog dialog(&printer, parent);
-    const QString caption = QCoreApplication::translate("ChartPrinter", "表の印刷");
+    const QString caption = QCoreApplication::translate("chart_window::ChartPrinter", "表の印刷");
     dialog.setWindowTitle(caption);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies);
     dialog.setMinMax(1, pdfPageCount(pdf));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const result::Expected<void, QString> sent = sendPages(printer, pdf, title); !sent)
-        QMessageBox::warning(
-            parent, caption,
-            QCoreApplication::translate("ChartPrinter", "印刷できませんでした。\n%1")
-                .arg(sent.error()));
+    if (const result::Expected<void, QString> sent = sendPages(printer, pdf, title, language);
+        !sent)
+        QMessageBox::warning(parent, caption,
+                             phraseText(language, phrases::Phrase::ChartNotPrinted, sent.error()));
 }
+
+} // namespace chart_window

@@ -13,6 +13,8 @@
 #include "chart_window/series_heading.h"
 #include "phrases/phrase_book.h"
 
+namespace chart_window {
+
 std::span<const chart::ChartColumn* const> ChartTableModel::columns() {
     // Found once: the model is asked for cells often.
     static const std::vector<const chart::ChartColumn*> columns =
@@ -162,3 +164,5 @@ Qt::ItemFlags ChartTableModel::flags(const QModelIndex& index) const {
                ? Qt::ItemIsEnabled
                : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
+
+} // namespace chart_window

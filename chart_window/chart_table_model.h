@@ -14,6 +14,8 @@
 #include "chart/columns.h"
 #include "output/language.h"
 
+namespace chart_window {
+
 // The chart as a table: a title line for each series, then one line per thread with its shown
 // train's figures and its notes, as the chart's text formats write them (chart/columns.h), in the
 // window's language. It holds no arithmetic.
@@ -65,3 +67,5 @@ private:
     std::vector<int> m_lineOfRow;
     std::set<std::size_t> m_highlighted;
 };
+
+} // namespace chart_window

@@ -12,6 +12,8 @@
 #include "chart/formats.h"
 #include "chart_window/chart_table_model.h"
 
+namespace chart_window {
+
 ChartTableView::ChartTableView(ChartTableModel& model, QWidget* parent)
     : QTableView(parent), m_model(model) {
     setObjectName(QStringLiteral("chartTable"));
@@ -126,3 +128,5 @@ void ChartTableView::keyPressEvent(QKeyEvent* event) {
     }
     QTableView::keyPressEvent(event);
 }
+
+} // namespace chart_window

@@ -8,6 +8,8 @@
 
 #include "chart/target.h"
 
+namespace chart_window {
+
 class ChartTableModel;
 
 // The chart's table: whole rows selected, typing a designation selects its row, and Ctrl+C copies
@@ -38,3 +40,5 @@ private:
     ChartTableModel& m_model;
     std::optional<chart::LengthUnit> m_fittedUnit;
 };
+
+} // namespace chart_window

@@ -2,7 +2,7 @@
 
 #include <cups/cups.h>
 
-#include "form/quoted.h"
+namespace chart_window {
 
 namespace {
 
@@ -33,10 +33,6 @@ private:
     cups_option_t* m_options = nullptr;
 };
 
-std::string failure(const std::string& queue) {
-    return "printer " + form::quoted(queue) + ": " + cupsLastErrorString();
-}
-
 } // namespace
 
 result::Expected<void> submitPdfJob(const std::string& queue, const std::string& title,
@@ -45,7 +41,7 @@ result::Expected<void> submitPdfJob(const std::string& queue, const std::string&
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(),
                                   jobOptions.count(), jobOptions.options());
     if (job == 0)
-        return result::Unexpected(failure(queue));
+        return result::Unexpected(std::string(cupsLastErrorString()));
     constexpr int kLastDocument = 1;
     const bool sent =
         cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
@@ -56,8 +52,10 @@ result::Expected<void> submitPdfJob(const std::string& queue, const std::string&
         cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (sent && finished)
         return {};
-    std::string reason = failure(queue);
+    std::string reason = cupsLastErrorString();
     constexpr int kPurge = 0;
     cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, kPurge);
     return result::Unexpected(std::move(reason));
 }
+
+} // namespace chart_window

@@ -5,6 +5,8 @@
 
 #include "result/expected.h"
 
+namespace chart_window {
+
 // What the print dialog chose for a job beside its queue.
 struct PrintJobOptions {
     int copies = 1;
@@ -15,6 +17,8 @@ struct PrintJobOptions {
 
 // Sends the PDF document `pdf` as one job named `title` to the CUPS queue `queue` of the server
 // the environment names (CUPS_SERVER, client.conf, or the local one). Fails with the server's
-// reason; a job it could not complete is cancelled.
+// reason, in its own words; a job it could not complete is cancelled.
 result::Expected<void> submitPdfJob(const std::string& queue, const std::string& title,
                                     std::string_view pdf, const PrintJobOptions& options);
+
+} // namespace chart_window

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace chart_window {
+
 FieldEdit::FieldEdit(const QString& objectName, QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_reason(new QLabel(this)) {
     setObjectName(objectName);
@@ -47,3 +49,5 @@ void FieldEdit::setError(const QString& reason) {
 QString FieldEdit::error() const {
     return m_reason->text();
 }
+
+} // namespace chart_window

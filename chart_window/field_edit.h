@@ -6,6 +6,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace chart_window {
+
 // A line edit whose value may not read: then it wears a red frame, the reason under it and in
 // its tooltip, and keeps the text as typed.
 class FieldEdit : public QWidget {
@@ -28,3 +30,5 @@ private:
     QLineEdit* m_edit;
     QLabel* m_reason;
 };
+
+} // namespace chart_window

@@ -3,40 +3,41 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QCoreApplication>
 #include <QDir>
+
+#include "chart_window/phrase_text.h"
+
+namespace chart_window {
 
 namespace {
 
-// The context of these texts in the window's translation.
-struct FileMessages {
-    Q_DECLARE_TR_FUNCTIONS(FileMessages)
-};
+using phrases::Phrase;
 
 // The system's reason in the window's words for the errors a lathe file meets; the C library's
 // own text for the rest, which follows the same locale.
-QString systemReason(int error) {
+QString systemReason(int error, output::Language language) {
+    const auto reason = [language](Phrase phrase) { return phraseText(language, phrase); };
     switch (error) {
     case ENOENT:
-        return FileMessages::tr("ファイルがありません");
+        return reason(Phrase::NoSuchFile);
     case EACCES:
     case EPERM:
-        return FileMessages::tr("権限がありません");
+        return reason(Phrase::PermissionDenied);
     case EROFS:
-        return FileMessages::tr("読み取り専用のファイルシステムです");
+        return reason(Phrase::ReadOnlyFileSystem);
     case ENOSPC:
     case EDQUOT:
-        return FileMessages::tr("ディスクに空きがありません");
+        return reason(Phrase::DiskFull);
     case EISDIR:
-        return FileMessages::tr("フォルダです");
+        return reason(Phrase::IsAFolder);
     case ENOTDIR:
-        return FileMessages::tr("途中の名前がフォルダではありません");
+        return reason(Phrase::NotAFolderOnTheWay);
     case ENAMETOOLONG:
-        return FileMessages::tr("名前が長すぎます");
+        return reason(Phrase::NameTooLong);
     case ELOOP:
-        return FileMessages::tr("シンボリックリンクが多すぎます");
+        return reason(Phrase::TooManySymbolicLinks);
     case EIO:
-        return FileMessages::tr("入出力エラーです");
+        return reason(Phrase::InputOutputError);
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -44,27 +45,31 @@ QString systemReason(int error) {
 
 } // namespace
 
-QString readFailureText(const QString& path, const form::ReadFailure& failure) {
+QString readFailureText(const QString& path, const form::ReadFailure& failure,
+                        output::Language language) {
     const QString name = QDir::toNativeSeparators(path);
     using Kind = form::ReadFailure::Kind;
     switch (failure.kind) {
     case Kind::Fifo:
-        return FileMessages::tr("%1 は名前付きパイプで、ファイルではありません。").arg(name);
+        return phraseText(language, Phrase::FileIsNamedPipe, name);
     case Kind::Device:
-        return FileMessages::tr("%1 はデバイスで、ファイルではありません。").arg(name);
+        return phraseText(language, Phrase::FileIsDevice, name);
     case Kind::Socket:
-        return FileMessages::tr("%1 はソケットで、ファイルではありません。").arg(name);
+        return phraseText(language, Phrase::FileIsSocket, name);
     case Kind::Directory:
-        return FileMessages::tr("%1 はフォルダで、ファイルではありません。").arg(name);
+        return phraseText(language, Phrase::FileIsFolder, name);
     case Kind::TooLarge:
-        return FileMessages::tr("%1 は 16 MB を超えます。旋盤ファイルではありません。").arg(name);
+        return phraseText(language, Phrase::FileTooLarge, name);
     case Kind::System:
         break;
     }
-    return FileMessages::tr("%1 を開けません: %2").arg(name, systemReason(failure.error));
+    return phraseText(language, Phrase::CannotOpenFile, name,
+                      systemReason(failure.error, language));
 }
 
-QString writeFailureText(const QString& path, int error) {
-    return FileMessages::tr("%1 に書き込めません: %2")
-        .arg(QDir::toNativeSeparators(path), systemReason(error));
+QString writeFailureText(const QString& path, int error, output::Language language) {
+    return phraseText(language, Phrase::CannotWriteFile, QDir::toNativeSeparators(path),
+                      systemReason(error, language));
 }
+
+} // namespace chart_window

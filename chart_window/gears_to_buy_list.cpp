@@ -5,6 +5,8 @@
 
 #include "phrases/phrase_book.h"
 
+namespace chart_window {
+
 namespace {
 
 // "55T", "a second 55T", "gear 3 of 55T" (in Japanese "55T をもう1枚" for any gear more).
@@ -45,3 +47,5 @@ void GearsToBuyList::setChart(std::shared_ptr<const chart::Chart> chart) {
         addItem(tr("%1 と %2 — %n 行", nullptr, static_cast<int>(pair.rows.size()))
                     .arg(gearName(pair.first, m_language), gearName(pair.second, m_language)));
 }
+
+} // namespace chart_window

@@ -9,6 +9,8 @@
 #include "chart/chart.h"
 #include "output/language.h"
 
+namespace chart_window {
+
 // The new gears and pairs worth buying, best first; choosing one tells which rows it lets the
 // lathe cut.
 class GearsToBuyList : public QListWidget {
@@ -27,3 +29,5 @@ private:
     output::Language m_language;
     std::shared_ptr<const chart::Chart> m_chart;
 };
+
+} // namespace chart_window

@@ -10,6 +10,8 @@
 #include "chart_window/lathe_fault_text.h"
 #include "chart_window/open_lathe.h"
 
+namespace chart_window {
+
 namespace {
 
 using lathe::LatheField;
@@ -156,3 +158,5 @@ void LatheEditor::showError() {
     for (const auto& [field, edit] : m_fields)
         edit->setError(error && error->field == field ? latheFaultText(*error) : QString());
 }
+
+} // namespace chart_window

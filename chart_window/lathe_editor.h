@@ -6,11 +6,14 @@
 
 #include "lathe/lathe_document.h"
 
-class FieldEdit;
-class OpenLathe;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+
+namespace chart_window {
+
+class FieldEdit;
+class OpenLathe;
 
 // The form of everything a lathe file holds, in the machinist's keys: each edit goes to the open
 // lathe at once, and a value that does not read is marked at its field with the reader's reason.
@@ -35,3 +38,5 @@ private:
     QCheckBox* m_fixedGear;
     QFormLayout* m_form;
 };
+
+} // namespace chart_window

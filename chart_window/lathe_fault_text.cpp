@@ -8,11 +8,13 @@
 #include "form/shortest_number.h"
 #include "lathe/lathe_keys.h"
 
+namespace chart_window {
+
 namespace {
 
 // The context of these texts in the window's translation.
 struct LatheFaultText {
-    Q_DECLARE_TR_FUNCTIONS(LatheFaultText)
+    Q_DECLARE_TR_FUNCTIONS(chart_window::LatheFaultText)
 };
 
 using lathe::LatheField;
@@ -193,3 +195,5 @@ QString quotedValue(const QString& value) {
                               : value;
     return LatheFaultText::tr("「%1」").arg(shown);
 }
+
+} // namespace chart_window

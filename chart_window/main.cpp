@@ -15,11 +15,11 @@ int main(int argc, char* argv[]) {
     const phrases::Language language = phrases::languageOfEnvironment(
         [](const char* name) -> const char* { return std::getenv(name); });
     // Without its translation the window still works, in its Japanese source texts.
-    installChartWindowTranslation(language);
+    chart_window::installChartWindowTranslation(language);
     // Lets desktops match the window to its installed desktop file and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHANGEGEAR_CHART_APP_ID));
-    ChartMainWindow window(language);
-    openStartingLathe(window, QApplication::arguments());
+    chart_window::ChartMainWindow window(language);
+    chart_window::openStartingLathe(window, QApplication::arguments());
     window.show();
     return QApplication::exec();
 }

@@ -9,7 +9,10 @@
 #include "chart_window/file_messages.h"
 #include "chart_window/lathe_fault_text.h"
 #include "chart_window/path_bytes.h"
+#include "chart_window/phrase_text.h"
 #include "output/replace_file.h"
+
+namespace chart_window {
 
 namespace {
 
@@ -23,17 +26,18 @@ QByteArray hashOf(std::string_view content) {
         QCryptographicHash::Sha256);
 }
 
-result::Expected<form::FileRead, QString> readFile(const QString& path) {
+result::Expected<form::FileRead, QString> readFile(const QString& path, output::Language language) {
     result::Expected<form::FileRead, form::ReadFailure> read =
         form::readRegularFile(pathBytes(path));
     if (!read)
-        return result::Unexpected(readFailureText(path, read.error()));
+        return result::Unexpected(readFailureText(path, read.error(), language));
     return std::move(*read);
 }
 
 } // namespace
 
-OpenLathe::OpenLathe(QObject* parent) : QObject(parent) {
+OpenLathe::OpenLathe(output::Language language, QObject* parent)
+    : QObject(parent), m_language(language) {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMilliseconds);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
@@ -50,7 +54,7 @@ void OpenLathe::startNew() {
 }
 
 result::Expected<void, QString> OpenLathe::open(const QString& path) {
-    result::Expected<form::FileRead, QString> read = readFile(path);
+    result::Expected<form::FileRead, QString> read = readFile(path, m_language);
     if (!read)
         return result::Unexpected(std::move(read).error());
     remember(path, read->identity, hashOf(read->content));
@@ -61,7 +65,7 @@ result::Expected<void, QString> OpenLathe::open(const QString& path) {
 bool OpenLathe::changedOnDisk() const {
     if (m_path.isEmpty())
         return false;
-    const result::Expected<form::FileRead, QString> read = readFile(m_path);
+    const result::Expected<form::FileRead, QString> read = readFile(m_path, m_language);
     return read && hashOf(read->content) != m_diskHash;
 }
 
@@ -71,8 +75,9 @@ result::Expected<void, QString> OpenLathe::reload() {
 
 result::Expected<void, SaveFailure> OpenLathe::saveAs(const QString& path) {
     if (m_error)
-        return result::Unexpected(
-            SaveFailure{tr("保存しません: %1").arg(latheFaultText(*m_error)), false});
+        return result::Unexpected(SaveFailure{
+            phraseText(m_language, phrases::Phrase::LatheNotSaved, latheFaultText(*m_error)),
+            false});
     const std::string content = m_document.content();
     const std::string bytes = pathBytes(path);
     if (const result::Expected<void, output::WriteFailure> written =
@@ -80,7 +85,7 @@ result::Expected<void, SaveFailure> OpenLathe::saveAs(const QString& path) {
         !written) {
         const int error = written.error().error;
         return result::Unexpected(
-            SaveFailure{writeFailureText(path, error), output::isReadOnly(error)});
+            SaveFailure{writeFailureText(path, error, m_language), output::isReadOnly(error)});
     }
     // What is on disk now is this content; the identity is the new file's.
     const result::Expected<form::FileRead, form::ReadFailure> written =
@@ -157,3 +162,5 @@ void OpenLathe::lookAtDisk() {
     adopt(lathe::LatheDocument(read->content));
     emit changedElsewhere(true);
 }
+
+} // namespace chart_window

@@ -12,7 +12,10 @@
 #include "form/file_content.h"
 #include "lathe/lathe_document.h"
 #include "lathe/lathe_file.h"
+#include "output/language.h"
 #include "result/expected.h"
+
+namespace chart_window {
 
 // Why the lathe was not saved: a value that does not read, or the system's errno for the file.
 struct SaveFailure {
@@ -27,7 +30,8 @@ struct SaveFailure {
 class OpenLathe : public QObject {
     Q_OBJECT
 public:
-    explicit OpenLathe(QObject* parent = nullptr);
+    // What it says of the file, in `language`.
+    explicit OpenLathe(output::Language language, QObject* parent = nullptr);
 
     const lathe::LatheDocument& document() const { return m_document; }
     const lathe::Lathe& lathe() const { return m_lathe; }
@@ -70,6 +74,7 @@ private:
     void remember(const QString& path, const form::FileIdentity& identity, QByteArray hash);
     void lookAtDisk();
 
+    output::Language m_language;
     lathe::LatheDocument m_document;
     lathe::Lathe m_lathe;
     std::optional<lathe::FieldError> m_error;
@@ -82,3 +87,5 @@ private:
     // An editor writes a file in steps (truncate, write): the file is looked at once they settle.
     QTimer m_settle;
 };
+
+} // namespace chart_window

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace chart_window {
+
 namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
@@ -21,3 +23,5 @@ void rememberFile(const QString& path) {
     files.prepend(absolute);
     QSettings().setValue(kKey, files.mid(0, kKept));
 }
+
+} // namespace chart_window

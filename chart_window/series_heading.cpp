@@ -3,6 +3,8 @@
 #include "chart/series.h"
 #include "phrases/phrase_book.h"
 
+namespace chart_window {
+
 QString seriesHeading(std::string_view name, output::Language language) {
     const chart::Series* series = chart::findSeries(name);
     if (!series)
@@ -11,3 +13,5 @@ QString seriesHeading(std::string_view name, output::Language language) {
         language == output::Language::Japanese ? series->heading : series->title;
     return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
 }
+
+} // namespace chart_window

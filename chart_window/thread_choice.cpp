@@ -6,6 +6,8 @@
 #include "chart/series.h"
 #include "form/value_text.h"
 
+namespace chart_window {
+
 namespace {
 
 // The first pitch of the list `pitches` that does not read alone; the whole list when each does.
@@ -49,3 +51,5 @@ chartRequest(std::shared_ptr<const lathe::Lathe> lathe, const ThreadChoice& choi
     request.onlyFitting = choice.onlyFitting && request.lathe->geometry.has_value();
     return request;
 }
+
+} // namespace chart_window

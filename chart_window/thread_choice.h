@@ -8,6 +8,8 @@
 #include "lathe/lathe_file.h"
 #include "result/expected.h"
 
+namespace chart_window {
+
 // What the threads panel asks for: which threads to chart, and how closely.
 struct ThreadChoice {
     std::vector<std::string> series; // the ticked built-in series' names
@@ -31,3 +33,5 @@ struct ChoiceError {
 // pitches. Fails with every field that does not read.
 result::Expected<chart::ChartRequest, std::vector<ChoiceError>>
 chartRequest(std::shared_ptr<const lathe::Lathe> lathe, const ThreadChoice& choice);
+
+} // namespace chart_window

@@ -12,6 +12,8 @@
 #include "chart_window/lathe_fault_text.h"
 #include "chart_window/series_heading.h"
 
+namespace chart_window {
+
 namespace {
 
 // The role under which a series item keeps the series' name.
@@ -116,3 +118,5 @@ void ThreadsPanel::showErrors(const std::vector<ChoiceError>& errors) {
 void ThreadsPanel::setFitKnown(bool known) {
     m_onlyFitting->setEnabled(known);
 }
+
+} // namespace chart_window

@@ -7,10 +7,13 @@
 #include "chart_window/thread_choice.h"
 #include "output/language.h"
 
-class FieldEdit;
 class QCheckBox;
 class QListWidget;
 class QSpinBox;
+
+namespace chart_window {
+
+class FieldEdit;
 
 // Which threads to chart and how closely: the built-in series (every one ticked at first), the
 // user's own pitches, the tolerance, the length the lead error is shown over, the starts and
@@ -42,3 +45,5 @@ private:
     QSpinBox* m_starts;
     QCheckBox* m_onlyFitting;
 };
+
+} // namespace chart_window

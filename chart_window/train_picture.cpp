@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QPainter>
 
+namespace chart_window {
+
 TrainPicture::TrainPicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("trainPicture"));
     setAccessibleName(tr("歯車列の図"));
@@ -35,3 +37,5 @@ void TrainPicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderer.render(&painter, target);
 }
+
+} // namespace chart_window

@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+namespace chart_window {
+
 // A drawing of the draw library's SVG, scaled to the widget and kept in proportion.
 class TrainPicture : public QWidget {
     Q_OBJECT
@@ -23,3 +25,5 @@ protected:
 private:
     QSvgRenderer m_renderer;
 };
+
+} // namespace chart_window

@@ -11,6 +11,8 @@
 #include "draw/fit_text.h"
 #include "draw/train_drawing.h"
 
+namespace chart_window {
+
 namespace {
 
 QString number(double value, int digits) {
@@ -151,3 +153,5 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
             *m_lathe->geometry, fit, m_chart->unit == chart::LengthUnit::Inch ? 3 : 2, m_language));
     return words;
 }
+
+} // namespace chart_window

@@ -12,6 +12,9 @@
 
 class QLabel;
 class QListWidget;
+
+namespace chart_window {
+
 class TrainPicture;
 
 // The selected row's train: drawn to scale on the lathe, where the intermediate stud and the banjo
@@ -40,3 +43,5 @@ private:
     QLabel* m_words;
     QListWidget* m_trains;
 };
+
+} // namespace chart_window

@@ -6,6 +6,8 @@
 #include <QSplitter>
 #include <QWidget>
 
+namespace chart_window {
+
 namespace {
 
 const QString kSizeKey = QStringLiteral("chartWindow/size");
@@ -63,3 +65,5 @@ void savePlacement(const QWidget& window, const QString& layout,
     for (qsizetype i = 0; i < splitters.size(); ++i)
         settings.setValue(kSplitterKey.arg(layout).arg(i), splitters[i]->saveState());
 }
+
+} // namespace chart_window

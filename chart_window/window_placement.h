@@ -8,6 +8,8 @@
 class QSplitter;
 class QWidget;
 
+namespace chart_window {
+
 // `wanted`, made smaller where the screen's `available` area is, with room for a window frame.
 QSize sizeWithin(QSize wanted, const QRect& available);
 
@@ -19,3 +21,5 @@ void restoreSplitters(const QString& layout, const QList<QSplitter*>& splitters)
 // Keeps the window's size and the positions of the splitters of `layout` for the next start.
 void savePlacement(const QWidget& window, const QString& layout,
                    const QList<QSplitter*>& splitters);
+
+} // namespace chart_window

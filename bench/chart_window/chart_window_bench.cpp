@@ -10,6 +10,11 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/train_picture.h"
 
+using chart_window::ChartMainWindow;
+using chart_window::ChartTableView;
+using chart_window::FieldEdit;
+using chart_window::TrainPicture;
+
 namespace {
 
 const QString kLathe = QStringLiteral(CHANGEGEAR_EXAMPLES "/gearbox.lathe");

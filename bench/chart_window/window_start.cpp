@@ -11,6 +11,10 @@
 #include "chart_window/window_start.h"
 #include "phrases/language.h"
 
+using chart_window::ChartMainWindow;
+using chart_window::installChartWindowTranslation;
+using chart_window::openStartingLathe;
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const phrases::Language language = phrases::languageOfEnvironment(

@@ -2,219 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>ChartExport</name>
+    <name>chart_window::ChartExport</name>
     <message>
-        <location filename="../chart_export.cpp" line="28"/>
+        <location filename="../chart_export.cpp" line="32"/>
         <source>PDF 文書 (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="29"/>
+        <location filename="../chart_export.cpp" line="34"/>
         <source>SVG 画像 (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="30"/>
+        <location filename="../chart_export.cpp" line="36"/>
         <source>CSV 表 (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="31"/>
+        <location filename="../chart_export.cpp" line="38"/>
         <source>JSON データ (*.json)</source>
         <translation>JSON data (*.json)</translation>
     </message>
     <message>
-        <location filename="../chart_export.cpp" line="65"/>
+        <location filename="../chart_export.cpp" line="72"/>
         <source>表のエクスポート</source>
         <translation>Export Chart</translation>
     </message>
-    <message>
-        <location filename="../chart_export.cpp" line="77"/>
-        <source>表を書き出せませんでした。
-%1</source>
-        <translation>The chart could not be written.
-%1</translation>
-    </message>
 </context>
 <context>
-    <name>ChartMainWindow</name>
+    <name>chart_window::ChartMainWindow</name>
     <message>
-        <location filename="../chart_main_window.cpp" line="52"/>
+        <location filename="../chart_main_window.cpp" line="57"/>
         <source>旋盤ファイル</source>
         <translation>Lathe files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="53"/>
+        <location filename="../chart_main_window.cpp" line="58"/>
         <source>すべてのファイル</source>
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="86"/>
+        <location filename="../chart_main_window.cpp" line="91"/>
         <source>ねじの表(&amp;V)</source>
         <translation>Threads (&amp;V)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="87"/>
+        <location filename="../chart_main_window.cpp" line="92"/>
         <source>買うとよい歯車(&amp;Z)</source>
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="103"/>
+        <location filename="../chart_main_window.cpp" line="108"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="104"/>
+        <location filename="../chart_main_window.cpp" line="109"/>
         <source>歯車列</source>
         <translation>Train</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="138"/>
+        <location filename="../chart_main_window.cpp" line="143"/>
         <source>表を作れません: ねじのリードか許容差が計算できる範囲の外です。自分のピッチ、許容差、条数を見直してください。</source>
         <translation>No chart: a thread&apos;s lead or tolerance is out of the range the calculation takes. Look at your pitches, the tolerance and the starts.</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="160"/>
+        <location filename="../chart_main_window.cpp" line="165"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="163"/>
+        <location filename="../chart_main_window.cpp" line="168"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="173"/>
+        <location filename="../chart_main_window.cpp" line="178"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="174"/>
+        <location filename="../chart_main_window.cpp" line="179"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="178"/>
+        <location filename="../chart_main_window.cpp" line="183"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="179"/>
+        <location filename="../chart_main_window.cpp" line="184"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="181"/>
-        <location filename="../chart_main_window.cpp" line="406"/>
+        <location filename="../chart_main_window.cpp" line="186"/>
+        <location filename="../chart_main_window.cpp" line="408"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="182"/>
-        <location filename="../chart_main_window.cpp" line="293"/>
+        <location filename="../chart_main_window.cpp" line="187"/>
+        <location filename="../chart_main_window.cpp" line="298"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="187"/>
+        <location filename="../chart_main_window.cpp" line="192"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="191"/>
+        <location filename="../chart_main_window.cpp" line="196"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="191"/>
+        <location filename="../chart_main_window.cpp" line="196"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="197"/>
+        <location filename="../chart_main_window.cpp" line="202"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="198"/>
+        <location filename="../chart_main_window.cpp" line="203"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="199"/>
+        <location filename="../chart_main_window.cpp" line="204"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="208"/>
+        <location filename="../chart_main_window.cpp" line="213"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="211"/>
+        <location filename="../chart_main_window.cpp" line="216"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="249"/>
-        <source>%1 は保存済みです。</source>
-        <translation>%1 is already saved.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="267"/>
-        <source>%1 は、開いたあとで別のプログラムが書き換えました。</source>
-        <translation>Another program has changed %1 since it was opened here.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="271"/>
-        <source>この画面の内容で上書きすると、その変更は失われます。</source>
-        <translation>Overwriting it with this window&apos;s lathe loses that change.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="272"/>
+        <location filename="../chart_main_window.cpp" line="278"/>
         <source>この画面の内容で上書き(&amp;O)</source>
         <translation>&amp;Overwrite with this window&apos;s lathe</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="273"/>
+        <location filename="../chart_main_window.cpp" line="279"/>
         <source>ファイルの内容を読み込む(&amp;R)</source>
         <translation>&amp;Read the file again</translation>
     </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="289"/>
-        <source>%1 は読み取り専用です。別の名前で保存しますか?</source>
-        <translation>%1 is read-only. Save it under another name?</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="304"/>
-        <source>%1 を読み込みました。</source>
-        <translation>Read %1 again.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="313"/>
-        <source>%1 が別のプログラムで書き換えられたので、読み直しました。</source>
-        <translation>Another program changed %1, so it was read again.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="317"/>
-        <source>%1 が別のプログラムで書き換えられました。この画面の変更は残っています。保存するときにどちらを取るか尋ねます。</source>
-        <translation>Another program changed %1. The changes in this window are kept; saving will ask which to keep.</translation>
-    </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="368"/>
+        <location filename="../chart_main_window.cpp" line="370"/>
         <source>%n 行(買う歯車の組は中止)</source>
         <translation>
             <numerusform>%n row (pairs to buy stopped)</numerusform>
             <numerusform>%n rows (pairs to buy stopped)</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="261"/>
-        <source>%1 に保存しました。</source>
-        <translation>Saved to %1.</translation>
-    </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="359"/>
+        <location filename="../chart_main_window.cpp" line="361"/>
         <source>%n 行</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -222,7 +175,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="360"/>
+        <location filename="../chart_main_window.cpp" line="362"/>
         <source>%n 行(買う歯車の組を計算中)</source>
         <translation>
             <numerusform>%n row (working out the pairs to buy)</numerusform>
@@ -230,158 +183,63 @@
         </translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="380"/>
+        <location filename="../chart_main_window.cpp" line="382"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="403"/>
-        <source>%1 の変更を保存しますか?</source>
-        <translation>Save the changes to %1?</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="407"/>
+        <location filename="../chart_main_window.cpp" line="409"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="274"/>
-        <location filename="../chart_main_window.cpp" line="294"/>
-        <location filename="../chart_main_window.cpp" line="408"/>
+        <location filename="../chart_main_window.cpp" line="280"/>
+        <location filename="../chart_main_window.cpp" line="299"/>
+        <location filename="../chart_main_window.cpp" line="410"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="383"/>
+        <location filename="../chart_main_window.cpp" line="385"/>
         <source>%1(表は最後に読めた旋盤のまま)</source>
         <translation>%1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="426"/>
+        <location filename="../chart_main_window.cpp" line="428"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="434"/>
+        <location filename="../chart_main_window.cpp" line="436"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
 </context>
 <context>
-    <name>ChartPrinter</name>
+    <name>chart_window::ChartPrinter</name>
     <message>
-        <location filename="../chart_printer.cpp" line="70"/>
+        <location filename="../chart_printer.cpp" line="76"/>
         <source>表の印刷</source>
         <translation>Print Chart</translation>
     </message>
-    <message>
-        <location filename="../chart_printer.cpp" line="80"/>
-        <source>印刷できませんでした。
-%1</source>
-        <translation>The chart could not be printed.
-%1</translation>
-    </message>
 </context>
 <context>
-    <name>ChartTableView</name>
+    <name>chart_window::ChartTableView</name>
     <message>
-        <location filename="../chart_table_view.cpp" line="18"/>
+        <location filename="../chart_table_view.cpp" line="20"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
     </message>
 </context>
 <context>
-    <name>FileMessages</name>
+    <name>chart_window::GearsToBuyList</name>
     <message>
-        <location filename="../file_messages.cpp" line="21"/>
-        <source>ファイルがありません</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="24"/>
-        <source>権限がありません</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="26"/>
-        <source>読み取り専用のファイルシステムです</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="29"/>
-        <source>ディスクに空きがありません</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="31"/>
-        <source>フォルダです</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="33"/>
-        <source>途中の名前がフォルダではありません</source>
-        <translation>a name on the way is not a folder</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="35"/>
-        <source>名前が長すぎます</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="37"/>
-        <source>シンボリックリンクが多すぎます</source>
-        <translation>too many symbolic links</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="39"/>
-        <source>入出力エラーです</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="52"/>
-        <source>%1 は名前付きパイプで、ファイルではありません。</source>
-        <translation>%1 is a named pipe, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="54"/>
-        <source>%1 はデバイスで、ファイルではありません。</source>
-        <translation>%1 is a device, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="56"/>
-        <source>%1 はソケットで、ファイルではありません。</source>
-        <translation>%1 is a socket, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="58"/>
-        <source>%1 はフォルダで、ファイルではありません。</source>
-        <translation>%1 is a folder, not a file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="60"/>
-        <source>%1 は 16 MB を超えます。旋盤ファイルではありません。</source>
-        <translation>%1 is larger than 16 MB: it is no lathe file.</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="64"/>
-        <source>%1 を開けません: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../file_messages.cpp" line="68"/>
-        <source>%1 に書き込めません: %2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>GearsToBuyList</name>
-    <message>
-        <location filename="../gears_to_buy_list.cpp" line="26"/>
+        <location filename="../gears_to_buy_list.cpp" line="28"/>
         <source>買うとよい歯車</source>
         <translation>Gears to buy</translation>
     </message>
     <message numerus="yes">
-        <location filename="../gears_to_buy_list.cpp" line="42"/>
+        <location filename="../gears_to_buy_list.cpp" line="44"/>
         <source>%1 — %n 行</source>
         <translation>
             <numerusform>%1 — %n row</numerusform>
@@ -389,7 +247,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../gears_to_buy_list.cpp" line="45"/>
+        <location filename="../gears_to_buy_list.cpp" line="47"/>
         <source>%1 と %2 — %n 行</source>
         <translation>
             <numerusform>%1 and %2 — %n row</numerusform>
@@ -398,396 +256,391 @@
     </message>
 </context>
 <context>
-    <name>LatheEditor</name>
+    <name>chart_window::LatheEditor</name>
     <message>
-        <location filename="../lathe_editor.cpp" line="24"/>
+        <location filename="../lathe_editor.cpp" line="26"/>
         <source>換え歯車から(&amp;C)</source>
         <translation>From the &amp;change gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="92"/>
+        <location filename="../lathe_editor.cpp" line="95"/>
         <source>親ねじ側の歯車は機械のもの(&amp;X)</source>
         <translation>The lead-screw-side gear is the lathe&apos;s own (&amp;X)</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="78"/>
+        <location filename="../lathe_editor.cpp" line="81"/>
         <source>名前(&amp;N)</source>
         <translation>&amp;Name</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="80"/>
+        <location filename="../lathe_editor.cpp" line="83"/>
         <source>単位(&amp;U)</source>
         <translation>&amp;Unit</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="82"/>
+        <location filename="../lathe_editor.cpp" line="85"/>
         <source>既存の歯車対(&amp;P)</source>
         <translation>Existing &amp;pair</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="84"/>
+        <location filename="../lathe_editor.cpp" line="87"/>
         <source>手持ちの換え歯車(&amp;G)</source>
         <translation>&amp;Gears on hand</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="86"/>
+        <location filename="../lathe_editor.cpp" line="89"/>
         <source>親ねじ(&amp;L)</source>
         <translation>&amp;Lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="88"/>
+        <location filename="../lathe_editor.cpp" line="91"/>
         <source>ギアボックスの設定(&amp;B)</source>
         <translation>Gear&amp;box settings</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="90"/>
+        <location filename="../lathe_editor.cpp" line="93"/>
         <source>スピンドル側の歯車(&amp;I)</source>
         <translation>Sp&amp;indle-side gears</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="94"/>
+        <location filename="../lathe_editor.cpp" line="97"/>
         <source>モジュール(&amp;M)</source>
         <translation>&amp;Module</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="96"/>
+        <location filename="../lathe_editor.cpp" line="99"/>
         <source>ダイヤメトラルピッチ(&amp;D)</source>
         <translation>&amp;Diametral pitch</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="98"/>
+        <location filename="../lathe_editor.cpp" line="101"/>
         <source>スタッドと親ねじの距離(&amp;S)</source>
         <translation>&amp;Stud to lead screw</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="100"/>
+        <location filename="../lathe_editor.cpp" line="103"/>
         <source>バンジョーの溝(&amp;J)</source>
         <translation>Ban&amp;jo slot</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="102"/>
+        <location filename="../lathe_editor.cpp" line="105"/>
         <source>スタッドの逃げ(&amp;T)</source>
         <translation>S&amp;tud clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="104"/>
+        <location filename="../lathe_editor.cpp" line="107"/>
         <source>親ねじの逃げ(&amp;R)</source>
         <translation>Lead sc&amp;rew clearance</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="106"/>
+        <location filename="../lathe_editor.cpp" line="109"/>
         <source>バックラッシ(&amp;K)</source>
         <translation>Bac&amp;klash</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="108"/>
+        <location filename="../lathe_editor.cpp" line="111"/>
         <source>中間軸の数</source>
         <translation>Intermediate studs</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="110"/>
+        <location filename="../lathe_editor.cpp" line="113"/>
         <source>第2中間軸の届く範囲</source>
         <translation>Second stud&apos;s reach</translation>
     </message>
     <message>
-        <location filename="../lathe_editor.cpp" line="112"/>
+        <location filename="../lathe_editor.cpp" line="115"/>
         <source>中間軸の逃げ</source>
         <translation>Intermediate stud clearance</translation>
     </message>
 </context>
 <context>
-    <name>LatheFaultText</name>
+    <name>chart_window::LatheFaultText</name>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="64"/>
+        <location filename="../lathe_fault_text.cpp" line="66"/>
         <source>UTF-8 の文字で書きます。</source>
         <translation>Takes UTF-8 text.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="66"/>
+        <location filename="../lathe_fault_text.cpp" line="68"/>
         <source>mm か in です。</source>
         <translation>Takes mm or in.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="68"/>
+        <location filename="../lathe_fault_text.cpp" line="70"/>
         <source>歯数を 2 つ、「40, 80」のように書きます。</source>
         <translation>Takes two tooth counts, as in “40, 80”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="70"/>
+        <location filename="../lathe_fault_text.cpp" line="72"/>
         <source>歯数をカンマで区切り、同じ歯車が 2 枚以上あれば「25x2」のように枚数を付けます。</source>
         <translation>Takes tooth counts separated by commas, with the number of equal gears after an x, as in “25x2”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="57"/>
-        <location filename="../lathe_fault_text.cpp" line="73"/>
+        <location filename="../lathe_fault_text.cpp" line="59"/>
+        <location filename="../lathe_fault_text.cpp" line="75"/>
         <source>ピッチを 1 つ、「8tpi」や「1.5mm」のように書きます。</source>
         <translation>Takes one pitch, as in “8tpi” or “1.5mm”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="75"/>
+        <location filename="../lathe_fault_text.cpp" line="77"/>
         <source>ピッチをカンマで区切り、「0.5mm, 0.75mm, 14tpi」のように書きます。</source>
         <translation>Takes pitches separated by commas, as in “0.5mm, 0.75mm, 14tpi”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="60"/>
-        <location filename="../lathe_fault_text.cpp" line="78"/>
+        <location filename="../lathe_fault_text.cpp" line="62"/>
+        <location filename="../lathe_fault_text.cpp" line="80"/>
         <source>歯数をカンマで区切って書きます。</source>
         <translation>Takes tooth counts separated by commas.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="43"/>
+        <location filename="../lathe_fault_text.cpp" line="45"/>
         <source>%1 か %2</source>
         <translation>%1 or %2</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="55"/>
+        <location filename="../lathe_fault_text.cpp" line="57"/>
         <source>1 です。</source>
         <translation>Takes 1.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="59"/>
+        <location filename="../lathe_fault_text.cpp" line="61"/>
         <source>目盛りの数で、1 から 9999 までです。</source>
         <translation>Takes the number of marks, from 1 to 9999.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="80"/>
+        <location filename="../lathe_fault_text.cpp" line="82"/>
         <source>0 か 1 です。</source>
         <translation>Takes 0 or 1.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="82"/>
+        <location filename="../lathe_fault_text.cpp" line="84"/>
         <source>1 か 2 です。</source>
         <translation>Takes 1 or 2.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="85"/>
+        <location filename="../lathe_fault_text.cpp" line="87"/>
         <source>0 より大きい数です。</source>
         <translation>Takes a number greater than 0.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="87"/>
+        <location filename="../lathe_fault_text.cpp" line="89"/>
         <source>0 より大きい長さか、「100..120」のような範囲です。</source>
         <translation>Takes a length greater than 0, or a range as in “100..120”.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="90"/>
+        <location filename="../lathe_fault_text.cpp" line="92"/>
         <source>「45..95」のような範囲で、0 以上、小さい方が先です。</source>
         <translation>Takes a range as in “45..95”, of lengths of 0 or more, the smaller first.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="95"/>
+        <location filename="../lathe_fault_text.cpp" line="97"/>
         <source>0 以上の長さです。</source>
         <translation>Takes a length of 0 or more.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="102"/>
+        <location filename="../lathe_fault_text.cpp" line="104"/>
         <source>値がありません。%1</source>
         <translation>no value. %1</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="103"/>
+        <location filename="../lathe_fault_text.cpp" line="105"/>
         <source>%1 は読めません。%2</source>
         <translation>%1 does not read. %2</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="108"/>
+        <location filename="../lathe_fault_text.cpp" line="110"/>
         <source>%1 は歯数になりません。歯数は %2 から %3 までです。</source>
         <translation>%1 is no tooth count; tooth counts go from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="127"/>
+        <location filename="../lathe_fault_text.cpp" line="129"/>
         <source>%1%2 のことですか?</source>
         <translation>%1 Did you mean %2?</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="130"/>
+        <location filename="../lathe_fault_text.cpp" line="132"/>
         <source>%1 個までです。</source>
         <translation>at most %1.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="132"/>
+        <location filename="../lathe_fault_text.cpp" line="134"/>
         <source>%1 では歯の大きさになりません。</source>
         <translation>%1 gives no usable tooth size.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="136"/>
+        <location filename="../lathe_fault_text.cpp" line="138"/>
         <source>%1 と %2 は、どちらか一方だけを書きます。</source>
         <translation>give either %1 or %2, not both.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="141"/>
+        <location filename="../lathe_fault_text.cpp" line="143"/>
         <source>%1 は旋盤の長さになりません。%2 のことですか?</source>
         <translation>%1 is no lathe&apos;s length. Did you mean %2?</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="147"/>
+        <location filename="../lathe_fault_text.cpp" line="149"/>
         <source>%1 は旋盤の長さになりません。長さは %2 から %3 までです。</source>
         <translation>%1 is no lathe&apos;s length; lengths go from %2 to %3.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="153"/>
+        <location filename="../lathe_fault_text.cpp" line="155"/>
         <source>旋盤のファイルにない項目です。</source>
         <translation>no lathe file has this key.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="155"/>
+        <location filename="../lathe_fault_text.cpp" line="157"/>
         <source>ファイルに 2 度書かれています。</source>
         <translation>given twice in the file.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="158"/>
+        <location filename="../lathe_fault_text.cpp" line="160"/>
         <source>歯車が掛かるかを見るには、%1 か %2 も要ります。</source>
         <translation>whether a train fits needs %1 or %2 too.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="160"/>
+        <location filename="../lathe_fault_text.cpp" line="162"/>
         <source>歯車が掛かるかを見るには、%1 も要ります。</source>
         <translation>whether a train fits needs %1 too.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="163"/>
+        <location filename="../lathe_fault_text.cpp" line="165"/>
         <source>%1 も要ります。</source>
         <translation>needs %1 too.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="167"/>
+        <location filename="../lathe_fault_text.cpp" line="169"/>
         <source>値がありません。%1 か %2 のどちらかを書きます。</source>
         <translation>no value. Give %1 or %2.</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="170"/>
+        <location filename="../lathe_fault_text.cpp" line="172"/>
         <source>この行は読めません。%1</source>
         <translation>this line does not read. %1</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="180"/>
+        <location filename="../lathe_fault_text.cpp" line="182"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../lathe_fault_text.cpp" line="194"/>
+        <location filename="../lathe_fault_text.cpp" line="196"/>
         <source>「%1」</source>
         <translation>“%1”</translation>
     </message>
 </context>
 <context>
-    <name>OpenLathe</name>
+    <name>chart_window::OpenLathe</name>
     <message>
-        <location filename="../open_lathe.cpp" line="44"/>
+        <location filename="../open_lathe.cpp" line="48"/>
         <source>設計値</source>
         <translation>Design values</translation>
     </message>
-    <message>
-        <location filename="../open_lathe.cpp" line="75"/>
-        <source>保存しません: %1</source>
-        <translation>Not saved: %1</translation>
-    </message>
 </context>
 <context>
-    <name>ThreadsPanel</name>
+    <name>chart_window::ThreadsPanel</name>
     <message>
-        <location filename="../threads_panel.cpp" line="33"/>
+        <location filename="../threads_panel.cpp" line="35"/>
         <source>掛かる歯車列だけ(&amp;Y)</source>
         <translation>Only trains that fit (&amp;Y)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="35"/>
+        <location filename="../threads_panel.cpp" line="37"/>
         <source>ねじの系列</source>
         <translation>Thread series</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="48"/>
+        <location filename="../threads_panel.cpp" line="50"/>
         <source>空欄: 25 mm(インチの旋盤は 1 in)</source>
         <translation>blank: 25 mm (1 in on an inch lathe)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="56"/>
+        <location filename="../threads_panel.cpp" line="58"/>
         <source>ねじの系列(&amp;Q)</source>
         <translation>Thread series (&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="73"/>
+        <location filename="../threads_panel.cpp" line="75"/>
         <source>自分のピッチ(&amp;W)</source>
         <translation>Your pitches (&amp;W)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="77"/>
+        <location filename="../threads_panel.cpp" line="79"/>
         <source>許容差(&amp;O)</source>
         <translation>T&amp;olerance</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="82"/>
+        <location filename="../threads_panel.cpp" line="84"/>
         <source>かみ合い長さ(&amp;1)</source>
         <translation>Engagement length (&amp;1)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="103"/>
+        <location filename="../threads_panel.cpp" line="105"/>
         <source>%1: %2 は読めません。%3</source>
         <translation>%1: %2 does not read. %3</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="110"/>
+        <location filename="../threads_panel.cpp" line="112"/>
         <source>ピッチをカンマで区切り、「1.5, 19tpi, m1.5, 24dp」のように書きます。</source>
         <translation>Takes pitches separated by commas, as in “1.5, 19tpi, m1.5, 24dp”.</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="112"/>
+        <location filename="../threads_panel.cpp" line="114"/>
         <source>長さか、「0.05%」のようなリードに対する割合です。</source>
         <translation>Takes a length, or a share of the lead as in “0.05%”.</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="113"/>
+        <location filename="../threads_panel.cpp" line="115"/>
         <source>0 より大きい長さです。</source>
         <translation>Takes a length greater than 0.</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="61"/>
+        <location filename="../threads_panel.cpp" line="63"/>
         <source>条数(&amp;A)</source>
         <translation>St&amp;arts</translation>
     </message>
 </context>
 <context>
-    <name>TrainPicture</name>
+    <name>chart_window::TrainPicture</name>
     <message>
-        <location filename="../train_picture.cpp" line="8"/>
+        <location filename="../train_picture.cpp" line="10"/>
         <source>歯車列の図</source>
         <translation>Drawing of the train</translation>
     </message>
 </context>
 <context>
-    <name>TrainView</name>
+    <name>chart_window::TrainView</name>
     <message>
-        <location filename="../train_view.cpp" line="59"/>
+        <location filename="../train_view.cpp" line="61"/>
         <source>この行の歯車列</source>
         <translation>This row&apos;s trains</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="60"/>
+        <location filename="../train_view.cpp" line="62"/>
         <source>この行の歯車列(&amp;H)</source>
         <translation>This row&apos;s trains (&amp;H)</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="83"/>
+        <location filename="../train_view.cpp" line="85"/>
         <source>%1 — 設定 %2、切れるピッチ %3、誤差 %4</source>
         <translation>%1 — setting %2, pitch cut %3, error %4</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="89"/>
+        <location filename="../train_view.cpp" line="91"/>
         <source>(掛からない)</source>
         <translation> (does not fit)</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="105"/>
+        <location filename="../train_view.cpp" line="107"/>
         <source>表の行を選ぶと、その歯車列をここに描きます。</source>
         <translation>Choose a row of the table to draw its train here.</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="118"/>
+        <location filename="../train_view.cpp" line="120"/>
         <source>歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの距離)がないので、図は描けません。</source>
         <translation>Gears: %1. The lathe&apos;s geometry (module or diametral pitch, and the stud&apos;s distance from the lead screw) is not given, so the train cannot be drawn.</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="134"/>
+        <location filename="../train_view.cpp" line="136"/>
         <source>歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は %5°(親ねじからスタッドへの線から)。</source>
         <translation>Gears: %1. The intermediate stud %2 %3 from the lead screw, %4 %3 from the stud. The banjo at %5° (from the line from the lead screw to the stud).</translation>
     </message>

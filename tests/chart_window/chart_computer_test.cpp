@@ -11,6 +11,8 @@
 #include "chart/series.h"
 #include "chart_window/chart_computer.h"
 
+using chart_window::ChartComputer;
+
 namespace {
 
 // The design values' chart of one series.

@@ -15,6 +15,9 @@
 #include "chart/chart.h"
 #include "cli/chart_command.h"
 
+using chart_window::chartDocument;
+using chart_window::pdfPageCount;
+
 namespace {
 
 const std::string kLathe = std::string(CHANGEGEAR_EXAMPLES) + "/gearbox.lathe";
@@ -58,6 +61,14 @@ std::string unnumbered(const std::string& svg) {
     return std::regex_replace(svg, kSurfaceId, R"(<g id="surface">)");
 }
 
+// The pages poppler's pdfinfo reads in the runner's printed chart (its output piped on); 0 when
+// it reads none.
+int runnerPdfPages() {
+    const std::string info = runnerChart("C.UTF-8", "pdf", "| pdfinfo -");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
 TEST(ChartDocument, WritesTheRunnersDataBytes) {
     const chart::Chart chart = gearboxChart();
     for (const output::Format format :
@@ -84,6 +95,15 @@ TEST(ChartDocument, PrintsTheRunnersPagesInTheLocalesLanguage) {
         EXPECT_TRUE(unnumbered(chartDocument(chart, "", output::Format::Svg, language)) ==
                     unnumbered(runnerChart(locale, "svg")));
     }
+}
+
+// The print dialog offers the pages of the document as a PDF reader counts them.
+TEST(ChartDocument, CountsThePagesOfItsPdfAsAReaderDoes) {
+    const std::string pdf =
+        chartDocument(gearboxChart(), "", output::Format::Pdf, output::Language::English);
+    const int pages = runnerPdfPages();
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(pdfPageCount(pdf), pages);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -26,7 +25,15 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/gears_to_buy_list.h"
 #include "chart_window/train_picture.h"
+#include "tests/chart_window/chosen_series.h"
 #include "tests/support/locale_language.h"
+
+using chart_window::ChartMainWindow;
+using chart_window::ChartTableModel;
+using chart_window::ChartTableView;
+using chart_window::FieldEdit;
+using chart_window::GearsToBuyList;
+using chart_window::TrainPicture;
 
 namespace {
 
@@ -57,6 +64,17 @@ void answerNextMessageBox(QMessageBox::StandardButton button) {
         QVERIFY(box);
         box->button(button)->click();
     });
+}
+
+// Types `designation` into `table` as one search, which selects its row. Each key draws the row it
+// reaches, which under a sanitizer at 200 % on a busy machine can take longer than the interval
+// within which keys make one search: the interval is lifted meanwhile.
+void typeDesignation(ChartTableView& table, const QString& designation) {
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
+    table.setFocus();
+    QTest::keyClicks(&table, designation);
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 } // namespace
@@ -135,25 +153,8 @@ private slots:
         m_window = new ChartMainWindow(test::localeLanguage());
         // The pairs of new gears to buy, the slow part of a chart, only where they are looked at.
         m_window->computer().setPairSearch(false);
-        chooseSeries();
+        test::chooseSeries(*m_window, kSeries);
         m_window->show();
-    }
-
-    // Ticks the series of kSeries alone, in one change the panel hears of: one chart.
-    void chooseSeries() {
-        auto* series = m_window->findChild<QListWidget*>(QStringLiteral("series"));
-        const auto tick = [&](int i) {
-            QListWidgetItem* item = series->item(i);
-            item->setCheckState(kSeries.contains(item->data(Qt::UserRole).toString())
-                                    ? Qt::Checked
-                                    : Qt::Unchecked);
-        };
-        series->blockSignals(true);
-        for (int i = 1; i < series->count(); ++i)
-            tick(i);
-        series->item(0)->setCheckState(Qt::Unchecked);
-        series->blockSignals(false);
-        tick(0);
     }
 
     void cleanup() {
@@ -395,8 +396,7 @@ private slots:
         QVERIFY(m_window->openFile(example(QStringLiteral("single-setting"))));
         m_window->computer().waitForWorkers();
         auto* table = m_window->findChild<ChartTableView*>();
-        table->setFocus();
-        QTest::keyClicks(table, QStringLiteral("M10"));
+        typeDesignation(*table, QStringLiteral("M10"));
         const auto* model = m_window->findChild<ChartTableModel*>();
         const std::optional<std::size_t> row = table->currentChartRow();
         QVERIFY(row);
@@ -429,8 +429,7 @@ private slots:
         QVERIFY(m_window->openFile(QStringLiteral(CHANGEGEAR_TEST_DATA "/thread_dial.lathe")));
         m_window->computer().waitForWorkers();
         QVERIFY(!table->isColumnHidden(halfNut));
-        table->setFocus();
-        QTest::keyClicks(table, QStringLiteral("M10"));
+        typeDesignation(*table, QStringLiteral("M10"));
         const auto* model = m_window->findChild<ChartTableModel*>();
         const std::optional<std::size_t> row = table->currentChartRow();
         QVERIFY(row);

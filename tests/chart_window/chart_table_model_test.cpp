@@ -10,6 +10,8 @@
 #include "chart_window/chart_table_model.h"
 #include "lathe/lathe_file.h"
 
+using chart_window::ChartTableModel;
+
 namespace {
 
 // A lathe with a gearbox, whose chart has rows cut as they stand, with trains and without.

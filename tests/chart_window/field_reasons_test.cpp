@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,7 +18,12 @@
 #include "chart_window/field_edit.h"
 #include "chart_window/window_language.h"
 #include "output/language.h"
+#include "tests/chart_window/chosen_series.h"
 #include "tests/support/locale_language.h"
+
+using chart_window::ChartMainWindow;
+using chart_window::FieldEdit;
+using chart_window::installChartWindowTranslation;
 
 namespace {
 
@@ -74,13 +78,7 @@ private slots:
         m_window = new ChartMainWindow(test::localeLanguage());
         // The pairs of new gears and all but one series are not what these tests look at.
         m_window->computer().setPairSearch(false);
-        auto* series = m_window->findChild<QListWidget*>(QStringLiteral("series"));
-        series->blockSignals(true);
-        for (int i = 1; i < series->count(); ++i)
-            series->item(i)->setCheckState(Qt::Unchecked);
-        series->blockSignals(false);
-        series->item(0)->setCheckState(Qt::Unchecked);
-        series->item(0)->setCheckState(Qt::Checked);
+        test::chooseSeries(*m_window, {QStringLiteral("metric-coarse")});
         m_window->show();
     }
 

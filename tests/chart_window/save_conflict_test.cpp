@@ -17,10 +17,17 @@
 #include "chart_window/chart_main_window.h"
 #include "chart_window/field_edit.h"
 #include "chart_window/open_lathe.h"
+#include "chart_window/path_bytes.h"
 #include "chart_window/window_language.h"
-#include "output/language.h"
+#include "tests/chart_window/chosen_series.h"
 #include "tests/support/drop_root.h"
 #include "tests/support/locale_language.h"
+
+using chart_window::ChartMainWindow;
+using chart_window::FieldEdit;
+using chart_window::installChartWindowTranslation;
+using chart_window::OpenLathe;
+using chart_window::pathBytes;
 
 namespace {
 
@@ -50,6 +57,15 @@ void writeOver(const QString& path, const QByteArray& content) {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
 }
+
+// A window in the test locale's language that charts one series without the pairs of new gears:
+// the chart costs little, and no test here looks at it.
+struct TestWindow : ChartMainWindow {
+    TestWindow() : ChartMainWindow(test::localeLanguage()) {
+        computer().setPairSearch(false);
+        test::chooseSeries(*this, {QStringLiteral("metric-coarse")});
+    }
+};
 
 } // namespace
 
@@ -90,7 +106,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
-        ChartMainWindow window{output::Language::Japanese};
+        TestWindow window;
         QVERIFY(window.openFile(path));
         QVERIFY(window.saveTo(path));
         QCOMPARE(QFileInfo(path).lastModified(), longAgo);
@@ -116,7 +132,7 @@ private slots:
         QFETCH(QString, nameShown);
         QFETCH(bool, stillModified);
         const QString path = newFile();
-        ChartMainWindow window{output::Language::Japanese};
+        TestWindow window;
         QVERIFY(window.openFile(path));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
         writeOver(path, kTheirs);
@@ -149,7 +165,7 @@ private slots:
 
     void withoutEditsAChangeOnDiskIsTakenIn() {
         const QString path = newFile();
-        ChartMainWindow window{output::Language::Japanese};
+        TestWindow window;
         QVERIFY(window.openFile(path));
         writeOver(path, kTheirs);
         QTRY_COMPARE(window.findChild<FieldEdit*>(QStringLiteral("name"))->text(),
@@ -162,8 +178,8 @@ private slots:
 
     void theSecondOfTwoWindowsOnOneFileAsks() {
         const QString path = newFile();
-        ChartMainWindow first{output::Language::Japanese};
-        ChartMainWindow second{output::Language::Japanese};
+        TestWindow first;
+        TestWindow second;
         QVERIFY(first.openFile(path));
         QVERIFY(second.openFile(path));
         lathe(second).setFieldText(lathe::LatheField::Name, "Second");
@@ -185,7 +201,7 @@ private slots:
 
     void aReadOnlyFileIsNotReplacedAndSaveAsIsOffered() {
         const QString path = newFile();
-        ChartMainWindow window{output::Language::Japanese};
+        TestWindow window;
         QVERIFY(window.openFile(path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         lathe(window).setFieldText(lathe::LatheField::Name, "Mine");
@@ -212,8 +228,8 @@ private slots:
 
     void aFifoIsRefusedAtOnce() {
         const QString path = m_files.filePath(QStringLiteral("pipe.lathe"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        ChartMainWindow window{output::Language::Japanese};
+        QCOMPARE(::mkfifo(pathBytes(path).c_str(), 0600), 0);
+        TestWindow window;
         QString shown;
         QTimer::singleShot(0, [&shown] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+using chart_window::installChartWindowTranslation;
+
 // The chart window's texts and Qt's own follow the language main decided.
 class WindowLanguageTest : public QObject {
     Q_OBJECT
@@ -10,7 +12,7 @@ private slots:
     // Japanese first: the English translation, once installed, stays for the process.
     void japaneseKeepsTheSourceTextsAndTranslatesQts() {
         QVERIFY(installChartWindowTranslation(output::Language::Japanese));
-        QCOMPARE(QCoreApplication::translate("ChartPrinter", "表の印刷"),
+        QCOMPARE(QCoreApplication::translate("chart_window::ChartPrinter", "表の印刷"),
                  QStringLiteral("表の印刷"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("キャンセル"));
@@ -19,9 +21,9 @@ private slots:
     // In English the window's texts come from the embedded English translation.
     void englishGetsTheEnglishTranslation() {
         QVERIFY(installChartWindowTranslation(output::Language::English));
-        QCOMPARE(QCoreApplication::translate("ChartPrinter", "表の印刷"),
+        QCOMPARE(QCoreApplication::translate("chart_window::ChartPrinter", "表の印刷"),
                  QStringLiteral("Print Chart"));
-        QCOMPARE(QCoreApplication::translate("ChartExport", "CSV 表 (*.csv)"),
+        QCOMPARE(QCoreApplication::translate("chart_window::ChartExport", "CSV 表 (*.csv)"),
                  QStringLiteral("CSV table (*.csv)"));
     }
 };
