@@ -265,10 +265,11 @@ bool takesATrain(const SearchSpace& space, const ShapeHalves& shape, const SideC
 
 NewGearSearch::NewGearSearch(const SearchSpace& space)
     : m_space(&space), m_shapes(shapesFor(space.studs)) {
-    int most = 0;
+    ShapeCounts most;
     for (const ShapeHalves& shape : m_shapes) {
         const ShapeCounts counts = countsOf(shape, space);
-        most = std::max({most, counts.drivers, counts.driven});
+        most.drivers = std::max(most.drivers, counts.drivers);
+        most.driven = std::max(most.driven, counts.driven);
     }
     std::optional<std::span<const int>> spindleApart;
     if (!space.spindleFromChangeGears)
@@ -276,10 +277,10 @@ NewGearSearch::NewGearSearch(const SearchSpace& space)
     std::optional<std::span<const int>> leadScrewApart;
     if (space.fixedLeadScrewGear)
         leadScrewApart = std::span(&*space.fixedLeadScrewGear, 1);
-    for (int size = 0; size <= most; ++size) {
+    for (int size = 0; size <= most.drivers; ++size)
         m_drivers.push_back(sideList(space, size, spindleApart));
+    for (int size = 0; size <= most.driven; ++size)
         m_driven.push_back(sideList(space, size, leadScrewApart));
-    }
 }
 
 void NewGearSearch::find(Search& search, const ShapeHalves& shape,
@@ -370,24 +371,31 @@ void NewGearSearch::find(Search& search, const ShapeHalves& shape,
     }
 }
 
+NewGearSearch::Search NewGearSearch::run(const mpq_class& lead, const mpq_class& tolerance,
+                                         int lowest, int highest, const Admit& admit,
+                                         const std::vector<std::vector<Role>>& roleSets) const {
+    mpq_class target = lead;
+    target.canonicalize();
+    Search search{windowsOf(*m_space, target, tolerance), lowest, highest, &admit, {}};
+    search.found.resize(
+        roleSets.front().size() == 1 ? 1 : static_cast<std::size_t>(highest - lowest + 1));
+    // Shapes of fewer gears first: their trains are more often taken, which spares asking about
+    // the many orders of a double compound.
+    for (const ShapeHalves& shape : m_shapes)
+        for (const std::vector<Role>& roles : roleSets)
+            find(search, shape, roles);
+    return search;
+}
+
 std::vector<int> NewGearSearch::gears(const mpq_class& lead, const mpq_class& tolerance, int lowest,
                                       int highest, const Admit& admit) const {
     lowest = std::max(lowest, 1);
     highest = std::min(highest, kMostTeeth);
-    if (lowest > highest)
-        return {};
-    mpq_class target = lead;
-    target.canonicalize();
-    Search search{windowsOf(*m_space, target, tolerance), lowest, highest, &admit, {}};
-    search.found.resize(1);
-    // Shapes of fewer gears first: their trains are more often taken, which spares asking about
-    // the many orders of a double compound.
-    for (const ShapeHalves& shape : m_shapes)
-        for (const Role role : {Role::Driver, Role::Driven, Role::Idler}) {
-            const Role roles[] = {role};
-            find(search, shape, roles);
-        }
     std::vector<int> cutting;
+    if (lowest > highest)
+        return cutting;
+    const Search search = run(lead, tolerance, lowest, highest, admit,
+                              {{Role::Driver}, {Role::Driven}, {Role::Idler}});
     for (int teeth = lowest; teeth <= highest; ++teeth)
         if (search.isFound(lowest, teeth))
             cutting.push_back(teeth);
@@ -399,19 +407,16 @@ std::vector<std::pair<int, int>> NewGearSearch::pairs(const mpq_class& lead,
                                                       int highest, const Admit& admit) const {
     lowest = std::max(lowest, 1);
     highest = std::min(highest, kMostTeeth);
-    if (lowest > highest)
-        return {};
-    mpq_class target = lead;
-    target.canonicalize();
-    Search search{windowsOf(*m_space, target, tolerance), lowest, highest, &admit, {}};
-    search.found.resize(static_cast<std::size_t>(highest - lowest + 1));
-    const Role roleSets[][2] = {{Role::Driver, Role::Driver}, {Role::Driver, Role::Driven},
-                                {Role::Driven, Role::Driven}, {Role::Driver, Role::Idler},
-                                {Role::Driven, Role::Idler},  {Role::Idler, Role::Idler}};
-    for (const ShapeHalves& shape : m_shapes)
-        for (const auto& roles : roleSets)
-            find(search, shape, roles);
     std::vector<std::pair<int, int>> cutting;
+    if (lowest > highest)
+        return cutting;
+    // No shape has two idlers.
+    const Search search = run(lead, tolerance, lowest, highest, admit,
+                              {{Role::Driver, Role::Driver},
+                               {Role::Driver, Role::Driven},
+                               {Role::Driven, Role::Driven},
+                               {Role::Driver, Role::Idler},
+                               {Role::Driven, Role::Idler}});
     for (int low = lowest; low <= highest; ++low)
         for (int high = low; high <= highest; ++high)
             if (search.isFound(low, high))

@@ -54,6 +54,11 @@ public:
 private:
     struct Search;
 
+    // The search of the new gears of each of `roleSets` (one or two roles each) from `lowest` to
+    // `highest` (not empty) in every shape.
+    Search run(const mpq_class& lead, const mpq_class& tolerance, int lowest, int highest,
+               const Admit& admit, const std::vector<std::vector<Role>>& roleSets) const;
+
     // Marks the new gears of `roles` (one or two) that give a train of `shape` that cuts the lead
     // and that the search's admit takes.
     void find(Search& search, const ShapeHalves& shape, std::span<const Role> roles) const;
