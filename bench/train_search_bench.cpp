@@ -114,12 +114,13 @@ void EverySeries(benchmark::State& bench, const SearchSpace& space, std::size_t 
     bench.counters["trains"] = static_cast<double>(trains);
 }
 
-// The first lead of the built-in series that the gears on hand do not cut.
-mpq_class uncutLead(const TrainFinder& finder) {
+// The leads of the built-in series that the gears on hand do not cut.
+std::vector<mpq_class> uncutLeads(const TrainFinder& finder) {
+    std::vector<mpq_class> uncut;
     for (const mpq_class& lead : everySeriesLead())
-        if (finder.trains(lead, toleranceOf(lead)).empty())
-            return lead;
-    return mpq_class(1234567, 1000000);
+        if (finder.trains(lead, toleranceOf(lead), 1).empty())
+            uncut.push_back(lead);
+    return uncut;
 }
 
 // A banjo of module 1 gears whose stud sits `studDistance` from the lead screw, the slot reaching
@@ -136,36 +137,64 @@ train_search::Admit fittingBanjo(double studDistance, double slotEnd) {
     };
 }
 
-// The share of the trains of `lead` that `admit` takes.
+// The share of the 1,000 trains nearest `lead` that `admit` takes.
 double admittedShare(const TrainFinder& finder, const mpq_class& lead,
                      const train_search::Admit& admit) {
-    const std::vector<train_search::Train> all = finder.trains(lead, lead / 50);
+    const std::vector<train_search::Train> nearest = finder.trains(lead, lead, 1000);
     const auto taken = std::ranges::count_if(
-        all, [&](const train_search::Train& train) { return !admit || admit(train.gears); });
-    return all.empty() ? 0 : static_cast<double>(taken) / static_cast<double>(all.size());
+        nearest, [&](const train_search::Train& train) { return !admit || admit(train.gears); });
+    return nearest.empty() ? 0 : static_cast<double>(taken) / static_cast<double>(nearest.size());
 }
 
-void NewGears(benchmark::State& bench, const SearchSpace& space, const train_search::Admit& admit) {
-    const TrainFinder finder(space);
-    const mpq_class lead = uncutLead(finder);
-    const train_search::NewGearRange range = train_search::defaultNewGearRange(space);
-    std::size_t found = 0;
-    for (auto _ : bench)
-        found = finder.newGearsThatCut(lead, toleranceOf(lead), range, admit).size();
-    bench.counters["lead_mm"] = lead.get_d();
-    bench.counters["gears"] = static_cast<double>(found);
-    bench.counters["admitted"] = admittedShare(finder, lead, admit);
+// Which new gears a benchmark asks for, and for which row.
+enum class Question {
+    Gears,        // single new gears for the first uncut row
+    GearsThatCut, // single new gears for the first uncut row that one new gear cuts
+    Pairs,        // pairs for the first uncut row
+    PairsThatCut, // pairs for the first uncut row that no single new gear but a pair cuts
+};
+
+// How many answers the question has for `lead`, asking `admit`.
+std::size_t answers(const TrainFinder& finder, Question question, const mpq_class& lead,
+                    const train_search::Admit& admit) {
+    const train_search::NewGearRange range = train_search::defaultNewGearRange(finder.space());
+    if (question == Question::Gears || question == Question::GearsThatCut)
+        return finder.newGearsThatCut(lead, toleranceOf(lead), range, admit).size();
+    return finder.newPairsThatCut(lead, toleranceOf(lead), range, admit).size();
 }
 
-void NewPairs(benchmark::State& bench, const SearchSpace& space, const train_search::Admit& admit) {
+// The row `question` asks about: the first uncut one it is about.
+mpq_class rowOf(const TrainFinder& finder, Question question) {
+    const std::vector<mpq_class> uncut = uncutLeads(finder);
+    for (const mpq_class& lead : uncut) {
+        if (question == Question::GearsThatCut && answers(finder, Question::Gears, lead, {}) == 0)
+            continue;
+        if (question == Question::PairsThatCut &&
+            (answers(finder, Question::Gears, lead, {}) != 0 ||
+             answers(finder, Question::Pairs, lead, {}) == 0))
+            continue;
+        return lead;
+    }
+    return uncut.empty() ? mpq_class(1234567, 1000000) : uncut.front();
+}
+
+void NewGears(benchmark::State& bench, const SearchSpace& space, Question question,
+              const train_search::Admit& admit) {
     const TrainFinder finder(space);
-    const mpq_class lead = uncutLead(finder);
-    const train_search::NewGearRange range = train_search::defaultNewGearRange(space);
+    const mpq_class lead = rowOf(finder, question);
     std::size_t found = 0;
-    for (auto _ : bench)
-        found = finder.newPairsThatCut(lead, toleranceOf(lead), range, admit).size();
+    std::size_t asked = 0;
+    const train_search::Admit counted = [&](const lathe::GearTrain& train) {
+        ++asked;
+        return !admit || admit(train);
+    };
+    for (auto _ : bench) {
+        asked = 0;
+        found = answers(finder, question, lead, counted);
+    }
     bench.counters["lead_mm"] = lead.get_d();
-    bench.counters["pairs"] = static_cast<double>(found);
+    bench.counters["answers"] = static_cast<double>(found);
+    bench.counters["asked"] = static_cast<double>(asked);
     bench.counters["admitted"] = admittedShare(finder, lead, admit);
 }
 
@@ -192,16 +221,29 @@ BENCHMARK_CAPTURE(EverySeries, forty_gears_two_studs_first_10, kForty, 10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EverySeries, mini_lathe_two_studs_first_10, kMini, 10)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, bench_lathe, kBench, kEvery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, bench_lathe_fitting, kBench, kBenchBanjo)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, mini_lathe_two_studs, kMini, kEvery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, mini_lathe_two_studs_fitting, kMini, kMiniBanjo)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewGears, forty_gears_two_studs, kForty, kEvery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewPairs, bench_lathe, kBench, kEvery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewPairs, bench_lathe_fitting, kBench, kBenchBanjo)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewPairs, mini_lathe_two_studs, kMini, kEvery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NewPairs, mini_lathe_two_studs_fitting, kMini, kMiniBanjo)
-    ->Unit(benchmark::kMillisecond);
+// Singles, then pairs, each on the first uncut row and on the first row that they cut, taking
+// every train or those that fit the banjo; and singles on forty gears.
+const bool kNewGearBenchmarks = [] {
+    struct Lathe {
+        const char* name;
+        const SearchSpace* space;
+        const train_search::Admit* fitting;
+    };
+    const std::pair<Question, const char*> questions[] = {{Question::Gears, "gears"},
+                                                          {Question::GearsThatCut, "gears_cut"},
+                                                          {Question::Pairs, "pairs"},
+                                                          {Question::PairsThatCut, "pairs_cut"}};
+    for (const auto& [question, questionName] : questions)
+        for (const Lathe& lathe : {Lathe{"bench_lathe", &kBench, &kBenchBanjo},
+                                   Lathe{"mini_lathe_two_studs", &kMini, &kMiniBanjo}})
+            for (const train_search::Admit* admit : {&kEvery, lathe.fitting}) {
+                const std::string name = std::string("NewGears/") + questionName + "_" +
+                                         lathe.name + (admit == &kEvery ? "" : "_fitting");
+                benchmark::RegisterBenchmark(name.c_str(), NewGears, *lathe.space, question, *admit)
+                    ->Unit(benchmark::kMillisecond);
+            }
+    benchmark::RegisterBenchmark("NewGears/gears_forty_gears_two_studs", NewGears, kForty,
+                                 Question::Gears, kEvery)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();

@@ -133,14 +133,25 @@ struct NewGearSearch::Search {
     // By the lower new tooth count (a single gear's row is the first), the higher one.
     std::vector<std::vector<bool>> found;
 
-    bool isFound(int first, int second) const {
-        const auto& row = found[static_cast<std::size_t>(first - lowest)];
-        return !row.empty() && row[static_cast<std::size_t>(second - lowest)];
+    // Where the answer of the new gears of `openings` is kept: a row and a column.
+    std::pair<std::size_t, std::size_t> cellOf(std::span<const Opening> openings) const {
+        const int first = std::min(openings.front().teeth, openings.back().teeth);
+        const int second = std::max(openings.front().teeth, openings.back().teeth);
+        return {static_cast<std::size_t>(openings.size() == 1 ? 0 : first - lowest),
+                static_cast<std::size_t>(second - lowest)};
     }
-    void setFound(int first, int second) {
-        auto& row = found[static_cast<std::size_t>(first - lowest)];
-        row.resize(static_cast<std::size_t>(highest - lowest + 1));
-        row[static_cast<std::size_t>(second - lowest)] = true;
+    bool isFound(std::span<const Opening> openings) const {
+        const auto [row, column] = cellOf(openings);
+        return !found[row].empty() && found[row][column];
+    }
+    void setFound(std::span<const Opening> openings) {
+        const auto [row, column] = cellOf(openings);
+        found[row].resize(static_cast<std::size_t>(highest - lowest + 1));
+        found[row][column] = true;
+    }
+    bool isFound(int first, int second) const {
+        const std::vector<bool>& row = found[static_cast<std::size_t>(first - lowest)];
+        return !row.empty() && row[static_cast<std::size_t>(second - lowest)];
     }
 };
 
@@ -202,12 +213,12 @@ void insertGear(SideChoice& side, int teeth) {
     side.teeth[place] = teeth;
 }
 
-// Whether some order of the gears of `driverSide`, `drivenSide` and `openings` in `shape` (with
-// an idler on hand where the shape has one and no new gear takes it) is mountable, needs every
-// new gear and is taken by `admit`, which is asked until it takes one.
-bool takesATrain(const SearchSpace& space, const ShapeHalves& shape, const ShapeCounts& counts,
-                 const SideChoice& driverSide, const SideChoice& drivenSide,
-                 std::span<const Opening> openings, const NewGearSearch::Admit& admit) {
+// Whether `admit` takes a train of `shape` of the gears of `driverSide`, `drivenSide` and
+// `openings` (with an idler on hand where the shape has one and no new gear takes it) that is
+// mountable and needs every new gear: it is asked about each order of them until it takes one.
+bool takesATrain(const SearchSpace& space, const ShapeHalves& shape, const SideChoice& driverSide,
+                 const SideChoice& drivenSide, std::span<const Opening> openings,
+                 const NewGearSearch::Admit& admit) {
     SideChoice drivers = driverSide;
     SideChoice driven = drivenSide;
     std::optional<int> newIdler;
@@ -221,7 +232,7 @@ bool takesATrain(const SearchSpace& space, const ShapeHalves& shape, const Shape
     }
     const std::span driverTeeth(drivers.teeth.data(), static_cast<std::size_t>(drivers.size));
     const std::span drivenTeeth(driven.teeth.data(), static_cast<std::size_t>(driven.size));
-    auto tryIdler = [&](int idler) {
+    auto askWith = [&](int idler) {
         std::array<int, 7> used{};
         std::size_t size = 0;
         for (const int teeth : driverTeeth)
@@ -242,22 +253,23 @@ bool takesATrain(const SearchSpace& space, const ShapeHalves& shape, const Shape
         } while (std::next_permutation(driverTeeth.begin(), driverTeeth.end()));
         return false;
     };
-    if (counts.idlers == 0)
-        return tryIdler(0);
+    if (countsOf(shape, space).idlers == 0)
+        return askWith(0);
     if (newIdler)
-        return tryIdler(*newIdler);
+        return askWith(*newIdler);
     return std::ranges::any_of(space.gears,
-                               [&](const lathe::GearCount& gear) { return tryIdler(gear.teeth); });
+                               [&](const lathe::GearCount& gear) { return askWith(gear.teeth); });
 }
 
 } // namespace
 
 NewGearSearch::NewGearSearch(const SearchSpace& space)
     : m_space(&space), m_shapes(shapesFor(space.studs)) {
-    int most = 0;
+    ShapeCounts most;
     for (const ShapeHalves& shape : m_shapes) {
         const ShapeCounts counts = countsOf(shape, space);
-        most = std::max({most, counts.drivers, counts.driven});
+        most.drivers = std::max(most.drivers, counts.drivers);
+        most.driven = std::max(most.driven, counts.driven);
     }
     std::optional<std::span<const int>> spindleApart;
     if (!space.spindleFromChangeGears)
@@ -265,14 +277,19 @@ NewGearSearch::NewGearSearch(const SearchSpace& space)
     std::optional<std::span<const int>> leadScrewApart;
     if (space.fixedLeadScrewGear)
         leadScrewApart = std::span(&*space.fixedLeadScrewGear, 1);
-    for (int size = 0; size <= most; ++size) {
+    for (int size = 0; size <= most.drivers; ++size)
         m_drivers.push_back(sideList(space, size, spindleApart));
+    for (int size = 0; size <= most.driven; ++size)
         m_driven.push_back(sideList(space, size, leadScrewApart));
-    }
 }
 
-void NewGearSearch::find(Search& search, std::span<const Role> roles) const {
+void NewGearSearch::find(Search& search, const ShapeHalves& shape,
+                         std::span<const Role> roles) const {
     const auto newOf = [&](Role role) { return static_cast<int>(std::ranges::count(roles, role)); };
+    const ShapeCounts counts = countsOf(shape, *m_space);
+    if (newOf(Role::Driver) > counts.drivers || newOf(Role::Driven) > counts.driven ||
+        newOf(Role::Idler) > counts.idlers)
+        return;
     // The new gears together scale the ratio of the others by `least` to `most`.
     double least = 1;
     double most = 1;
@@ -281,81 +298,72 @@ void NewGearSearch::find(Search& search, std::span<const Role> roles) const {
         least *= exponent > 0 ? search.lowest : exponent < 0 ? 1.0 / search.highest : 1;
         most *= exponent > 0 ? search.highest : exponent < 0 ? 1.0 / search.lowest : 1;
     }
-    for (const ShapeHalves& shape : m_shapes) {
-        const ShapeCounts counts = countsOf(shape, *m_space);
-        if (newOf(Role::Driver) > counts.drivers || newOf(Role::Driven) > counts.driven ||
-            newOf(Role::Idler) > counts.idlers)
-            continue;
-        const SideList& driverSides =
-            m_drivers[static_cast<std::size_t>(counts.drivers - newOf(Role::Driver))];
-        const SideList& drivenSides =
-            m_driven[static_cast<std::size_t>(counts.driven - newOf(Role::Driven))];
-        for (const Window& window : search.windows) {
-            const double low = window.lowApprox;
-            const double high = window.highApprox;
-            // Tries the new gears of `openings` with the other gears of a driver and a driven
-            // side, unless a train of those tooth counts is found already.
-            auto tryOpenings = [&](const SideChoice& driverSide, const SideChoice& drivenSide,
-                                   std::span<const Opening> openings) {
-                const int first = std::min(openings.front().teeth, openings.back().teeth);
-                const int second = std::max(openings.front().teeth, openings.back().teeth);
-                const int row = openings.size() == 1 ? search.lowest : first;
-                if (search.isFound(row, second))
-                    return;
-                std::int64_t num = driverSide.product;
-                std::int64_t den = drivenSide.product;
-                for (const Opening& opening : openings) {
-                    num *= opening.role == Role::Driver ? opening.teeth : 1;
-                    den *= opening.role == Role::Driven ? opening.teeth : 1;
-                }
-                if (window.holds(num, den) && takesATrain(*m_space, shape, counts, driverSide,
-                                                          drivenSide, openings, *search.admit))
-                    search.setFound(row, second);
-            };
-            for (const SideChoice& driverSide : driverSides.choices) {
-                // The driven sides whose ratio to this driver side some new gears bring within
-                // the window.
-                const auto begin =
-                    std::ranges::lower_bound(drivenSides.values, driverSide.value * least / high);
-                const double lastDriven = low > 0 ? driverSide.value * most / low : kEndless;
-                for (auto d = begin; d != drivenSides.values.end() && *d <= lastDriven; ++d) {
-                    const SideChoice& drivenSide =
-                        drivenSides
-                            .choices[static_cast<std::size_t>(d - drivenSides.values.begin())];
-                    const double ratio = driverSide.value / drivenSide.value;
-                    const int exponent = exponentOf(roles[0]);
-                    if (roles.size() == 1) {
-                        const auto [first, last] =
-                            teethFor(ratio, exponent, low, high, search.lowest, search.highest);
-                        for (int teeth = first; teeth <= last; ++teeth) {
-                            const Opening openings[] = {{teeth, roles[0]}};
-                            tryOpenings(driverSide, drivenSide, openings);
-                        }
-                        continue;
-                    }
-                    // The first new gear by the reach of the second, then the second for each.
-                    const int secondExponent = exponentOf(roles[1]);
-                    const double secondLeast = secondExponent > 0   ? search.lowest
-                                               : secondExponent < 0 ? 1.0 / search.highest
-                                                                    : 1;
-                    const double secondMost = secondExponent > 0   ? search.highest
-                                              : secondExponent < 0 ? 1.0 / search.lowest
-                                                                   : 1;
+    const SideList& driverSides =
+        m_drivers[static_cast<std::size_t>(counts.drivers - newOf(Role::Driver))];
+    const SideList& drivenSides =
+        m_driven[static_cast<std::size_t>(counts.driven - newOf(Role::Driven))];
+    for (const Window& window : search.windows) {
+        const double low = window.lowApprox;
+        const double high = window.highApprox;
+        // Tries the new gears of `openings` with the other gears of a driver and a driven
+        // side, unless a train of those tooth counts is found already.
+        auto tryOpenings = [&](const SideChoice& driverSide, const SideChoice& drivenSide,
+                               std::span<const Opening> openings) {
+            if (search.isFound(openings))
+                return;
+            std::int64_t num = driverSide.product;
+            std::int64_t den = drivenSide.product;
+            for (const Opening& opening : openings) {
+                num *= opening.role == Role::Driver ? opening.teeth : 1;
+                den *= opening.role == Role::Driven ? opening.teeth : 1;
+            }
+            if (!window.holds(num, den))
+                return;
+            if (takesATrain(*m_space, shape, driverSide, drivenSide, openings, *search.admit))
+                search.setFound(openings);
+        };
+        for (const SideChoice& driverSide : driverSides.choices) {
+            // The driven sides whose ratio to this driver side some new gears bring within
+            // the window.
+            const auto begin =
+                std::ranges::lower_bound(drivenSides.values, driverSide.value * least / high);
+            const double lastDriven = low > 0 ? driverSide.value * most / low : kEndless;
+            for (auto d = begin; d != drivenSides.values.end() && *d <= lastDriven; ++d) {
+                const SideChoice& drivenSide =
+                    drivenSides.choices[static_cast<std::size_t>(d - drivenSides.values.begin())];
+                const double ratio = driverSide.value / drivenSide.value;
+                const int exponent = exponentOf(roles[0]);
+                if (roles.size() == 1) {
                     const auto [first, last] =
-                        teethFor(ratio, exponent, low / secondMost, high / secondLeast,
-                                 search.lowest, search.highest);
+                        teethFor(ratio, exponent, low, high, search.lowest, search.highest);
                     for (int teeth = first; teeth <= last; ++teeth) {
-                        const double withFirst = exponent > 0   ? ratio * teeth
-                                                 : exponent < 0 ? ratio / teeth
-                                                                : ratio;
-                        // Two new gears of one role are one choice in either order.
-                        const auto [secondFirst, secondLast] =
-                            teethFor(withFirst, secondExponent, low, high,
-                                     roles[0] == roles[1] ? teeth : search.lowest, search.highest);
-                        for (int second = secondFirst; second <= secondLast; ++second) {
-                            const Opening openings[] = {{teeth, roles[0]}, {second, roles[1]}};
-                            tryOpenings(driverSide, drivenSide, openings);
-                        }
+                        const Opening openings[] = {{teeth, roles[0]}};
+                        tryOpenings(driverSide, drivenSide, openings);
+                    }
+                    continue;
+                }
+                // The first new gear by the reach of the second, then the second for each.
+                const int secondExponent = exponentOf(roles[1]);
+                const double secondLeast = secondExponent > 0   ? search.lowest
+                                           : secondExponent < 0 ? 1.0 / search.highest
+                                                                : 1;
+                const double secondMost = secondExponent > 0   ? search.highest
+                                          : secondExponent < 0 ? 1.0 / search.lowest
+                                                               : 1;
+                const auto [first, last] =
+                    teethFor(ratio, exponent, low / secondMost, high / secondLeast, search.lowest,
+                             search.highest);
+                for (int teeth = first; teeth <= last; ++teeth) {
+                    const double withFirst = exponent > 0   ? ratio * teeth
+                                             : exponent < 0 ? ratio / teeth
+                                                            : ratio;
+                    // Two new gears of one role are one choice in either order.
+                    const auto [secondFirst, secondLast] =
+                        teethFor(withFirst, secondExponent, low, high,
+                                 roles[0] == roles[1] ? teeth : search.lowest, search.highest);
+                    for (int second = secondFirst; second <= secondLast; ++second) {
+                        const Opening openings[] = {{teeth, roles[0]}, {second, roles[1]}};
+                        tryOpenings(driverSide, drivenSide, openings);
                     }
                 }
             }
@@ -363,21 +371,31 @@ void NewGearSearch::find(Search& search, std::span<const Role> roles) const {
     }
 }
 
+NewGearSearch::Search NewGearSearch::run(const mpq_class& lead, const mpq_class& tolerance,
+                                         int lowest, int highest, const Admit& admit,
+                                         const std::vector<std::vector<Role>>& roleSets) const {
+    mpq_class target = lead;
+    target.canonicalize();
+    Search search{windowsOf(*m_space, target, tolerance), lowest, highest, &admit, {}};
+    search.found.resize(
+        roleSets.front().size() == 1 ? 1 : static_cast<std::size_t>(highest - lowest + 1));
+    // Shapes of fewer gears first: their trains are more often taken, which spares asking about
+    // the many orders of a double compound.
+    for (const ShapeHalves& shape : m_shapes)
+        for (const std::vector<Role>& roles : roleSets)
+            find(search, shape, roles);
+    return search;
+}
+
 std::vector<int> NewGearSearch::gears(const mpq_class& lead, const mpq_class& tolerance, int lowest,
                                       int highest, const Admit& admit) const {
     lowest = std::max(lowest, 1);
     highest = std::min(highest, kMostTeeth);
-    if (lowest > highest)
-        return {};
-    mpq_class target = lead;
-    target.canonicalize();
-    Search search{windowsOf(*m_space, target, tolerance), lowest, highest, &admit, {}};
-    search.found.resize(1);
-    for (const Role role : {Role::Driver, Role::Driven, Role::Idler}) {
-        const Role roles[] = {role};
-        find(search, roles);
-    }
     std::vector<int> cutting;
+    if (lowest > highest)
+        return cutting;
+    const Search search = run(lead, tolerance, lowest, highest, admit,
+                              {{Role::Driver}, {Role::Driven}, {Role::Idler}});
     for (int teeth = lowest; teeth <= highest; ++teeth)
         if (search.isFound(lowest, teeth))
             cutting.push_back(teeth);
@@ -389,18 +407,16 @@ std::vector<std::pair<int, int>> NewGearSearch::pairs(const mpq_class& lead,
                                                       int highest, const Admit& admit) const {
     lowest = std::max(lowest, 1);
     highest = std::min(highest, kMostTeeth);
-    if (lowest > highest)
-        return {};
-    mpq_class target = lead;
-    target.canonicalize();
-    Search search{windowsOf(*m_space, target, tolerance), lowest, highest, &admit, {}};
-    search.found.resize(static_cast<std::size_t>(highest - lowest + 1));
-    const Role roleSets[][2] = {{Role::Driver, Role::Driver}, {Role::Driver, Role::Driven},
-                                {Role::Driven, Role::Driven}, {Role::Driver, Role::Idler},
-                                {Role::Driven, Role::Idler},  {Role::Idler, Role::Idler}};
-    for (const auto& roles : roleSets)
-        find(search, roles);
     std::vector<std::pair<int, int>> cutting;
+    if (lowest > highest)
+        return cutting;
+    // No shape has two idlers.
+    const Search search = run(lead, tolerance, lowest, highest, admit,
+                              {{Role::Driver, Role::Driver},
+                               {Role::Driver, Role::Driven},
+                               {Role::Driven, Role::Driven},
+                               {Role::Driver, Role::Idler},
+                               {Role::Driven, Role::Idler}});
     for (int low = lowest; low <= highest; ++low)
         for (int high = low; high <= highest; ++high)
             if (search.isFound(low, high))

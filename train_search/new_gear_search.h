@@ -54,9 +54,14 @@ public:
 private:
     struct Search;
 
-    // Calls `found` (which returns whether it takes the train) for the new gears of the roles
-    // `roles` (one or two) in every train that cuts the lead.
-    void find(Search& search, std::span<const Role> roles) const;
+    // The search of the new gears of each of `roleSets` (one or two roles each) from `lowest` to
+    // `highest` (not empty) in every shape.
+    Search run(const mpq_class& lead, const mpq_class& tolerance, int lowest, int highest,
+               const Admit& admit, const std::vector<std::vector<Role>>& roleSets) const;
+
+    // Marks the new gears of `roles` (one or two) that give a train of `shape` that cuts the lead
+    // and that the search's admit takes.
+    void find(Search& search, const ShapeHalves& shape, std::span<const Role> roles) const;
 
     const SearchSpace* m_space;
     std::span<const ShapeHalves> m_shapes;

@@ -34,13 +34,6 @@ inline std::vector<int> changeGearsOf(const SearchSpace& space, const lathe::Gea
     return gears;
 }
 
-inline bool mountable(Held held, const std::vector<int>& gears) {
-    for (const int teeth : gears)
-        if (--held[teeth] < 0)
-            return false;
-    return true;
-}
-
 // A · (each stud's driver / its driven) / lead-screw gear.
 inline mpq_class ratioOf(const lathe::GearTrain& train) {
     mpq_class ratio(train.spindleGear);
@@ -102,14 +95,13 @@ inline std::vector<Train> plainTrains(const SearchSpace& space, const mpq_class&
     std::vector<Train> trains;
     auto consider = [&](const lathe::GearTrain& gears) {
         const std::vector<int> used = changeGearsOf(space, gears);
-        if (!mountable(held, used))
-            return;
-        for (const int n : newGears) {
-            Held without = held;
-            --without[n];
-            if (mountable(without, used))
-                return; // this new gear is not needed
-        }
+        auto usedOf = [&](int gear) { return std::ranges::count(used, gear); };
+        for (const int gear : used)
+            if (usedOf(gear) > held.at(gear))
+                return; // not mountable
+        for (const int n : newGears)
+            if (usedOf(n) < held.at(n))
+                return; // a gear of n is left over: this new gear is not needed
         for (const Setting& setting : space.settings) {
             Train train;
             train.gears = gears;
