@@ -218,7 +218,7 @@
 <context>
     <name>chart_window::ChartPrinter</name>
     <message>
-        <location filename="../chart_printer.cpp" line="76"/>
+        <location filename="../chart_printer.cpp" line="62"/>
         <source>表の印刷</source>
         <translation>Print Chart</translation>
     </message>
