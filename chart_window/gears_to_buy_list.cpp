@@ -40,11 +40,12 @@ void GearsToBuyList::setChart(std::shared_ptr<const chart::Chart> chart) {
     m_chart = std::move(chart);
     const QSignalBlocker quiet(this);
     clear();
+    // Counted by the leads they add, as the chart ranks them: a lead in several series is one
+    // thread to the machinist. Choosing one highlights its rows.
     for (const chart::GearSuggestion& gear : m_chart->gearsToBuy)
-        addItem(tr("%1 — %n 行", nullptr, static_cast<int>(gear.rows.size()))
-                    .arg(gearName(gear, m_language)));
+        addItem(tr("%1 — リード %n 種", nullptr, gear.leads).arg(gearName(gear, m_language)));
     for (const chart::PairSuggestion& pair : m_chart->gearPairsToBuy)
-        addItem(tr("%1 と %2 — %n 行", nullptr, static_cast<int>(pair.rows.size()))
+        addItem(tr("%1 と %2 — リード %n 種", nullptr, pair.leads)
                     .arg(gearName(pair.first, m_language), gearName(pair.second, m_language)));
 }
 
