@@ -163,7 +163,8 @@ std::size_t answers(const TrainFinder& finder, Question question, const mpq_clas
     return finder.newPairsThatCut(lead, toleranceOf(lead), range, admit).size();
 }
 
-// The row `question` asks about: the first uncut one it is about.
+// The row `question` asks about: the first uncut one it is about, or the first uncut one when
+// none is (every uncut row of the mini lathe has single new gears).
 mpq_class rowOf(const TrainFinder& finder, Question question) {
     const std::vector<mpq_class> uncut = uncutLeads(finder);
     for (const mpq_class& lead : uncut) {

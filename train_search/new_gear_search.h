@@ -35,7 +35,8 @@ struct SideList {
 // The new gears that give a train, found without trying each tooth count: a new gear drives
 // (the lead grows with its teeth), is driven (the lead falls with them) or idles (the lead does
 // not change), so for every choice of the other gears the tooth counts that cut the lead form an
-// interval, solved at once. The trains it offers `admit` are those trainsWith finds.
+// interval, solved at once. It asks `admit` only about trains that trainsWith finds, and about
+// those of some new gears only until it takes one.
 class NewGearSearch {
 public:
     using Admit = std::function<bool(const lathe::GearTrain&)>;

@@ -62,12 +62,12 @@ public:
                                   const Admit& admit = {}) const;
 
     // The tooth counts of `range` for which trainsWith gives a train that `admit` takes,
-    // ascending.
+    // ascending. `admit` is asked about such trains, for each tooth count until it takes one.
     std::vector<int> newGearsThatCut(const mpq_class& lead, const mpq_class& tolerance,
                                      NewGearRange range, const Admit& admit = {}) const;
 
     // The pairs (low <= high) of tooth counts of `range` for which trainsWith gives a train that
-    // `admit` takes, ascending.
+    // `admit` takes, ascending; `admit` is asked likewise, for each pair until it takes one.
     std::vector<std::pair<int, int>> newPairsThatCut(const mpq_class& lead,
                                                      const mpq_class& tolerance, NewGearRange range,
                                                      const Admit& admit = {}) const;

@@ -59,6 +59,19 @@ bool largerFirst(const lathe::GearTrain& train) {
     return train.spindleGear > stud.driver && stud.driven > train.leadScrewGear;
 }
 
+// Takes the trains whose idler, where they have one, is their largest gear and whose last stud
+// drives down to the lead screw: few idlers and few orders of the gears of the others.
+bool largeIdler(const lathe::GearTrain& train) {
+    int largest = std::max(train.spindleGear, train.leadScrewGear);
+    for (const lathe::StudGears& stud : train.studs)
+        largest = std::max({largest, stud.driven, stud.driver});
+    return std::ranges::all_of(train.studs,
+                               [&](const lathe::StudGears& stud) {
+                                   return !stud.idler || stud.driven == largest;
+                               }) &&
+           train.studs.back().driver > train.leadScrewGear;
+}
+
 const LatheCase kCases[] = {
     {"one stud, spindle gears apart, three settings, a count on hand in the range",
      {{20, 1}, {24, 1}, {30, 1}, {45, 1}, {50, 1}, {60, 1}},
@@ -130,7 +143,8 @@ mpq_class targetOf(const SearchSpace& space, const LatheCase& c) {
 }
 
 TEST(NewGears, MatchThePlainEnumerationOnVariedLathes) {
-    const std::vector<Admit> admits = {Admit(), Admit(someTrains), Admit(largerFirst)};
+    const std::vector<Admit> admits = {Admit(), Admit(someTrains), Admit(largerFirst),
+                                       Admit(largeIdler)};
     for (const LatheCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const SearchSpace space = spaceOf(c);
