@@ -79,11 +79,9 @@ result::Expected<PlannedRow> plannedRow(const ChartItem& item, const ChartReques
     return planned;
 }
 
-// Whether the row wants new gears: no train of the gears on hand that fits cuts it.
+// Whether a row with trains searched wants new gears: no train of the gears on hand that fits
+// cuts it.
 bool wantsNewGears(const ChartRow& row) {
-    if (row.status != RowStatus::Stocked && row.status != RowStatus::NeedsNewGear &&
-        row.status != RowStatus::Nothing)
-        return false;
     return !row.best || row.trains[*row.best].needsNewGears() || misfits(row.trains[*row.best]);
 }
 
@@ -137,22 +135,22 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
         if (asItStands)
             row.settingAsItStands = asItStands->settingFor(row.lead, planned[i].tolerance);
         std::optional<mpq_class> shownLead;
+        const FoundTrains* found = nullptr;
         if (row.settingAsItStands) {
             shownLead = exactSetting(*row.settingAsItStands, rows.space());
         } else {
-            const SearchTarget& target = targets.emplace_back(searchTarget(
-                planned[i].exactLead, row.lead, request.tolerance, planned[i].tolerance));
-            const FoundTrains& found = rows.of(target, row.lead);
-            row.trains = found.trains;
+            targets.push_back(searchTarget(planned[i].exactLead, row.lead, request.tolerance,
+                                           planned[i].tolerance));
+            found = &rows.of(targets.back(), row.lead);
+            row.trains = found->trains;
             if (!row.trains.empty()) {
                 row.best = 0;
-                shownLead = found.leads.front();
+                shownLead = found->leads.front();
             }
-            row.status = statusOf(row);
-            if (wantsNewGears(row))
-                wanting.push_back({i, &target, &found});
         }
         row.status = statusOf(row);
+        if (found && wantsNewGears(row))
+            wanting.push_back({i, &targets.back(), found});
         if (dial && shownLead)
             row.dial = dialAdvice(*dial, shownLead);
     }

@@ -60,11 +60,11 @@ NewGears rankGears(const Chart& chart, const std::vector<RowWanting>& wanting) {
     std::set<std::pair<int, int>> shownAsPair;
     for (const RowWanting& row : wanting) {
         const std::string lead = row.target->lead.get_str();
-        for (const int teeth : row.found->newGears) {
+        for (const int teeth : row.found->newGears.single) {
             single[teeth].rows.push_back(row.row);
             single[teeth].leads.insert(lead);
         }
-        for (const std::pair<int, int>& pair : row.found->newPairs) {
+        for (const std::pair<int, int>& pair : row.found->newGears.pairs) {
             pairs[pair].rows.push_back(row.row);
             pairs[pair].leads.insert(lead);
         }

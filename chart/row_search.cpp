@@ -99,10 +99,7 @@ FoundTrains RowSearch::find(const SearchTarget& target, double lead) const {
     };
     addAll(m_finder.trains(target.lead, target.tolerance, kListedTrains, m_fits));
     if (found.trains.empty()) {
-        NewGearsThatCut cutting;
-        addAll(newGearExamples(target, m_fits, &cutting));
-        found.newGears = std::move(cutting.single);
-        found.newPairs = std::move(cutting.pairs);
+        addAll(newGearExamples(target, m_fits, &found.newGears));
     }
     if (!m_geometry || m_onlyFitting)
         return found;

@@ -23,14 +23,19 @@ struct SearchTarget {
     std::string key() const;
 };
 
+// The new tooth counts that give a target a train, ascending; when none does, the pairs that do
+// (when the pairs are searched).
+struct NewGearsThatCut {
+    std::vector<int> single;
+    std::vector<std::pair<int, int>> pairs;
+};
+
 // What the search found for one target.
 struct FoundTrains {
     std::vector<ChartTrain> trains; // as ChartRow::trains, best first, with their fit
     std::vector<mpq_class> leads;   // the exact lead each cuts
-    // When no train of the gears on hand fits: the new tooth counts that give one that fits,
-    // ascending; when none does, the pairs that do (and when the pairs were searched).
-    std::vector<int> newGears;
-    std::vector<std::pair<int, int>> newPairs;
+    // When no train of the gears on hand fits, the new gears that give one that fits.
+    NewGearsThatCut newGears;
 };
 
 // How many trains a row lists: its best and enough besides to choose from, however many gears
@@ -45,22 +50,18 @@ inline constexpr std::size_t kNewGearExamples = 5;
 class RowSearch {
 public:
     RowSearch(const lathe::Lathe& lathe, bool onlyFitting, bool pairs);
+    // Its fit checks refer to its own geometry.
+    RowSearch(const RowSearch&) = delete;
+    RowSearch& operator=(const RowSearch&) = delete;
 
     const FoundTrains& of(const SearchTarget& target, double lead);
     const train_search::SearchSpace& space() const { return m_finder.space(); }
     train_search::NewGearRange newGearRange() const { return m_range; }
 
 private:
-    // The new tooth counts, or pairs when no one count does, that cut a target with a train that
-    // `admit` takes.
-    struct NewGearsThatCut {
-        std::vector<int> single;
-        std::vector<std::pair<int, int>> pairs;
-    };
-
     FoundTrains find(const SearchTarget& target, double lead) const;
-    // The best trains with new gears that `admit` takes, as many as a row lists; what cuts, into
-    // `cutting` when given.
+    // The best trains with new gears that `admit` takes, as many as a row lists; the new gears
+    // that cut with a train `admit` takes, into `cutting` when given.
     std::vector<train_search::Train> newGearExamples(const SearchTarget& target,
                                                      const train_search::Admit& admit,
                                                      NewGearsThatCut* cutting) const;
