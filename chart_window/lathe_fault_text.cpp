@@ -59,6 +59,9 @@ QString whatItTakes(const std::string& key) {
             return LatheFaultText::tr("ピッチを 1 つ、「8tpi」や「1.5mm」のように書きます。");
         if (key == "dial_marks")
             return LatheFaultText::tr("目盛りの数で、1 から 9999 までです。");
+        if (key == "new_gears")
+            return LatheFaultText::tr(
+                "「20..127」のような歯数の範囲で、10 から 400 まで、小さい方が先です。");
         return LatheFaultText::tr("歯数をカンマで区切って書きます。");
     }
     switch (*field) {
