@@ -125,8 +125,10 @@ private:
         m_y += m_canvas.lineHeight(kTitleFont) + 4;
         m_canvas.text(kMargin, m_y, settingsLine(m_chart, m_language), kSmallFont);
         m_y += m_canvas.lineHeight(kSmallFont) + 1;
-        m_canvas.text(kMargin, m_y, phrases::text(m_language, m_chart.studs > 1 ? Phrase::GearingLineTwoStuds
-                                                                : Phrase::GearingLine), kSmallFont);
+        m_canvas.text(kMargin, m_y,
+                      phrases::text(m_language, m_chart.studs > 1 ? Phrase::GearingLineTwoStuds
+                                                                  : Phrase::GearingLine),
+                      kSmallFont);
         m_y += m_canvas.lineHeight(kSmallFont) + 8;
     }
 
