@@ -164,7 +164,7 @@ QScrollArea* ChartMainWindow::buildEditors() {
     auto* layout = new QVBoxLayout(editors);
     auto* latheTitle = new QLabel(tr("<b>旋盤</b>"), editors);
     layout->addWidget(latheTitle);
-    layout->addWidget(new LatheEditor(*m_lathe, editors));
+    layout->addWidget(new LatheEditor(*m_lathe, m_language, editors));
     layout->addWidget(new QLabel(tr("<b>ねじ</b>"), editors));
     m_threads = new ThreadsPanel(m_language, editors);
     layout->addWidget(m_threads);
@@ -382,7 +382,8 @@ void ChartMainWindow::showState() {
     setWindowTitle(tr("換え歯車表 — %1[*]").arg(m_lathe->displayName()));
     setWindowModified(m_lathe->isModified());
     if (const std::optional<lathe::FieldError>& error = m_lathe->error())
-        m_message->setText(tr("%1(表は最後に読めた旋盤のまま)").arg(latheFaultText(*error)));
+        m_message->setText(
+            tr("%1(表は最後に読めた旋盤のまま)").arg(latheFaultText(*error, m_language)));
 }
 
 void ChartMainWindow::showRecentFiles() {

@@ -21,11 +21,11 @@ const QString kFromChangeGears = QString::fromUtf8(lathe::kFromChangeGears);
 
 } // namespace
 
-LatheEditor::LatheEditor(OpenLathe& lathe, QWidget* parent)
+LatheEditor::LatheEditor(OpenLathe& lathe, output::Language language, QWidget* parent)
     : QWidget(parent), m_lathe(lathe), m_unit(new QComboBox(this)),
       m_spindleFromChangeGears(new QCheckBox(tr("換え歯車から(&C)"), this)),
       m_fixedGear(new QCheckBox(fieldLabel(LatheField::FixedGear), this)),
-      m_form(new QFormLayout(this)) {
+      m_form(new QFormLayout(this)), m_language(language) {
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // A narrow panel puts a long label over its field rather than widen.
     m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
@@ -156,7 +156,8 @@ void LatheEditor::showDocument() {
 void LatheEditor::showError() {
     const std::optional<lathe::FieldError>& error = m_lathe.error();
     for (const auto& [field, edit] : m_fields)
-        edit->setError(error && error->field == field ? latheFaultText(*error) : QString());
+        edit->setError(error && error->field == field ? latheFaultText(*error, m_language)
+                                                      : QString());
 }
 
 } // namespace chart_window

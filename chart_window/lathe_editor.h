@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "lathe/lathe_document.h"
+#include "output/language.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,8 @@ class OpenLathe;
 class LatheEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit LatheEditor(OpenLathe& lathe, QWidget* parent = nullptr);
+    // Says why a value does not read in `language`.
+    LatheEditor(OpenLathe& lathe, output::Language language, QWidget* parent = nullptr);
 
     // The label of `field`, with its access key, in the window's language.
     static QString fieldLabel(lathe::LatheField field);
@@ -37,6 +39,7 @@ private:
     QCheckBox* m_spindleFromChangeGears;
     QCheckBox* m_fixedGear;
     QFormLayout* m_form;
+    output::Language m_language;
 };
 
 } // namespace chart_window

@@ -75,9 +75,9 @@ result::Expected<void, QString> OpenLathe::reload() {
 
 result::Expected<void, SaveFailure> OpenLathe::saveAs(const QString& path) {
     if (m_error)
-        return result::Unexpected(SaveFailure{
-            phraseText(m_language, phrases::Phrase::LatheNotSaved, latheFaultText(*m_error)),
-            false});
+        return result::Unexpected(SaveFailure{phraseText(m_language, phrases::Phrase::LatheNotSaved,
+                                                         latheFaultText(*m_error, m_language)),
+                                              false});
     const std::string content = m_document.content();
     const std::string bytes = pathBytes(path);
     if (const result::Expected<void, output::WriteFailure> written =

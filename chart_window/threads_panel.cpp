@@ -32,7 +32,7 @@ ThreadsPanel::ThreadsPanel(output::Language language, QWidget* parent)
       m_ownPitches(new FieldEdit(QStringLiteral("ownPitches"), this)),
       m_tolerance(new FieldEdit(QStringLiteral("tolerance"), this)),
       m_over(new FieldEdit(QStringLiteral("over"), this)), m_starts(new QSpinBox(this)),
-      m_onlyFitting(new QCheckBox(tr("掛かる歯車列だけ(&Y)"), this)) {
+      m_onlyFitting(new QCheckBox(tr("掛かる歯車列だけ(&Y)"), this)), m_language(language) {
     m_series->setObjectName(QStringLiteral("series"));
     m_series->setAccessibleName(tr("ねじの系列"));
     for (const chart::Series& series : chart::builtInSeries()) {
@@ -104,7 +104,8 @@ void ThreadsPanel::showErrors(const std::vector<ChoiceError>& errors) {
             if (error.field == field)
                 return tr("%1: %2 は読めません。%3")
                     .arg(withoutAccessKey(label),
-                         quotedValue(QString::fromStdString(error.value).trimmed()), takes);
+                         quotedValue(QString::fromStdString(error.value).trimmed(), m_language),
+                         takes);
         return QString();
     };
     m_ownPitches->setError(

@@ -21,7 +21,7 @@ class FieldEdit;
 class ThreadsPanel : public QWidget {
     Q_OBJECT
 public:
-    // The series named in `language`.
+    // The series named, and a value quoted, in `language`.
     explicit ThreadsPanel(output::Language language, QWidget* parent = nullptr);
 
     ThreadChoice choice() const;
@@ -44,6 +44,7 @@ private:
     FieldEdit* m_over;
     QSpinBox* m_starts;
     QCheckBox* m_onlyFitting;
+    output::Language m_language;
 };
 
 } // namespace chart_window

@@ -98,7 +98,7 @@
     </message>
     <message>
         <location filename="../chart_main_window.cpp" line="186"/>
-        <location filename="../chart_main_window.cpp" line="408"/>
+        <location filename="../chart_main_window.cpp" line="409"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -188,29 +188,29 @@
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="409"/>
+        <location filename="../chart_main_window.cpp" line="410"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
         <location filename="../chart_main_window.cpp" line="280"/>
         <location filename="../chart_main_window.cpp" line="299"/>
-        <location filename="../chart_main_window.cpp" line="410"/>
+        <location filename="../chart_main_window.cpp" line="411"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="385"/>
+        <location filename="../chart_main_window.cpp" line="386"/>
         <source>%1(表は最後に読めた旋盤のまま)</source>
         <translation>%1 (the chart stays that of the last lathe that read)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="428"/>
+        <location filename="../chart_main_window.cpp" line="429"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="436"/>
+        <location filename="../chart_main_window.cpp" line="437"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
@@ -354,186 +354,6 @@
     </message>
 </context>
 <context>
-    <name>chart_window::LatheFaultText</name>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="69"/>
-        <source>UTF-8 の文字で書きます。</source>
-        <translation>Takes UTF-8 text.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="71"/>
-        <source>mm か in です。</source>
-        <translation>Takes mm or in.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="73"/>
-        <source>歯数を 2 つ、「40, 80」のように書きます。</source>
-        <translation>Takes two tooth counts, as in “40, 80”.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="75"/>
-        <source>歯数をカンマで区切り、同じ歯車が 2 枚以上あれば「25x2」のように枚数を付けます。</source>
-        <translation>Takes tooth counts separated by commas, with the number of equal gears after an x, as in “25x2”.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="59"/>
-        <location filename="../lathe_fault_text.cpp" line="78"/>
-        <source>ピッチを 1 つ、「8tpi」や「1.5mm」のように書きます。</source>
-        <translation>Takes one pitch, as in “8tpi” or “1.5mm”.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="80"/>
-        <source>ピッチをカンマで区切り、「0.5mm, 0.75mm, 14tpi」のように書きます。</source>
-        <translation>Takes pitches separated by commas, as in “0.5mm, 0.75mm, 14tpi”.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="65"/>
-        <location filename="../lathe_fault_text.cpp" line="83"/>
-        <source>歯数をカンマで区切って書きます。</source>
-        <translation>Takes tooth counts separated by commas.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="45"/>
-        <source>%1 か %2</source>
-        <translation>%1 or %2</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="57"/>
-        <source>1 です。</source>
-        <translation>Takes 1.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="61"/>
-        <source>目盛りの数で、1 から 9999 までです。</source>
-        <translation>Takes the number of marks, from 1 to 9999.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="63"/>
-        <source>「20..127」のような歯数の範囲で、10 から 400 まで、小さい方が先です。</source>
-        <translation>Takes a range of tooth counts such as “20..127”, from 10 to 400, the smaller first.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="85"/>
-        <source>0 か 1 です。</source>
-        <translation>Takes 0 or 1.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="87"/>
-        <source>1 か 2 です。</source>
-        <translation>Takes 1 or 2.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="90"/>
-        <source>0 より大きい数です。</source>
-        <translation>Takes a number greater than 0.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="92"/>
-        <source>0 より大きい長さか、「100..120」のような範囲です。</source>
-        <translation>Takes a length greater than 0, or a range as in “100..120”.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="95"/>
-        <source>「45..95」のような範囲で、0 以上、小さい方が先です。</source>
-        <translation>Takes a range as in “45..95”, of lengths of 0 or more, the smaller first.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="100"/>
-        <source>0 以上の長さです。</source>
-        <translation>Takes a length of 0 or more.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="107"/>
-        <source>値がありません。%1</source>
-        <translation>no value. %1</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="108"/>
-        <source>%1 は読めません。%2</source>
-        <translation>%1 does not read. %2</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="113"/>
-        <source>%1 は歯数になりません。歯数は %2 から %3 までです。</source>
-        <translation>%1 is no tooth count; tooth counts go from %2 to %3.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="132"/>
-        <source>%1%2 のことですか?</source>
-        <translation>%1 Did you mean %2?</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="135"/>
-        <source>%1 個までです。</source>
-        <translation>at most %1.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="137"/>
-        <source>%1 では歯の大きさになりません。</source>
-        <translation>%1 gives no usable tooth size.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="141"/>
-        <source>%1 と %2 は、どちらか一方だけを書きます。</source>
-        <translation>give either %1 or %2, not both.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="146"/>
-        <source>%1 は旋盤の長さになりません。%2 のことですか?</source>
-        <translation>%1 is no lathe&apos;s length. Did you mean %2?</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="152"/>
-        <source>%1 は旋盤の長さになりません。長さは %2 から %3 までです。</source>
-        <translation>%1 is no lathe&apos;s length; lengths go from %2 to %3.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="158"/>
-        <source>旋盤のファイルにない項目です。</source>
-        <translation>no lathe file has this key.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="160"/>
-        <source>ファイルに 2 度書かれています。</source>
-        <translation>given twice in the file.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="163"/>
-        <source>歯車が掛かるかを見るには、%1 か %2 も要ります。</source>
-        <translation>whether a train fits needs %1 or %2 too.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="165"/>
-        <source>歯車が掛かるかを見るには、%1 も要ります。</source>
-        <translation>whether a train fits needs %1 too.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="168"/>
-        <source>%1 も要ります。</source>
-        <translation>needs %1 too.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="172"/>
-        <source>値がありません。%1 か %2 のどちらかを書きます。</source>
-        <translation>no value. Give %1 or %2.</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="175"/>
-        <source>この行は読めません。%1</source>
-        <translation>this line does not read. %1</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="185"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../lathe_fault_text.cpp" line="199"/>
-        <source>「%1」</source>
-        <translation>“%1”</translation>
-    </message>
-</context>
-<context>
     <name>chart_window::OpenLathe</name>
     <message>
         <location filename="../open_lathe.cpp" line="48"/>
@@ -584,17 +404,17 @@
         <translation>%1: %2 does not read. %3</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="112"/>
+        <location filename="../threads_panel.cpp" line="113"/>
         <source>ピッチをカンマで区切り、「1.5, 19tpi, m1.5, 24dp」のように書きます。</source>
         <translation>Takes pitches separated by commas, as in “1.5, 19tpi, m1.5, 24dp”.</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="114"/>
+        <location filename="../threads_panel.cpp" line="115"/>
         <source>長さか、「0.05%」のようなリードに対する割合です。</source>
         <translation>Takes a length, or a share of the lead as in “0.05%”.</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="115"/>
+        <location filename="../threads_panel.cpp" line="116"/>
         <source>0 より大きい長さです。</source>
         <translation>Takes a length greater than 0.</translation>
     </message>
