@@ -10,11 +10,14 @@
 #include "chart/series.h"
 #include "chart_window/field_edit.h"
 #include "chart_window/lathe_fault_text.h"
+#include "chart_window/phrase_text.h"
 #include "chart_window/series_heading.h"
 
 namespace chart_window {
 
 namespace {
+
+using phrases::Phrase;
 
 // The role under which a series item keeps the series' name.
 constexpr int kSeriesNameRole = Qt::UserRole;
@@ -98,22 +101,22 @@ ThreadChoice ThreadsPanel::choice() const {
 }
 
 void ThreadsPanel::showErrors(const std::vector<ChoiceError>& errors) {
-    // The field by its label, the value at fault and what the field takes.
-    const auto reason = [&](ChoiceField field, const QString& label, const QString& takes) {
+    // The field by its label, the value at fault and what the field takes, as a lathe field's.
+    const auto reason = [&](ChoiceField field, const QString& label, Phrase takes) {
         for (const ChoiceError& error : errors)
             if (error.field == field)
-                return tr("%1: %2 は読めません。%3")
-                    .arg(withoutAccessKey(label),
-                         quotedValue(QString::fromStdString(error.value).trimmed(), m_language),
-                         takes);
+                return phraseText(
+                    m_language, Phrase::LatheFault, withoutAccessKey(label),
+                    phraseText(
+                        m_language, Phrase::ValueDoesNotRead,
+                        quotedValue(QString::fromStdString(error.value).trimmed(), m_language),
+                        phraseText(m_language, takes)));
         return QString();
     };
     m_ownPitches->setError(
-        reason(ChoiceField::OwnPitches, ownPitchesLabel(),
-               tr("ピッチをカンマで区切り、「1.5, 19tpi, m1.5, 24dp」のように書きます。")));
-    m_tolerance->setError(reason(ChoiceField::Tolerance, toleranceLabel(),
-                                 tr("長さか、「0.05%」のようなリードに対する割合です。")));
-    m_over->setError(reason(ChoiceField::Over, overLabel(), tr("0 より大きい長さです。")));
+        reason(ChoiceField::OwnPitches, ownPitchesLabel(), Phrase::TakesOwnPitches));
+    m_tolerance->setError(reason(ChoiceField::Tolerance, toleranceLabel(), Phrase::TakesTolerance));
+    m_over->setError(reason(ChoiceField::Over, overLabel(), Phrase::TakesPositiveLength));
 }
 
 void ThreadsPanel::setFitKnown(bool known) {

@@ -364,62 +364,42 @@
 <context>
     <name>chart_window::ThreadsPanel</name>
     <message>
-        <location filename="../threads_panel.cpp" line="35"/>
+        <location filename="../threads_panel.cpp" line="38"/>
         <source>掛かる歯車列だけ(&amp;Y)</source>
         <translation>Only trains that fit (&amp;Y)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="37"/>
+        <location filename="../threads_panel.cpp" line="40"/>
         <source>ねじの系列</source>
         <translation>Thread series</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="50"/>
+        <location filename="../threads_panel.cpp" line="53"/>
         <source>空欄: 25 mm(インチの旋盤は 1 in)</source>
         <translation>blank: 25 mm (1 in on an inch lathe)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="58"/>
+        <location filename="../threads_panel.cpp" line="61"/>
         <source>ねじの系列(&amp;Q)</source>
         <translation>Thread series (&amp;Q)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="75"/>
+        <location filename="../threads_panel.cpp" line="78"/>
         <source>自分のピッチ(&amp;W)</source>
         <translation>Your pitches (&amp;W)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="79"/>
+        <location filename="../threads_panel.cpp" line="82"/>
         <source>許容差(&amp;O)</source>
         <translation>T&amp;olerance</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="84"/>
+        <location filename="../threads_panel.cpp" line="87"/>
         <source>かみ合い長さ(&amp;1)</source>
         <translation>Engagement length (&amp;1)</translation>
     </message>
     <message>
-        <location filename="../threads_panel.cpp" line="105"/>
-        <source>%1: %2 は読めません。%3</source>
-        <translation>%1: %2 does not read. %3</translation>
-    </message>
-    <message>
-        <location filename="../threads_panel.cpp" line="113"/>
-        <source>ピッチをカンマで区切り、「1.5, 19tpi, m1.5, 24dp」のように書きます。</source>
-        <translation>Takes pitches separated by commas, as in “1.5, 19tpi, m1.5, 24dp”.</translation>
-    </message>
-    <message>
-        <location filename="../threads_panel.cpp" line="115"/>
-        <source>長さか、「0.05%」のようなリードに対する割合です。</source>
-        <translation>Takes a length, or a share of the lead as in “0.05%”.</translation>
-    </message>
-    <message>
-        <location filename="../threads_panel.cpp" line="116"/>
-        <source>0 より大きい長さです。</source>
-        <translation>Takes a length greater than 0.</translation>
-    </message>
-    <message>
-        <location filename="../threads_panel.cpp" line="63"/>
+        <location filename="../threads_panel.cpp" line="66"/>
         <source>条数(&amp;A)</source>
         <translation>St&amp;arts</translation>
     </message>
