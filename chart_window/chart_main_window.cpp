@@ -58,6 +58,13 @@ QString fileFilter() {
                            ChartMainWindow::tr("すべてのファイル"));
 }
 
+// The status line's count of `chart`'s rows, as `phrase` words it.
+QString rowCount(output::Language language, Phrase phrase, const chart::Chart& chart) {
+    const std::size_t rows = chart.rows.size();
+    return QString::fromStdString(
+        phrases::counted(language, phrase, static_cast<long long>(rows), {std::to_string(rows)}));
+}
+
 QWidget* labelled(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
@@ -139,10 +146,8 @@ ChartMainWindow::ChartMainWindow(output::Language language, QWidget* parent)
     connect(m_computer, &ChartComputer::chartMade, this, &ChartMainWindow::showChart);
     // A chart fails only where a row's lead or tolerance is out of the calculation's range: said
     // in the window's words, by the fields that make them.
-    connect(m_computer, &ChartComputer::chartFailed, this, [this] {
-        m_message->setText(tr("表を作れません: ねじのリードか許容差が計算できる範囲の外です。"
-                              "自分のピッチ、許容差、条数を見直してください。"));
-    });
+    connect(m_computer, &ChartComputer::chartFailed, this,
+            [this] { m_message->setText(phraseText(m_language, Phrase::ChartFailed)); });
     connect(m_computer, &ChartComputer::progressed, this,
             [this](double done) { m_progress->setValue(static_cast<int>(done * 100)); });
     connect(m_computer, &ChartComputer::busyChanged, this, [this](bool busy) {
@@ -358,17 +363,15 @@ void ChartMainWindow::showChart(std::shared_ptr<const chart::Chart> chart, bool 
     else
         m_train->clear();
     if (!m_lathe->error())
-        m_message->setText(whole ? tr("%n 行", nullptr, static_cast<int>(chart->rows.size()))
-                                 : tr("%n 行(買う歯車の組を計算中)", nullptr,
-                                      static_cast<int>(chart->rows.size())));
+        m_message->setText(rowCount(
+            m_language, whole ? Phrase::RowCount : Phrase::RowCountWorkingOutPairs, *chart));
 }
 
 void ChartMainWindow::stopPairSearch() {
     m_computer->cancel();
     // The rows stay; only the pairs of gears to buy are missing from the list.
     if (m_model->chart() && !m_lathe->error())
-        m_message->setText(tr("%n 行(買う歯車の組は中止)", nullptr,
-                              static_cast<int>(m_model->chart()->rows.size())));
+        m_message->setText(rowCount(m_language, Phrase::RowCountPairsStopped, *m_model->chart()));
 }
 
 void ChartMainWindow::showSelectedRow() {
@@ -382,8 +385,8 @@ void ChartMainWindow::showState() {
     setWindowTitle(tr("換え歯車表 — %1[*]").arg(m_lathe->displayName()));
     setWindowModified(m_lathe->isModified());
     if (const std::optional<lathe::FieldError>& error = m_lathe->error())
-        m_message->setText(
-            tr("%1(表は最後に読めた旋盤のまま)").arg(latheFaultText(*error, m_language)));
+        m_message->setText(phraseText(m_language, Phrase::ChartOfTheLastLathe,
+                                      latheFaultText(*error, m_language)));
 }
 
 void ChartMainWindow::showRecentFiles() {

@@ -42,175 +42,141 @@
         <translation>All files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="91"/>
+        <location filename="../chart_main_window.cpp" line="98"/>
         <source>ねじの表(&amp;V)</source>
         <translation>Threads (&amp;V)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="92"/>
+        <location filename="../chart_main_window.cpp" line="99"/>
         <source>買うとよい歯車(&amp;Z)</source>
         <translation>Gears to buy (&amp;Z)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="108"/>
+        <location filename="../chart_main_window.cpp" line="115"/>
         <source>ねじの表</source>
         <translation>Threads</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="109"/>
+        <location filename="../chart_main_window.cpp" line="116"/>
         <source>歯車列</source>
         <translation>Train</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="143"/>
-        <source>表を作れません: ねじのリードか許容差が計算できる範囲の外です。自分のピッチ、許容差、条数を見直してください。</source>
-        <translation>No chart: a thread&apos;s lead or tolerance is out of the range the calculation takes. Look at your pitches, the tolerance and the starts.</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="165"/>
+        <location filename="../chart_main_window.cpp" line="170"/>
         <source>&lt;b&gt;旋盤&lt;/b&gt;</source>
         <translation>&lt;b&gt;Lathe&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="168"/>
+        <location filename="../chart_main_window.cpp" line="173"/>
         <source>&lt;b&gt;ねじ&lt;/b&gt;</source>
         <translation>&lt;b&gt;Threads&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="178"/>
+        <location filename="../chart_main_window.cpp" line="183"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="179"/>
+        <location filename="../chart_main_window.cpp" line="184"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="183"/>
+        <location filename="../chart_main_window.cpp" line="188"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="184"/>
+        <location filename="../chart_main_window.cpp" line="189"/>
         <source>最近のファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="186"/>
-        <location filename="../chart_main_window.cpp" line="409"/>
+        <location filename="../chart_main_window.cpp" line="191"/>
+        <location filename="../chart_main_window.cpp" line="412"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="187"/>
-        <location filename="../chart_main_window.cpp" line="298"/>
+        <location filename="../chart_main_window.cpp" line="192"/>
+        <location filename="../chart_main_window.cpp" line="303"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="192"/>
+        <location filename="../chart_main_window.cpp" line="197"/>
         <source>印刷(&amp;P)...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="196"/>
+        <location filename="../chart_main_window.cpp" line="201"/>
         <source>エクスポート(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="196"/>
+        <location filename="../chart_main_window.cpp" line="201"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="202"/>
+        <location filename="../chart_main_window.cpp" line="207"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="203"/>
+        <location filename="../chart_main_window.cpp" line="208"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="204"/>
+        <location filename="../chart_main_window.cpp" line="209"/>
         <source>選んだ行を CSV でコピー(&amp;C)</source>
         <translation>&amp;Copy Selected Rows as CSV</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="213"/>
+        <location filename="../chart_main_window.cpp" line="218"/>
         <source>買う歯車の組 %p%</source>
         <translation>Pairs to buy %p%</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="216"/>
+        <location filename="../chart_main_window.cpp" line="221"/>
         <source>中止 (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="278"/>
+        <location filename="../chart_main_window.cpp" line="283"/>
         <source>この画面の内容で上書き(&amp;O)</source>
         <translation>&amp;Overwrite with this window&apos;s lathe</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="279"/>
+        <location filename="../chart_main_window.cpp" line="284"/>
         <source>ファイルの内容を読み込む(&amp;R)</source>
         <translation>&amp;Read the file again</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="370"/>
-        <source>%n 行(買う歯車の組は中止)</source>
-        <translation>
-            <numerusform>%n row (pairs to buy stopped)</numerusform>
-            <numerusform>%n rows (pairs to buy stopped)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="361"/>
-        <source>%n 行</source>
-        <translation>
-            <numerusform>%n row</numerusform>
-            <numerusform>%n rows</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../chart_main_window.cpp" line="362"/>
-        <source>%n 行(買う歯車の組を計算中)</source>
-        <translation>
-            <numerusform>%n row (working out the pairs to buy)</numerusform>
-            <numerusform>%n rows (working out the pairs to buy)</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="382"/>
+        <location filename="../chart_main_window.cpp" line="385"/>
         <source>換え歯車表 — %1[*]</source>
         <translation>Change Gear Chart — %1[*]</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="410"/>
+        <location filename="../chart_main_window.cpp" line="413"/>
         <source>保存しない(&amp;N)</source>
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="280"/>
-        <location filename="../chart_main_window.cpp" line="299"/>
-        <location filename="../chart_main_window.cpp" line="411"/>
+        <location filename="../chart_main_window.cpp" line="285"/>
+        <location filename="../chart_main_window.cpp" line="304"/>
+        <location filename="../chart_main_window.cpp" line="414"/>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="386"/>
-        <source>%1(表は最後に読めた旋盤のまま)</source>
-        <translation>%1 (the chart stays that of the last lathe that read)</translation>
-    </message>
-    <message>
-        <location filename="../chart_main_window.cpp" line="429"/>
+        <location filename="../chart_main_window.cpp" line="432"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../chart_main_window.cpp" line="437"/>
+        <location filename="../chart_main_window.cpp" line="440"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>

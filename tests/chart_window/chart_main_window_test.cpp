@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <QApplication>
 #include <QClipboard>
@@ -232,9 +233,11 @@ private slots:
         QVERIFY(!m_window->computer().isBusy());
         QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("cancelChart"))->isVisible());
         const auto* model = m_window->findChild<ChartTableModel*>();
+        const std::string rows = std::to_string(model->chart()->rows.size());
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
-                 ChartMainWindow::tr("%n 行(買う歯車の組は中止)", nullptr,
-                                     static_cast<int>(model->chart()->rows.size())));
+                 QString::fromStdString(test::localeIsJapanese()
+                                            ? rows + " 行(買う歯車の組は中止)"
+                                            : rows + " rows (pairs to buy stopped)"));
     }
 
     void theLeadErrorIsShownOverTheEngagementLengthTyped() {
