@@ -7,6 +7,7 @@
 
 #include "chart/columns.h"
 #include "chart/formats.h"
+#include "chart_window/phrase_text.h"
 #include "chart_window/train_picture.h"
 #include "draw/fit_text.h"
 #include "draw/train_drawing.h"
@@ -14,6 +15,8 @@
 namespace chart_window {
 
 namespace {
+
+using phrases::Phrase;
 
 QString number(double value, int digits) {
     return QString::fromStdString(chart::significant(value, digits));
@@ -92,13 +95,13 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
     const QSignalBlocker quiet(m_trains);
     m_trains->clear();
     for (const chart::ChartTrain& train : shown.trains) {
-        QString line = tr("%1 — 設定 %2、切れるピッチ %3、誤差 %4")
-                           .arg(gearsText(*m_chart, shown, train, m_language),
-                                cell("setting", *m_chart, shown, &train, m_language),
-                                cell("pitch_cut", *m_chart, shown, &train, m_language),
-                                cell("error", *m_chart, shown, &train, m_language));
+        QString line =
+            phraseText(m_language, Phrase::TrainLine, gearsText(*m_chart, shown, train, m_language),
+                       cell("setting", *m_chart, shown, &train, m_language),
+                       cell("pitch_cut", *m_chart, shown, &train, m_language),
+                       cell("error", *m_chart, shown, &train, m_language));
         if (chart::misfits(train))
-            line += tr("(掛からない)");
+            line += phraseText(m_language, Phrase::TrainLineMisfit);
         m_trains->addItem(line);
     }
     if (!shown.best) {
@@ -114,7 +117,7 @@ void TrainView::showRow(std::shared_ptr<const chart::Chart> chart,
 void TrainView::clear() {
     m_chart.reset();
     m_picture->setSvg({});
-    m_words->setText(tr("表の行を選ぶと、その歯車列をここに描きます。"));
+    m_words->setText(phraseText(m_language, Phrase::ChooseARow));
     const QSignalBlocker quiet(m_trains);
     m_trains->clear();
 }
@@ -126,11 +129,9 @@ void TrainView::showTrain(std::size_t index) {
     const QString halfNut = index == row.best ? halfNutLine(*m_chart, row, m_language) : QString();
     if (!m_lathe->geometry) {
         m_picture->setSvg({});
-        m_words->setText(
-            tr("歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの"
-               "距離)がないので、図は描けません。")
-                .arg(gearsText(*m_chart, row, train, m_language)) +
-            halfNut);
+        m_words->setText(phraseText(m_language, Phrase::GearsWithoutGeometry,
+                                    gearsText(*m_chart, row, train, m_language)) +
+                         halfNut);
         return;
     }
     const draw::TrainOnLathe picture =
@@ -143,10 +144,10 @@ QString TrainView::fitWords(const chart::ChartTrain& train) const {
     const QString unit = QString::fromUtf8(chart::unitName(m_chart->unit));
     const lathe::Fit& fit = *train.fit;
     // The numbers to the digits of the chart's banjo column.
-    QString words = tr("歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は "
-                       "%5°(親ねじからスタッドへの線から)。")
-                        .arg(gearsText(*m_chart, m_chart->rows[m_row], train, m_language),
-                             number(fit.c2, 4), unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
+    QString words =
+        phraseText(m_language, Phrase::GearsAndBanjo,
+                   gearsText(*m_chart, m_chart->rows[m_row], train, m_language), number(fit.c2, 4),
+                   unit, number(fit.c1, 4), number(fit.banjoAngle, 3));
     // Why it does not fit in the drawing's words, to the drawing's digits.
     if (!fit.fits())
         words += QString::fromStdString(draw::misfitText(

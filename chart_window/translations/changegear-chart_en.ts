@@ -381,39 +381,14 @@
 <context>
     <name>chart_window::TrainView</name>
     <message>
-        <location filename="../train_view.cpp" line="71"/>
+        <location filename="../train_view.cpp" line="74"/>
         <source>この行の歯車列</source>
         <translation>This row&apos;s trains</translation>
     </message>
     <message>
-        <location filename="../train_view.cpp" line="72"/>
+        <location filename="../train_view.cpp" line="75"/>
         <source>この行の歯車列(&amp;H)</source>
         <translation>This row&apos;s trains (&amp;H)</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="95"/>
-        <source>%1 — 設定 %2、切れるピッチ %3、誤差 %4</source>
-        <translation>%1 — setting %2, pitch cut %3, error %4</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="101"/>
-        <source>(掛からない)</source>
-        <translation> (does not fit)</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="117"/>
-        <source>表の行を選ぶと、その歯車列をここに描きます。</source>
-        <translation>Choose a row of the table to draw its train here.</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="130"/>
-        <source>歯車: %1。旋盤の寸法(モジュールまたはダイヤメトラルピッチと、スタッドと親ねじの距離)がないので、図は描けません。</source>
-        <translation>Gears: %1. The lathe&apos;s geometry (module or diametral pitch, and the stud&apos;s distance from the lead screw) is not given, so the train cannot be drawn.</translation>
-    </message>
-    <message>
-        <location filename="../train_view.cpp" line="146"/>
-        <source>歯車: %1。中間軸は親ねじから %2 %3、スタッドから %4 %3。バンジョーの角度は %5°(親ねじからスタッドへの線から)。</source>
-        <translation>Gears: %1. The intermediate stud %2 %3 from the lead screw, %4 %3 from the stud. The banjo at %5° (from the line from the lead screw to the stud).</translation>
     </message>
 </context>
 </TS>
