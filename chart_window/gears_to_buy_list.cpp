@@ -10,14 +10,13 @@ namespace chart_window {
 namespace {
 
 // "55T", "a second 55T", "gear 3 of 55T" (in Japanese "55T をもう1枚" for any gear more).
-QString gearName(const chart::GearSuggestion& gear, output::Language language) {
+std::string gearName(const chart::GearSuggestion& gear, output::Language language) {
     const std::string teeth = std::to_string(gear.teeth);
     using phrases::Phrase;
     const Phrase phrase = gear.held == 0   ? Phrase::GearT
                           : gear.held == 1 ? Phrase::SecondGearT
                                            : Phrase::NthGearT;
-    return QString::fromStdString(
-        phrases::text(language, phrase, {teeth, std::to_string(gear.held + 1)}));
+    return phrases::text(language, phrase, {teeth, std::to_string(gear.held + 1)});
 }
 
 } // namespace
@@ -43,10 +42,14 @@ void GearsToBuyList::setChart(std::shared_ptr<const chart::Chart> chart) {
     // Counted by the leads they add, as the chart ranks them: a lead in several series is one
     // thread to the machinist. Choosing one highlights its rows.
     for (const chart::GearSuggestion& gear : m_chart->gearsToBuy)
-        addItem(tr("%1 — リード %n 種", nullptr, gear.leads).arg(gearName(gear, m_language)));
+        addItem(QString::fromStdString(
+            phrases::counted(m_language, phrases::Phrase::GearToBuyLine, gear.leads,
+                             {gearName(gear, m_language), std::to_string(gear.leads)})));
     for (const chart::PairSuggestion& pair : m_chart->gearPairsToBuy)
-        addItem(tr("%1 と %2 — リード %n 種", nullptr, pair.leads)
-                    .arg(gearName(pair.first, m_language), gearName(pair.second, m_language)));
+        addItem(QString::fromStdString(
+            phrases::counted(m_language, phrases::Phrase::GearPairToBuyLine, pair.leads,
+                             {gearName(pair.first, m_language), gearName(pair.second, m_language),
+                              std::to_string(pair.leads)})));
 }
 
 } // namespace chart_window

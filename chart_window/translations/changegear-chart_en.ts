@@ -204,22 +204,6 @@
         <source>買うとよい歯車</source>
         <translation>Gears to buy</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../gears_to_buy_list.cpp" line="46"/>
-        <source>%1 — リード %n 種</source>
-        <translation>
-            <numerusform>%1 — %n lead</numerusform>
-            <numerusform>%1 — %n leads</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../gears_to_buy_list.cpp" line="48"/>
-        <source>%1 と %2 — リード %n 種</source>
-        <translation>
-            <numerusform>%1 and %2 — %n lead</numerusform>
-            <numerusform>%1 and %2 — %n leads</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>chart_window::LatheEditor</name>
