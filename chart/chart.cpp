@@ -85,6 +85,32 @@ bool wantsNewGears(const ChartRow& row) {
     return !row.best || row.trains[*row.best].needsNewGears() || misfits(row.trains[*row.best]);
 }
 
+// What a row shows: the exact lead it cuts, and the trains searched for it (none when the lathe
+// cuts it as it stands).
+struct Shown {
+    std::optional<mpq_class> lead;
+    const FoundTrains* found = nullptr;
+};
+
+// Chooses what `row` shows: the setting that cuts it within `tolerance` as the lathe stands,
+// else the trains `rows` finds for it, searched by a target kept in `targets`.
+Shown chooseShown(ChartRow& row, const PlannedRow& planned, const ChartRequest& request,
+                  const std::optional<SettingsAsTheyStand>& asItStands, RowSearch& rows,
+                  std::vector<SearchTarget>& targets) {
+    if (asItStands)
+        row.settingAsItStands = asItStands->settingFor(row.lead, planned.tolerance);
+    if (row.settingAsItStands)
+        return {exactSetting(*row.settingAsItStands, rows.space()), nullptr};
+    targets.push_back(
+        searchTarget(planned.exactLead, row.lead, request.tolerance, planned.tolerance));
+    const FoundTrains& found = rows.of(targets.back(), row.lead);
+    row.trains = found.trains;
+    if (row.trains.empty())
+        return {std::nullopt, &found};
+    row.best = 0;
+    return {found.leads.front(), &found};
+}
+
 // A chart whose rows cannot be worked out: the existing pair has no spindle-side gear.
 Chart chartWithoutSpindleGear(Chart chart, std::vector<PlannedRow> planned) {
     chart.messages.push_back(calc::utf16ToUtf8(calc::kNoSpindleGearMessage));
@@ -132,27 +158,12 @@ result::Expected<Chart> makeChart(const ChartRequest& request, const NewGearSear
             !search.progress(static_cast<double>(i) / static_cast<double>(planned.size())))
             return result::Unexpected(std::string(kSearchStopped));
         ChartRow& row = chart.rows.emplace_back(std::move(planned[i].row));
-        if (asItStands)
-            row.settingAsItStands = asItStands->settingFor(row.lead, planned[i].tolerance);
-        std::optional<mpq_class> shownLead;
-        const FoundTrains* found = nullptr;
-        if (row.settingAsItStands) {
-            shownLead = exactSetting(*row.settingAsItStands, rows.space());
-        } else {
-            targets.push_back(searchTarget(planned[i].exactLead, row.lead, request.tolerance,
-                                           planned[i].tolerance));
-            found = &rows.of(targets.back(), row.lead);
-            row.trains = found->trains;
-            if (!row.trains.empty()) {
-                row.best = 0;
-                shownLead = found->leads.front();
-            }
-        }
+        const Shown shown = chooseShown(row, planned[i], request, asItStands, rows, targets);
         row.status = statusOf(row);
-        if (found && wantsNewGears(row))
-            wanting.push_back({i, &targets.back(), found});
-        if (dial && shownLead)
-            row.dial = dialAdvice(*dial, shownLead);
+        if (shown.found && wantsNewGears(row))
+            wanting.push_back({i, &targets.back(), shown.found});
+        if (dial && shown.lead)
+            row.dial = dialAdvice(*dial, shown.lead);
     }
     for (ChartRow& row : chart.rows)
         row.notes = rowNotes(row, chart);
