@@ -32,8 +32,8 @@ RowNote note(Phrase sentence, Phrase label, Args args = {}) {
 }
 
 // `count` more gears of `teeth` teeth, of which the lathe holds `held` already.
-RowNote gearNote(double teeth, int count, int held) {
-    const std::string t = form::shortestNumber(teeth);
+RowNote gearNote(int teeth, int count, int held) {
+    const std::string t = std::to_string(teeth);
     const std::string n = std::to_string(count);
     if (held == 0 && count == 1)
         return note(Phrase::NoteNewGear, Phrase::LabelNewGear, {t});
@@ -56,12 +56,12 @@ std::string misfitNames(const lathe::Fit& fit) {
 
 } // namespace
 
-std::vector<RowNote> gearNotes(std::span<const double> toGet,
-                               const std::function<int(double)>& held) {
+std::vector<RowNote> gearNotes(const ChartTrain& train, const Chart& chart) {
+    const std::vector<int>& toGet = train.newGears;
     std::vector<RowNote> notes;
     for (auto run = toGet.begin(); run != toGet.end();) {
-        const auto end = std::find_if(run, toGet.end(), [&](double t) { return t != *run; });
-        notes.push_back(gearNote(*run, static_cast<int>(end - run), held(*run)));
+        const auto end = std::find_if(run, toGet.end(), [&](int t) { return t != *run; });
+        notes.push_back(gearNote(*run, static_cast<int>(end - run), heldOf(chart, *run)));
         run = end;
     }
     return notes;
@@ -91,9 +91,7 @@ std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart) {
         break;
     }
     const ChartTrain& shown = row.trains[*row.best];
-    const std::vector<double> toGet(shown.newGears.begin(), shown.newGears.end());
-    notes =
-        gearNotes(toGet, [&chart](double teeth) { return heldOf(chart, static_cast<int>(teeth)); });
+    notes = gearNotes(shown, chart);
     if (misfits(shown)) {
         notes.push_back(note(Phrase::NoteMisfit, Phrase::LabelMisfit, {misfitNames(*shown.fit)}));
         // Trains that fit rank first: the best does not fit only when no train searched does.

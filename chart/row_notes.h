@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,11 +14,9 @@ namespace chart {
 // `chart`).
 std::vector<RowNote> rowNotes(const ChartRow& row, const Chart& chart);
 
-// One note per tooth count of `toGet` (one entry per gear to make or buy, grouped by count), in
-// its order: "needs a new gear of 66 teeth", or "needs a second 127" where the lathe holds
-// `held(teeth)` of that count already.
-std::vector<RowNote> gearNotes(std::span<const double> toGet,
-                               const std::function<int(double)>& held);
+// One note per tooth count that `train` needs to make or buy, ascending: "needs a new gear of 66
+// teeth", or "needs a second 127" where `chart`'s lathe holds that count already.
+std::vector<RowNote> gearNotes(const ChartTrain& train, const Chart& chart);
 
 // The notes of a row as one line of text, "; " between them.
 std::string joinedNotes(const std::vector<RowNote>& notes);

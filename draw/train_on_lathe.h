@@ -32,10 +32,6 @@ struct TrainOnLathe {
 inline TrainOnLathe chartTrainOnLathe(const lathe::Lathe& lathe, const chart::Chart& chart,
                                       int number, const chart::ChartTrain& train,
                                       int fittingOrdinal = 0) {
-    const std::vector<double> toGet(train.newGears.begin(), train.newGears.end());
-    const auto held = [&chart](double teeth) {
-        return chart::heldOf(chart, static_cast<int>(teeth));
-    };
     return {.lathe = &lathe,
             .number = number,
             .fittingOrdinal = fittingOrdinal,
@@ -46,7 +42,7 @@ inline TrainOnLathe chartTrainOnLathe(const lathe::Lathe& lathe, const chart::Ch
             .pitch = train.numbers.pitch,
             .unroundedPitch = train.numbers.unroundedPitch,
             .newGears = train.newInMountedOrder,
-            .toGet = chart::gearNotes(toGet, held)};
+            .toGet = chart::gearNotes(train, chart)};
 }
 
 } // namespace draw
