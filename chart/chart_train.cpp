@@ -1,24 +1,14 @@
 #include "chart/chart_train.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "calc/number_text.h"
 #include "train_search/exact_values.h"
 
 namespace chart {
-namespace {
-
-using train_search::Place;
-
-// `value` to four decimals, as a normal run gives a pitch and its error; a nought is never -0.
-double toFourDecimals(double value) {
-    return std::round(value * 10000) / 10000 + 0.0;
-}
-
-} // namespace
-
 ChartTrain chartTrain(const train_search::Train& found, double lead, bool fixed) {
+    using train_search::Place;
     ChartTrain train;
     const lathe::GearTrain& gears = found.gears;
     train.gears = gears;
@@ -33,8 +23,9 @@ ChartTrain chartTrain(const train_search::Train& found, double lead, bool fixed)
     numbers.fixed = fixed;
     numbers.setting = train_search::nearestDouble(found.setting.value);
     numbers.unroundedPitch = train_search::nearestDouble(found.lead);
-    numbers.pitch = toFourDecimals(numbers.unroundedPitch);
-    numbers.error = toFourDecimals(numbers.pitch - lead);
+    // To four decimals as a normal run gives a pitch and its error.
+    numbers.pitch = calc::RoundTo4(numbers.unroundedPitch);
+    numbers.error = calc::RoundTo4(numbers.pitch - lead);
     train.exact = found.exact;
     train.error = found.error;
     // The gears in the order they are mounted; an idler is one gear, in its stud's driven place.
